@@ -1,0 +1,33 @@
+#include "BuildingCatalogue.h"
+
+#include "Checked.h"
+#include "RuntimeError.h"
+
+namespace torvella {
+namespace {
+
+const std::array<BuildingCatalogue::Building, 7> kBuildings = {{
+    {"BARRACK", "USED TO CREATE WAR FISHES", {100, 100, 500, 250}, 15},
+    {"RESEARCH CENTER", "USED TO ENABLE RESEARCH", {100, 50, 600, 300}, 15},
+    {"WONDER", "UNDERWATER WONDER", {500, 750, 1000, 1000}, 5},
+    {"CORAL WALL", "USED TO PROTECT CLOWN FISHES", {0, 0, 800, 50}, 20},
+    {"OUTPOST", "USED TO DETECT ENEMY ATTACKS", {50, 0, 500, 200}, 15},
+    {"WAR FACTORY", "USED TO UPGRADE WAR FISHES", {100, 150, 500, 450}, 10},
+    {"WAREHOUSE", "USED TO STORE RESSOURCES", {0, 200, 500, 300}, 10},
+}};
+
+}  // namespace
+
+const BuildingCatalogue::Building& BuildingCatalogue::Kind(std::int32_t kind) {
+    if (kind < kFirstKind) {
+        throw RuntimeError(RuntimeError::Code::SubscriptOutOfRange);
+    }
+    return kBuildings[Checked::Index(static_cast<std::size_t>(kind - kFirstKind), kBuildings.size())];
+}
+
+std::string BuildingCatalogue::InfoText(std::int32_t kind) {
+    const Building& building = Kind(kind);
+    return building.Name + '\r' + building.Description;
+}
+
+}  // namespace torvella

@@ -1,0 +1,67 @@
+#include "ConstructionCenter.h"
+
+#include "BuildingCatalogue.h"
+#include "Checked.h"
+
+namespace torvella {
+
+ConstructionCenter::ConstructionCenter(Module1& module1,
+                                       const std::array<Picture, 7>& buildingPictures)
+    : ListBuild{{{"BARRACK", 1}, {"RESEARCH CENTER", 2}, {"OUTPOST", 5}, {"WONDER", 3}}},
+      module1_(module1),
+      buildingPictures_(buildingPictures) {}
+
+Picture ConstructionCenter::ImgBuiding(std::int32_t kind) const {
+    BuildingCatalogue::Kind(kind);
+    return buildingPictures_[static_cast<std::size_t>(kind - BuildingCatalogue::kFirstKind)];
+}
+
+void ConstructionCenter::ListBuild_Click() {
+    if (ListBuild.ListIndex == -1) {
+        ImgBuild = Picture();
+        EtiInfo.clear();
+        return;
+    }
+    const std::int32_t kind = ListBuild.Selected().ItemData;
+    ImgBuild = ImgBuiding(kind);
+    EtiInfo = BuildingCatalogue::InfoText(kind);
+    const auto& price = BuildingCatalogue::Kind(kind).Price;
+    module1_.ShowCost(price[0], price[1], price[2], price[3]);
+}
+
+void ConstructionCenter::EtiBuild_Click() {
+    if (ListBuild.ListIndex == -1 || module1_.CostOk == Module1::kFalse) {
+        return;
+    }
+    module1_.PayCost();
+    BuildSpeed = BuildingCatalogue::Kind(ListBuild.Selected().ItemData).Speed;
+    ListBuild.RemoveSelected();
+    SCurrentVisible = true;
+    Shape1Visible = true;
+    EtiBuildEnabled = false;
+    ListBuild.Enabled = false;
+    MinBuildEnabled = true;
+}
+
+void ConstructionCenter::MinBuild_Timer() {
+    SCurrentWidth = Checked::Finite(SCurrentWidth + static_cast<float>(BuildSpeed));
+    if (SCurrentWidth >= kTrackWidth) {
+        Complete();
+    }
+}
+
+void ConstructionCenter::Complete() {
+    EtiBuildEnabled = true;
+    ListBuild.Enabled = true;
+    SCurrentWidth = kStartWidth;
+    SCurrentVisible = false;
+    Shape1Visible = false;
+    MinBuildEnabled = false;
+}
+
+void ConstructionCenter::Form_Activate() {
+    ListBuild.ListIndex = -1;
+    ListBuild_Click();
+}
+
+}  // namespace torvella

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "ListBoxState.h"
+#include "Module1.h"
+#include "Picture.h"
+
+namespace torvella {
+
+// The construction center: the list of buildings still to order, the selected building's
+// picture and text, and the one construction that may run over 200 ms ticks.
+class ConstructionCenter {
+public:
+    static constexpr float kStartWidth = 15.0F;
+    static constexpr float kTrackWidth = 5595.0F;
+
+    // The stored building pictures, one per kind 1 to 7, in kind order.
+    ConstructionCenter(Module1& module1, const std::array<Picture, 7>& buildingPictures);
+
+    void ListBuild_Click();
+    void EtiBuild_Click();
+    void MinBuild_Timer();
+    void Form_Activate();
+
+    Picture ImgBuiding(std::int32_t kind) const;
+
+    ListBoxState ListBuild;
+    Picture ImgBuild;
+    std::string EtiInfo;
+    bool EtiBuildEnabled = true;
+    bool Shape1Visible = false;
+    bool SCurrentVisible = false;
+    float SCurrentWidth = kStartWidth;
+    bool MinBuildEnabled = false;
+    std::uint8_t BuildSpeed = 0;
+
+private:
+    void Complete();
+
+    Module1& module1_;
+    std::array<Picture, 7> buildingPictures_;
+};
+
+}  // namespace torvella

@@ -1,0 +1,21 @@
+#include "ListBoxState.h"
+
+#include "Checked.h"
+#include "RuntimeError.h"
+
+namespace torvella {
+
+const ListBoxState::Line& ListBoxState::Selected() const {
+    if (ListIndex < 0) {
+        throw RuntimeError(RuntimeError::Code::SubscriptOutOfRange);
+    }
+    return Lines[Checked::Index(static_cast<std::size_t>(ListIndex), Lines.size())];
+}
+
+void ListBoxState::RemoveSelected() {
+    Selected();
+    Lines.erase(Lines.begin() + ListIndex);
+    ListIndex = -1;
+}
+
+}  // namespace torvella

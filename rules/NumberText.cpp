@@ -1,0 +1,140 @@
+#include "NumberText.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace torvella {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The characters of the number at the front of a text, blanks dropped and ready for
+// from_chars: "-12.5e3" from " - 1 2.5E3xyz".
+class NumberScanner {
+public:
+    explicit NumberScanner(std::string_view text) {
+        for (char c : text) {
+            if (!isBlank(c)) {
+                chars_.push_back(c);
+            }
+        }
+    }
+
+    // Empty when the text does not begin with a number.
+    std::string Scan() {
+        std::string number;
+        if (Peek() == '-' || Peek() == '+') {
+            if (Take() == '-') {
+                number.push_back('-');
+            }
+        }
+        std::size_t digits = TakeDigits(number);
+        if (Peek() == '.') {
+            number.push_back(Take());
+            digits += TakeDigits(number);
+        }
+        if (digits == 0) {
+            return {};
+        }
+        TakeExponent(number);
+        return number;
+    }
+
+private:
+    char Peek(std::size_t ahead = 0) const {
+        return pos_ + ahead < chars_.size() ? chars_[pos_ + ahead] : '\0';
+    }
+    char Take() { return chars_[pos_++]; }
+
+    std::size_t TakeDigits(std::string& number) {
+        std::size_t count = 0;
+        while (isDigit(Peek())) {
+            number.push_back(Take());
+            ++count;
+        }
+        return count;
+    }
+
+    void TakeExponent(std::string& number) {
+        const char marker = Peek();
+        if (marker != 'e' && marker != 'E' && marker != 'd' && marker != 'D') {
+            return;
+        }
+        const bool signed_ = Peek(1) == '-' || Peek(1) == '+';
+        if (!isDigit(Peek(signed_ ? 2 : 1))) {
+            return;
+        }
+        Take();
+        number.push_back('e');
+        if (signed_ && Take() == '-') {
+            number.push_back('-');
+        }
+        TakeDigits(number);
+    }
+
+    std::string chars_;
+    std::size_t pos_ = 0;
+};
+
+// from_chars reports a number beyond a double's range without a value: past the largest
+// double it saturates, below the smallest it is zero.
+double outOfRange(std::string_view number) {
+    const bool negative = !number.empty() && number.front() == '-';
+    long long magnitude = 0;
+    bool seenNonZero = false;
+    bool afterPoint = false;
+    std::size_t i = negative ? 1 : 0;
+    for (; i < number.size() && number[i] != 'e'; ++i) {
+        const char c = number[i];
+        if (c == '.') {
+            afterPoint = true;
+        } else if (!seenNonZero && c == '0') {
+            magnitude -= afterPoint ? 1 : 0;
+        } else {
+            seenNonZero = true;
+            magnitude += afterPoint ? 0 : 1;
+        }
+    }
+    if (i < number.size()) {
+        long long exponent = 0;
+        std::from_chars(number.data() + i + 1, number.data() + number.size(), exponent);
+        magnitude += exponent;
+    }
+    const double value = magnitude > 0 ? std::numeric_limits<double>::max() : 0.0;
+    return negative ? -value : value;
+}
+
+}  // namespace
+
+double NumberText::Read(std::string_view text) {
+    const std::string number = NumberScanner(text).Scan();
+    if (number.empty()) {
+        return 0.0;
+    }
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        return outOfRange(number);
+    }
+    return value;
+}
+
+std::string NumberText::Write(double value) {
+    if (value == 0.0) {
+        return "0";
+    }
+    if (value == std::trunc(value) && std::fabs(value) < 1e15) {
+        return std::to_string(static_cast<long long>(value));
+    }
+    std::array<char, 1100> buffer{};
+    const auto [end, error] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+    return {buffer.data(), end};
+}
+
+std::string NumberText::Write(std::int16_t value) { return std::to_string(value); }
+
+}  // namespace torvella

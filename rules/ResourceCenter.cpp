@@ -1,0 +1,112 @@
+#include "ResourceCenter.h"
+
+#include "Checked.h"
+#include "NumberText.h"
+
+namespace torvella {
+namespace {
+
+struct Resource {
+    const char* Name;
+    const char* Description;
+};
+
+constexpr std::array<Resource, 4> kResources = {{
+    {"SEA WEED", "USED AS FOOD AND FOR RESEARCH"},
+    {"GLASS FISH", "USED MAINLY AS FOOD"},
+    {"CORAL", "USED IN BUILDINGS AND RESEARCHS"},
+    {"SEASHELL", "USED IN RESEARCH MAINLY"},
+}};
+
+constexpr std::uint8_t kLastResource = 3;
+
+}  // namespace
+
+ResourceCenter::ResourceCenter(Ledger& ledger, Module1& module1, MessageBox& messageBox,
+                               const std::array<Picture, 4>& resourcePictures)
+    : ledger_(ledger),
+      module1_(module1),
+      messageBox_(messageBox),
+      resourcePictures_(resourcePictures) {}
+
+std::string ResourceCenter::InfoText(std::size_t resource) {
+    const Resource& r = kResources[Checked::Index(resource, kResources.size())];
+    return std::string(r.Name) + '\r' + r.Description;
+}
+
+Picture ResourceCenter::ImgRessource(std::size_t resource) const {
+    return resourcePictures_[Checked::Index(resource, resourcePictures_.size())];
+}
+
+// Only the four resource names choose; the header "INCOME" shares their label array but
+// names no resource, so its click leaves everything as it was.
+void ResourceCenter::Label1_Click(std::int16_t Index) {
+    if (Index < 0 || Index > kLastResource) {
+        return;
+    }
+    const auto resource = static_cast<std::size_t>(Index);
+    ImgRess = ImgRessource(resource);
+    EtiInfo = InfoText(resource);
+}
+
+void ResourceCenter::ImgAnemon_MouseMove() { ShowClownFishPrice(); }
+
+void ResourceCenter::Form_MouseMove() { module1_.ShowCost(0, 0, 0, 0); }
+
+void ResourceCenter::ShowClownFishPrice() {
+    module1_.ShowCost(kClownFishPrice[0], kClownFishPrice[1], kClownFishPrice[2],
+                      kClownFishPrice[3]);
+}
+
+// The order shows the clown-fish price itself before judging it, so that it never pays
+// whatever price the pointer last left on display (a zero price would make it free).
+void ResourceCenter::ImgAnemon_Click() {
+    if (ImgRess.Handle() == Picture().Handle()) {
+        messageBox_.Show(kNothingChosen);
+        return;
+    }
+    ShowClownFishPrice();
+    if (module1_.CostOk == Module1::kFalse) {
+        return;
+    }
+    PlaceOrder();
+}
+
+void ResourceCenter::EtiAnemon_Click() { ImgAnemon_Click(); }
+
+void ResourceCenter::PlaceOrder() {
+    module1_.PayCost();
+    for (matchIndex_ = 0; matchIndex_ <= kLastResource; Checked::Increment(matchIndex_)) {
+        if (ImgRess.Handle() == ImgRessource(matchIndex_).Handle()) {
+            RessSel = matchIndex_;
+        }
+    }
+    Shape1Visible = true;
+    SCurrentVisible = true;
+    EtiAnemonEnabled = false;
+    ImgAnemonEnabled = false;
+    MinAnemonEnabled = true;
+}
+
+void ResourceCenter::MinAnemon_Timer() {
+    SCurrentWidth = Checked::Finite(SCurrentWidth + kGrowth);
+    if (SCurrentWidth >= kTrackWidth) {
+        Complete();
+    }
+}
+
+void ResourceCenter::Complete() {
+    Shape1Visible = false;
+    SCurrentVisible = false;
+    SCurrentWidth = kStartWidth;
+    const std::size_t resource = Checked::Index(RessSel, Ledger::kResources);
+    const double income = NumberText::Read(ledger_.Income(resource));
+    ledger_.Income(resource) = NumberText::Write(Checked::Finite(income + ledger_.RessStep(resource)));
+    EtiAnemonEnabled = true;
+    ImgAnemonEnabled = true;
+    MinAnemonEnabled = false;
+    ImgRess = Picture();
+    EtiInfo.clear();
+}
+
+}  // namespace torvella

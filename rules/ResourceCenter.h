@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "Ledger.h"
+#include "MessageBox.h"
+#include "Module1.h"
+#include "Picture.h"
+
+namespace torvella {
+
+// The resource center: the choice of a resource and the clown-fish order that raises its
+// income by its income step after 107 ticks of 200 ms.
+class ResourceCenter {
+public:
+    static constexpr float kStartWidth = 15.0F;
+    static constexpr float kTrackWidth = 3200.0F;
+    static constexpr float kGrowth = 30.0F;
+    static constexpr std::array<std::int16_t, 4> kClownFishPrice = {50, 100, 0, 0};
+    static constexpr const char* kNothingChosen = "PLEASE SELECT DESIRED RESSOURCE";
+
+    // The stored resource pictures, one per resource index.
+    ResourceCenter(Ledger& ledger, Module1& module1, MessageBox& messageBox,
+                   const std::array<Picture, 4>& resourcePictures);
+
+    void Label1_Click(std::int16_t Index);
+    void ImgAnemon_MouseMove();
+    void Form_MouseMove();
+    void ImgAnemon_Click();
+    void EtiAnemon_Click();
+    void MinAnemon_Timer();
+
+    static std::string InfoText(std::size_t resource);
+    Picture ImgRessource(std::size_t resource) const;
+    std::uint8_t MatchIndex() const { return matchIndex_; }
+
+    Picture ImgRess;
+    std::string EtiInfo;
+    std::uint8_t RessSel = 0;
+    bool MinAnemonEnabled = false;
+    bool EtiAnemonEnabled = true;
+    bool ImgAnemonEnabled = true;
+    bool Shape1Visible = false;
+    bool SCurrentVisible = false;
+    float SCurrentWidth = kStartWidth;
+
+private:
+    void ShowClownFishPrice();
+    void PlaceOrder();
+    void Complete();
+
+    Ledger& ledger_;
+    Module1& module1_;
+    MessageBox& messageBox_;
+    std::array<Picture, 4> resourcePictures_;
+    std::uint8_t matchIndex_ = 0;
+};
+
+}  // namespace torvella

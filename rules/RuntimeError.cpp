@@ -1,0 +1,22 @@
+#include "RuntimeError.h"
+
+namespace torvella {
+namespace {
+
+std::string describe(RuntimeError::Code code) {
+    switch (code) {
+        case RuntimeError::Code::Overflow:
+            return "Run-time error '6': Overflow";
+        case RuntimeError::Code::SubscriptOutOfRange:
+            return "Run-time error '9': Subscript out of range";
+        case RuntimeError::Code::FloatingPointFault:
+            return "Run-time error '16': Floating-point fault";
+    }
+    return "Run-time error";
+}
+
+}  // namespace
+
+RuntimeError::RuntimeError(Code code) : std::runtime_error(describe(code)), code_(code) {}
+
+}  // namespace torvella

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the normal and the sanitizer configurations and runs every test in both.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+runtime_dir=$(mktemp -d)
+chmod 700 "$runtime_dir"
+export XDG_RUNTIME_DIR="$runtime_dir"
+cmake --workflow --preset default
+cmake --workflow --preset sanitize
