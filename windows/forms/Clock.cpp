@@ -1,0 +1,7 @@
+#include "Clock.h"
+
+namespace torvella::forms {
+
+Clock::~Clock() = default;
+
+}  // namespace torvella::forms

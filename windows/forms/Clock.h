@@ -1,0 +1,22 @@
+#pragma once
+
+namespace torvella::forms {
+
+class Timer;
+
+// Where timers get their time from: Qt's event loop in the game, a hand-advanced clock in
+// tests, so that a whole game can run in milliseconds.
+class Clock {
+  public:
+    virtual ~Clock();
+    // The period starts now; arming an armed timer restarts its period.
+    virtual void Arm(Timer& timer) = 0;
+    virtual void Disarm(Timer& timer) = 0;
+
+  protected:
+    Clock() = default;
+    Clock(const Clock&) = default;
+    Clock& operator=(const Clock&) = default;
+};
+
+}  // namespace torvella::forms

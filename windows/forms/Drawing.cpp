@@ -1,0 +1,67 @@
+#include "Drawing.h"
+
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+
+#include "Colour.h"
+
+namespace torvella::forms {
+
+namespace {
+constexpr double kTwipsPerPixel = 15.0;
+}
+
+QRectF Drawing::Line(QPointF fromTwips, QPointF toTwips, QRgb colour) {
+    return Add({false, fromTwips, toTwips, 0.0, colour, widthPixels_ * kTwipsPerPixel});
+}
+
+QRectF Drawing::Circle(QPointF centreTwips, double radiusTwips, QRgb colour) {
+    return Add(
+        {true, centreTwips, centreTwips, radiusTwips, colour, widthPixels_ * kTwipsPerPixel});
+}
+
+QRectF Drawing::Clear() {
+    const QRectF covered = covered_;
+    strokes_.clear();
+    covered_ = QRectF();
+    return covered;
+}
+
+void Drawing::Paint(QPainter& painter) const {
+    if (strokes_.empty()) {
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    for (const Stroke& stroke : strokes_) {
+        QPen pen(Colour::ToQColor(stroke.colour), std::max(stroke.widthTwips, kTwipsPerPixel));
+        pen.setCapStyle(Qt::RoundCap);
+        painter.setPen(pen);
+        if (stroke.circle) {
+            painter.drawEllipse(stroke.from, stroke.radius, stroke.radius);
+        } else {
+            painter.drawLine(stroke.from, stroke.to);
+        }
+    }
+    painter.restore();
+}
+
+QRectF Drawing::Bounds(const Stroke& stroke) const {
+    const double margin = std::max(stroke.widthTwips, kTwipsPerPixel);
+    const QRectF core =
+        stroke.circle ? QRectF(stroke.from.x() - stroke.radius, stroke.from.y() - stroke.radius,
+                               2 * stroke.radius, 2 * stroke.radius)
+                      : QRectF(stroke.from, stroke.to).normalized();
+    return core.adjusted(-margin, -margin, margin, margin);
+}
+
+QRectF Drawing::Add(const Stroke& stroke) {
+    strokes_.push_back(stroke);
+    const QRectF bounds = Bounds(stroke);
+    covered_ = covered_.isNull() ? bounds : covered_.united(bounds);
+    return bounds;
+}
+
+}  // namespace torvella::forms

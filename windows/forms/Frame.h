@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QRect>
+#include <QRgb>
+
+#include "Container.h"
+#include "Control.h"
+
+namespace torvella::forms {
+
+// A panel holding controls placed relative to it; hiding it hides them, disabling it
+// disables them. It draws its back colour inside a faint lighter outline.
+class Frame : public Control, public Container {
+  public:
+    // back: 0x00BBGGRR.
+    Frame(Container& container, QRect twips, QRgb back, bool visible);
+
+    void Paint(QPainter& painter) const override;
+    Control* ControlAt(QPointF twips) override;
+
+    Form& OwnerForm() override { return Control::OwnerForm(); }
+    QPointF OriginInForm() const override { return RectInForm().topLeft(); }
+    bool Shown() const override { return Control::Shown(); }
+    bool ChildrenEnabled() const override { return Responds(); }
+
+  private:
+    QRgb back_;
+};
+
+}  // namespace torvella::forms

@@ -1,0 +1,43 @@
+#include "Image.h"
+
+#include <QImage>
+
+#include "Runtime.h"
+
+namespace torvella::forms {
+
+namespace {
+constexpr double kTwipsPerPixel = 15.0;
+}
+
+Image::Image(Container& container, QRect twips, std::uint32_t pictureHandle, bool stretch)
+    : Control(container, twips), picture_(pictureHandle), stretch_(stretch) {
+    SetGeometry(Fitted());
+}
+
+void Image::SetPicture(std::uint32_t handle) {
+    if (handle == picture_) {
+        return;
+    }
+    picture_ = handle;
+    const QRectF fitted = Fitted();
+    if (fitted != Geometry()) {
+        SetGeometry(fitted);
+    } else {
+        Repaint();
+    }
+}
+
+void Image::Paint(QPainter& painter) const {
+    DrawPicture(painter, Geometry(), GetRuntime().Pictures().Image(picture_));
+}
+
+QRectF Image::Fitted() const {
+    const QImage& picture = GetRuntime().Pictures().Image(picture_);
+    if (stretch_ || picture.isNull()) {
+        return Geometry();
+    }
+    return {Geometry().topLeft(), QSizeF(picture.size()) * kTwipsPerPixel};
+}
+
+}  // namespace torvella::forms

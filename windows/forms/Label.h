@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QRect>
+#include <QRgb>
+#include <QString>
+
+#include "Control.h"
+#include "Font.h"
+
+namespace torvella::forms {
+
+// Text on a transparent background. '\r' breaks a line. An auto-sized label takes the size
+// of its text and keeps one edge put: the left for left alignment, the right for right
+// alignment, the centre for centre alignment. A fixed-size label keeps its box, wraps at
+// spaces and aligns inside it, clipped to the box.
+class Label : public Control {
+  public:
+    // foreColour: 0x00BBGGRR, or Colour::kHighlightText.
+    Label(Container& container, QRect twips, QString text, Font font, QRgb foreColour,
+          Qt::Alignment alignment, bool autoSize);
+
+    void SetText(const QString& text);
+    const QString& Text() const { return text_; }
+    void SetForeColour(QRgb colour);
+    QRgb ForeColour() const { return fore_; }
+    bool AutoSize() const { return autoSize_; }
+
+    void Paint(QPainter& painter) const override;
+
+  private:
+    // The rectangle that the text needs, keeping the aligned edge of the current box.
+    QRectF FittedGeometry() const;
+    QStringList Lines() const;
+
+    QString text_;
+    Font font_;
+    QFont twipsFont_;
+    QRgb fore_;
+    Qt::Alignment alignment_;
+    bool autoSize_;
+};
+
+}  // namespace torvella::forms

@@ -1,0 +1,146 @@
+#include "ListBox.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+#include <cmath>
+
+#include "Colour.h"
+
+namespace torvella::forms {
+
+namespace {
+constexpr double kBorderTwips = 15.0;
+constexpr double kTextIndentTwips = 30.0;
+}  // namespace
+
+ListBox::ListBox(Container& container, QRect twips, Font font, QRgb back, QRgb fore)
+    : Control(container, twips), twipsFont_(font.InTwips()), back_(back), fore_(fore) {}
+
+void ListBox::SetLines(const Lines& lines) {
+    if (lines == lines_) {
+        return;
+    }
+    lines_ = lines;
+    if (listIndex_ >= ListCount()) {
+        listIndex_ = -1;
+    }
+    Repaint();
+}
+
+std::int32_t ListBox::ItemData(int index) const {
+    return lines_.at(static_cast<std::size_t>(index)).second;
+}
+
+void ListBox::SetListIndex(int index) {
+    const int bounded = index >= 0 && index < ListCount() ? index : -1;
+    if (bounded == listIndex_) {
+        return;
+    }
+    listIndex_ = bounded;
+    Repaint();
+}
+
+void ListBox::Paint(QPainter& painter) const {
+    const QRectF box = Geometry();
+    painter.fillRect(box, Colour::ToQColor(back_));
+    PaintBorder(painter);
+    const QRectF inside = box.adjusted(kBorderTwips, kBorderTwips, -kBorderTwips, -kBorderTwips);
+    painter.save();
+    painter.setClipRect(inside, Qt::IntersectClip);
+    painter.setFont(twipsFont_);
+    const double lineHeight = LineHeight();
+    for (int index = 0; index < ListCount(); ++index) {
+        const QRectF row(inside.left(), inside.top() + index * lineHeight, inside.width(),
+                         lineHeight);
+        if (row.top() >= inside.bottom()) {
+            break;
+        }
+        PaintLine(painter, index, row);
+    }
+    painter.restore();
+}
+
+void ListBox::Press(QPointF twips) {
+    const double fromTop = twips.y() - kBorderTwips;
+    if (fromTop < 0) {
+        return;
+    }
+    const int index = static_cast<int>(std::floor(fromTop / LineHeight()));
+    if (index >= ListCount()) {
+        return;
+    }
+    if (index != listIndex_) {
+        listIndex_ = index;
+        Repaint();
+    }
+    Raise(Click);
+}
+
+void ListBox::KeyPress(int key) {
+    if (lines_.empty()) {
+        return;
+    }
+    const int last = ListCount() - 1;
+    switch (key) {
+        case Qt::Key_Up:
+            SelectByPlayer(std::max(listIndex_ - 1, 0));
+            break;
+        case Qt::Key_Down:
+            SelectByPlayer(std::min(listIndex_ + 1, last));
+            break;
+        case Qt::Key_Home:
+            SelectByPlayer(0);
+            break;
+        case Qt::Key_End:
+            SelectByPlayer(last);
+            break;
+        default:
+            break;
+    }
+}
+
+double ListBox::LineHeight() const {
+    return QFontMetricsF(twipsFont_).height();
+}
+
+void ListBox::PaintBorder(QPainter& painter) const {
+    const QRectF box = Geometry();
+    const QPalette& palette = QGuiApplication::palette();
+    const QColor shadow = palette.color(QPalette::Dark);
+    const QColor light = palette.color(QPalette::Light);
+    painter.fillRect(QRectF(box.left(), box.top(), box.width(), kBorderTwips), shadow);
+    painter.fillRect(QRectF(box.left(), box.top(), kBorderTwips, box.height()), shadow);
+    painter.fillRect(QRectF(box.left(), box.bottom() - kBorderTwips, box.width(), kBorderTwips),
+                     light);
+    painter.fillRect(QRectF(box.right() - kBorderTwips, box.top(), kBorderTwips, box.height()),
+                     light);
+}
+
+void ListBox::PaintLine(QPainter& painter, int index, const QRectF& row) const {
+    const QPalette& palette = QGuiApplication::palette();
+    QColor text = Colour::ToQColor(fore_);
+    if (index == listIndex_) {
+        painter.fillRect(row, palette.color(QPalette::Highlight));
+        text = palette.color(QPalette::HighlightedText);
+    }
+    if (!Responds()) {
+        text = palette.color(QPalette::Disabled, QPalette::Text);
+    }
+    painter.setPen(text);
+    painter.drawText(row.adjusted(kTextIndentTwips, 0, 0, 0),
+                     static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter),
+                     lines_[static_cast<std::size_t>(index)].first);
+}
+
+void ListBox::SelectByPlayer(int index) {
+    if (index == listIndex_) {
+        return;
+    }
+    listIndex_ = index;
+    Repaint();
+    Raise(Click);
+}
+
+}  // namespace torvella::forms

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QRect>
+#include <QRgb>
+#include <QString>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "Control.h"
+#include "Font.h"
+
+namespace torvella::forms {
+
+// A list of text lines with item data and at most one selected line. The player selects
+// with a press or with Up/Down/Home/End, each raising Click; the window sets the lines
+// and the selection from its model without raising anything.
+class ListBox : public Control {
+  public:
+    using Lines = std::vector<std::pair<QString, std::int32_t>>;
+
+    // Colours: 0x00BBGGRR.
+    ListBox(Container& container, QRect twips, Font font, QRgb back, QRgb fore);
+
+    // A selection past the new last line is dropped.
+    void SetLines(const Lines& lines);
+    const Lines& GetLines() const { return lines_; }
+    int ListCount() const { return static_cast<int>(lines_.size()); }
+    std::int32_t ItemData(int index) const;
+    // -1 for none; raises no Click.
+    void SetListIndex(int index);
+    int ListIndex() const { return listIndex_; }
+
+    void Paint(QPainter& painter) const override;
+    bool ClicksOnRelease() const override { return false; }
+    void Press(QPointF twips) override;
+    bool TakesFocus() const override { return true; }
+    void KeyPress(int key) override;
+
+  private:
+    double LineHeight() const;
+    void PaintBorder(QPainter& painter) const;
+    void PaintLine(QPainter& painter, int index, const QRectF& row) const;
+    // Selects the line and raises Click, when the line changes.
+    void SelectByPlayer(int index);
+
+    Lines lines_;
+    int listIndex_ = -1;
+    QFont twipsFont_;
+    QRgb back_;
+    QRgb fore_;
+};
+
+}  // namespace torvella::forms

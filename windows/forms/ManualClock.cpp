@@ -1,0 +1,41 @@
+#include "ManualClock.h"
+
+#include <algorithm>
+
+#include "Timer.h"
+
+namespace torvella::forms {
+
+void ManualClock::Arm(Timer& timer) {
+    Disarm(timer);
+    armed_.push_back({&timer, now_ + timer.Interval(), nextOrder_++});
+}
+
+void ManualClock::Disarm(Timer& timer) {
+    std::erase_if(armed_, [&timer](const Armed& armed) { return armed.timer == &timer; });
+}
+
+void ManualClock::Advance(qint64 milliseconds) {
+    const qint64 until = now_ + milliseconds;
+    while (Armed* next = NextDue(until)) {
+        now_ = next->due;
+        next->due += next->timer->Interval();
+        Timer& firing = *next->timer;
+        firing.Fire();
+    }
+    now_ = until;
+}
+
+ManualClock::Armed* ManualClock::NextDue(qint64 until) {
+    Armed* next = nullptr;
+    for (Armed& armed : armed_) {
+        const bool earlier = next == nullptr || armed.due < next->due ||
+                             (armed.due == next->due && armed.order < next->order);
+        if (armed.due <= until && earlier) {
+            next = &armed;
+        }
+    }
+    return next;
+}
+
+}  // namespace torvella::forms

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QRect>
+#include <cstdint>
+
+#include "Control.h"
+
+namespace torvella::forms {
+
+// A holder of a picture that the game copies elsewhere; it never shows.
+class PictureBox : public Control {
+  public:
+    PictureBox(Container& container, QRect twips, std::uint32_t pictureHandle);
+
+    std::uint32_t Picture() const { return picture_; }
+
+    void SetVisible(bool visible) override;
+    void Paint(QPainter& painter) const override;
+    Control* ControlAt(QPointF twips) override;
+
+  private:
+    std::uint32_t picture_;
+};
+
+}  // namespace torvella::forms

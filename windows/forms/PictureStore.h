@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace torvella::forms {
+
+// The pictures of the program, reached by handle; handle 0 is the empty picture.
+class PictureStore {
+  public:
+    // A new non-zero handle; the program stops with a clear message if the resource is
+    // missing, since a game without its pictures is not worth running.
+    std::uint32_t Load(const QString& resourcePath);
+    const QImage& Image(std::uint32_t handle) const;
+
+  private:
+    std::vector<QImage> images_;
+    QHash<QString, QImage> decoded_;
+};
+
+}  // namespace torvella::forms

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <unordered_map>
+
+#include "Clock.h"
+
+namespace torvella::forms {
+
+// The game's clock: one precise QTimer per armed timer. A coarse timer may fire 5% late,
+// which is 1.5 s on the 30 s income tick.
+class QtClock : public Clock {
+  public:
+    QtClock() = default;
+    QtClock(const QtClock&) = delete;
+    QtClock& operator=(const QtClock&) = delete;
+    ~QtClock() override;
+
+    void Arm(Timer& timer) override;
+    void Disarm(Timer& timer) override;
+
+  private:
+    QObject owner_;
+    std::unordered_map<Timer*, QPointer<QTimer>> running_;
+};
+
+}  // namespace torvella::forms

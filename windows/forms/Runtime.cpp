@@ -1,0 +1,99 @@
+#include "Runtime.h"
+
+#include <QMessageBox>
+#include <exception>
+#include <utility>
+
+#include "Form.h"
+#include "Stage.h"
+
+namespace torvella::forms {
+
+namespace {
+const char* const kTitle = "TORVELLA II";
+}
+
+Runtime::Runtime(Clock& clock, std::function<void(int status)> end)
+    : clock_(clock), end_(std::move(end)) {}
+
+Runtime::~Runtime() = default;
+
+void Runtime::Dispatch(const std::function<void()>& handler) {
+    if (ended_) {
+        return;
+    }
+    try {
+        if (handler) {
+            handler();
+        }
+        // A handler that ended the program, or a nested event that failed, leaves the
+        // forms as they are: nothing runs after the end.
+        if (!ended_) {
+            Refresh();
+        }
+    } catch (const std::exception& error) {
+        RunTimeError(error.what());
+    }
+}
+
+void Runtime::End() {
+    Finish(0);
+}
+
+void Runtime::Activate(Form& form) {
+    if (active_ == &form) {
+        return;
+    }
+    active_ = &form;
+    Dispatch([&form] { form.Form_Activate(); });
+}
+
+void Runtime::Deactivate(Form& form) {
+    if (active_ == &form) {
+        active_ = nullptr;
+    }
+}
+
+void Runtime::MsgBox(const QString& text) {
+    if (!ended_) {
+        ShowBox(text, BoxKind::Plain);
+    }
+}
+
+void Runtime::SetMessageBoxObserver(std::function<void(const QString&)> observer) {
+    observer_ = std::move(observer);
+}
+
+void Runtime::RunTimeError(const char* what) {
+    if (ended_) {
+        return;
+    }
+    ShowBox(QString::fromUtf8(what), BoxKind::Critical);
+    Finish(1);
+}
+
+void Runtime::ShowBox(const QString& text, BoxKind kind) {
+    if (observer_) {
+        observer_(text);
+        return;
+    }
+    QWidget* parent = active_ != nullptr ? &active_->GetStage() : nullptr;
+    const QMessageBox::Icon icon =
+        kind == BoxKind::Critical ? QMessageBox::Critical : QMessageBox::NoIcon;
+    QMessageBox box(icon, QString::fromLatin1(kTitle), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void Runtime::Refresh() {
+    forms_.ForEachLoaded([](Form& form) { form.Bind(); });
+}
+
+void Runtime::Finish(int status) {
+    if (ended_) {
+        return;
+    }
+    ended_ = true;
+    end_(status);
+}
+
+}  // namespace torvella::forms

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "FormRegistry.h"
+#include "PictureStore.h"
+
+namespace torvella::forms {
+
+class Clock;
+class Form;
+
+// One per program: runs every event handler, refreshes the forms after it, and owns the
+// forms, the pictures, the active form and the way the program ends.
+class Runtime {
+  public:
+    // end: how the program ends, with its exit status; the app quits its event loop and
+    // hides its windows, tests record the status.
+    Runtime(Clock& clock, std::function<void(int status)> end);
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+    ~Runtime();
+
+    Clock& GetClock() { return clock_; }
+    FormRegistry& Forms() { return forms_; }
+    PictureStore& Pictures() { return pictures_; }
+
+    // Runs one event handler, then refreshes every loaded form (Bind). A std::exception
+    // escaping the handler is a run-time error: its text is shown and the program ends
+    // with status 1. May be nested, e.g. timers firing under a modal message box.
+    void Dispatch(const std::function<void()>& handler);
+    // Ends with status 0; from then on no handler runs.
+    void End();
+    bool Ended() const { return ended_; }
+
+    Form* ActiveForm() const { return active_; }
+    // Makes the form active; when it was not already, raises its Form_Activate.
+    void Activate(Form& form);
+    // A hidden form is no longer the active one, so showing it again raises Form_Activate.
+    void Deactivate(Form& form);
+
+    // The one message box: modal, the text, an OK button, no icon, title "TORVELLA II".
+    void MsgBox(const QString& text);
+    // Tests: when set, MsgBox and run-time errors hand their text to the observer instead
+    // of showing a modal box.
+    void SetMessageBoxObserver(std::function<void(const QString&)> observer);
+
+  private:
+    enum class BoxKind { Plain, Critical };
+
+    void RunTimeError(const char* what);
+    void ShowBox(const QString& text, BoxKind kind);
+    void Refresh();
+    void Finish(int status);
+
+    Clock& clock_;
+    std::function<void(int)> end_;
+    std::function<void(const QString&)> observer_;
+    PictureStore pictures_;
+    FormRegistry forms_;
+    Form* active_ = nullptr;
+    bool ended_ = false;
+};
+
+}  // namespace torvella::forms

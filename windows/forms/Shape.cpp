@@ -1,0 +1,33 @@
+#include "Shape.h"
+
+#include <QPainter>
+
+#include "Colour.h"
+
+namespace torvella::forms {
+
+namespace {
+constexpr double kOutlineTwips = 15.0;
+}
+
+Shape::Shape(Container& container, QRectF twips, QRgb back, QRgb border, bool visible)
+    : Control(container, twips, visible), back_(back), border_(border) {}
+
+void Shape::SetWidth(float twips) {
+    Control::SetWidth(static_cast<double>(twips));
+}
+
+void Shape::Paint(QPainter& painter) const {
+    const QRectF outer = Geometry();
+    if (outer.isEmpty()) {
+        return;
+    }
+    painter.fillRect(outer, Colour::ToQColor(border_));
+    const QRectF inner =
+        outer.adjusted(kOutlineTwips, kOutlineTwips, -kOutlineTwips, -kOutlineTwips);
+    if (!inner.isEmpty()) {
+        painter.fillRect(inner, Colour::ToQColor(back_));
+    }
+}
+
+}  // namespace torvella::forms

@@ -1,0 +1,221 @@
+#include "Stage.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+
+#include "Control.h"
+#include "Form.h"
+#include "Runtime.h"
+
+namespace torvella::forms {
+
+namespace {
+constexpr double kTwipsPerPixel = 15.0;
+const QColor kLetterbox(0, 0, 64);
+}  // namespace
+
+Stage::Stage(Runtime& runtime, QSize designTwips, const QString& title)
+    : runtime_(runtime), design_(designTwips) {
+    setWindowTitle(title);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    resize(FittedSize());
+}
+
+Stage::~Stage() = default;
+
+double Stage::Scale() const {
+    const double across = width() / (design_.width() / kTwipsPerPixel);
+    const double down = height() / (design_.height() / kTwipsPerPixel);
+    return std::min(across, down);
+}
+
+QPointF Stage::ToPixels(QPointF twips) const {
+    return Offset() + twips * (Scale() / kTwipsPerPixel);
+}
+
+QRectF Stage::ToPixels(QRectF twips) const {
+    return {ToPixels(twips.topLeft()), ToPixels(twips.bottomRight())};
+}
+
+QPointF Stage::ToTwips(QPointF pixels) const {
+    return (pixels - Offset()) * (kTwipsPerPixel / Scale());
+}
+
+void Stage::CentreOnScreen() {
+    const QScreen* display = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    if (display == nullptr) {
+        return;
+    }
+    QRect frame = frameGeometry();
+    frame.moveCenter(display->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void Stage::RepaintTwips(QRectF twips) {
+    // One pixel more on each side covers antialiased edges and rounding.
+    const QRect pixels = ToPixels(twips).toAlignedRect().adjusted(-1, -1, 1, 1);
+    pending_ += pixels;
+    update(pixels);
+}
+
+void Stage::Attach(Form& form) {
+    forms_.push_back(&form);
+}
+
+void Stage::Detach(Form& form) {
+    std::erase(forms_, &form);
+    if (pressed_ != nullptr && &pressed_->OwnerForm() == &form) {
+        pressed_ = nullptr;
+    }
+    if (focused_ != nullptr && &focused_->OwnerForm() == &form) {
+        focused_ = nullptr;
+    }
+}
+
+void Stage::Raise(Form& form) {
+    std::erase(forms_, &form);
+    forms_.push_back(&form);
+}
+
+void Stage::ShowWindow() {
+    if (!isVisible()) {
+        show();
+    }
+}
+
+void Stage::HideWindowIfEmpty() {
+    const bool anyShown =
+        std::any_of(forms_.begin(), forms_.end(), [](const Form* form) { return form->Visible(); });
+    if (!anyShown) {
+        hide();
+    }
+}
+
+void Stage::paintEvent(QPaintEvent* event) {
+    pending_ = QRegion();
+    QPainter painter(this);
+    painter.fillRect(rect(), kLetterbox);
+    PaintForms(painter, event->rect());
+}
+
+void Stage::PaintForms(QPainter& painter, const QRect& dirty) const {
+    const double twipsToPixels = Scale() / kTwipsPerPixel;
+    for (const Form* form : forms_) {
+        const QRectF area = form->ClientTwips();
+        if (!form->Visible() || !ToPixels(area).intersects(dirty)) {
+            continue;
+        }
+        painter.save();
+        painter.translate(Offset());
+        painter.scale(twipsToPixels, twipsToPixels);
+        painter.translate(area.topLeft());
+        form->Paint(painter);
+        painter.restore();
+    }
+}
+
+void Stage::mousePressEvent(QMouseEvent* event) {
+    const QPointF twips = ToTwips(event->position());
+    Form* form = FormAt(twips);
+    pressed_ = nullptr;
+    if (form == nullptr) {
+        return;
+    }
+    if (runtime_.ActiveForm() != form) {
+        runtime_.Activate(*form);
+    }
+    Control* control = ControlAt(*form, twips);
+    if (control == nullptr || !control->Responds()) {
+        return;
+    }
+    pressed_ = control;
+    if (control->TakesFocus()) {
+        focused_ = control;
+    }
+    const QPointF inForm = twips - form->ClientTwips().topLeft();
+    control->Press(inForm - control->RectInForm().topLeft());
+}
+
+void Stage::mouseReleaseEvent(QMouseEvent* event) {
+    Control* pressed = pressed_;
+    pressed_ = nullptr;
+    if (pressed == nullptr || !pressed->ClicksOnRelease()) {
+        return;
+    }
+    const QPointF twips = ToTwips(event->position());
+    Form* form = FormAt(twips);
+    if (form == nullptr || ControlAt(*form, twips) != pressed || !pressed->Responds() ||
+        !pressed->Click) {
+        return;
+    }
+    runtime_.Dispatch(pressed->Click);
+}
+
+void Stage::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF twips = ToTwips(event->position());
+    Form* form = FormAt(twips);
+    if (form == nullptr) {
+        return;
+    }
+    Control* control = ControlAt(*form, twips);
+    if (control == nullptr) {
+        runtime_.Dispatch([form] { form->Form_MouseMove(); });
+    } else if (control->Responds() && control->MouseMove) {
+        runtime_.Dispatch(control->MouseMove);
+    }
+}
+
+void Stage::keyPressEvent(QKeyEvent* event) {
+    if (focused_ != nullptr && focused_->Shown() && focused_->Responds()) {
+        focused_->KeyPress(event->key());
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Stage::closeEvent(QCloseEvent* event) {
+    runtime_.End();
+    event->accept();
+}
+
+QSize Stage::FittedSize() const {
+    const QSizeF design = design_ / kTwipsPerPixel;
+    const QScreen* display = QGuiApplication::primaryScreen();
+    if (display == nullptr) {
+        return design.toSize();
+    }
+    const QSizeF available = display->availableGeometry().size();
+    if (design.width() <= available.width() && design.height() <= available.height()) {
+        return design.toSize();
+    }
+    return design.scaled(available, Qt::KeepAspectRatio).toSize();
+}
+
+QPointF Stage::Offset() const {
+    const double scale = Scale();
+    const double usedWidth = design_.width() / kTwipsPerPixel * scale;
+    const double usedHeight = design_.height() / kTwipsPerPixel * scale;
+    return {(width() - usedWidth) / 2, (height() - usedHeight) / 2};
+}
+
+Form* Stage::FormAt(QPointF stageTwips) const {
+    for (auto form = forms_.rbegin(); form != forms_.rend(); ++form) {
+        if ((*form)->Visible() && (*form)->ClientTwips().contains(stageTwips)) {
+            return *form;
+        }
+    }
+    return nullptr;
+}
+
+Control* Stage::ControlAt(Form& form, QPointF stageTwips) const {
+    return form.ChildAt(stageTwips - form.ClientTwips().topLeft());
+}
+
+}  // namespace torvella::forms

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+namespace torvella::forms {
+
+class Form;
+
+// A timer of a form: while enabled, raises its event every interval through the runtime,
+// also while its form is hidden. An interval of zero or less never fires.
+class Timer {
+  public:
+    Timer(Form& owner, int intervalMs, bool enabled, std::function<void()> onTimer);
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+    ~Timer();
+
+    // Enabling a disabled timer starts a fresh period; enabling an enabled one changes nothing.
+    void SetEnabled(bool enabled);
+    bool Enabled() const { return enabled_; }
+    int Interval() const { return intervalMs_; }
+
+    // Called by the clock when the period has elapsed.
+    void Fire();
+
+  private:
+    void Arm();
+
+    Form& owner_;
+    int intervalMs_;
+    bool enabled_;
+    std::function<void()> onTimer_;
+};
+
+}  // namespace torvella::forms
