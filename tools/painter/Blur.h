@@ -1,0 +1,17 @@
+#pragma once
+
+class QImage;
+
+namespace torvella::painter {
+
+// Three box passes come close to a gaussian and keep far shapes and light shafts soft.
+class Blur {
+  public:
+    static void apply(QImage& image, int radius);
+
+  private:
+    static void blurRows(QImage& image, int radius);
+    static void blurColumns(QImage& image, int radius);
+};
+
+}  // namespace torvella::painter

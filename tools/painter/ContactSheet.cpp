@@ -1,0 +1,68 @@
+#include "ContactSheet.h"
+
+#include <QFont>
+#include <QPainter>
+#include <algorithm>
+
+namespace torvella::painter {
+
+namespace {
+
+constexpr int kSheetWidth = 1920;
+constexpr int kMargin = 24;
+constexpr int kGap = 20;
+constexpr int kCaption = 26;
+constexpr int kTitle = 40;
+
+}  // namespace
+
+QImage ContactSheet::compose(const std::vector<SheetEntry>& entries) {
+    QSize sheetSize;
+    const std::vector<Placement> placements = place(entries, sheetSize);
+    QImage sheet(sheetSize, QImage::Format_RGB32);
+    sheet.fill(QColor(14, 20, 30));
+    QPainter painter(&sheet);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(QColor(220, 230, 240));
+    painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 16, QFont::Bold));
+    painter.drawText(QRect(kMargin, 0, sheetSize.width(), kTitle), Qt::AlignVCenter,
+                     QStringLiteral("TORVELLA II - pictures"));
+    painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    for (const Placement& placement : placements) {
+        const QImage& image = placement.entry->image;
+        painter.drawImage(placement.topLeft, image);
+        const QRect caption(placement.topLeft.x(), placement.topLeft.y() + image.height(),
+                            std::max(image.width(), 200), kCaption);
+        painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter,
+                         QStringLiteral("%1  %2 x %3")
+                             .arg(placement.entry->fileName)
+                             .arg(image.width())
+                             .arg(image.height()));
+    }
+    return sheet;
+}
+
+std::vector<ContactSheet::Placement> ContactSheet::place(const std::vector<SheetEntry>& entries,
+                                                         QSize& sheetSize) {
+    std::vector<Placement> placements;
+    int x = kMargin;
+    int y = kTitle;
+    int rowHeight = 0;
+    int widest = 0;
+    for (const SheetEntry& entry : entries) {
+        const int cellWidth = std::max(entry.image.width(), 200);
+        if (x > kMargin && x + cellWidth > kSheetWidth - kMargin) {
+            x = kMargin;
+            y += rowHeight + kGap;
+            rowHeight = 0;
+        }
+        placements.push_back({&entry, QPoint(x, y)});
+        x += cellWidth + kGap;
+        widest = std::max(widest, x);
+        rowHeight = std::max(rowHeight, entry.image.height() + kCaption);
+    }
+    sheetSize = QSize(widest - kGap + kMargin, y + rowHeight + kMargin);
+    return placements;
+}
+
+}  // namespace torvella::painter

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+
+#include "FishLook.h"
+
+class QPainter;
+
+namespace torvella::painter {
+
+class Random;
+
+// Where one fish swims: its centre, length in pixels, heading in degrees and which way it faces.
+struct FishPose {
+    QPointF centre{};
+    double length = 40.0;
+    double heading = 0.0;
+    bool facingLeft = false;
+};
+
+// The crowd of fish a school is made of; far members come out smaller and fade into the water.
+struct SchoolPlan {
+    QRectF area{};
+    int count = 30;
+    double length = 20.0;
+    double heading = 0.0;
+    bool facingLeft = false;
+    QColor water{};
+    double farFade = 0.6;
+};
+
+// Draws fish of any look in a unit space where the fish is one long and faces +x.
+class FishPainter {
+  public:
+    explicit FishPainter(QPainter& painter);
+
+    void paint(const FishLook& look, const FishPose& pose);
+    void school(const FishLook& look, const SchoolPlan& plan, Random& random);
+
+    static FishLook fadedInto(const FishLook& look, const QColor& water, double amount);
+
+  private:
+    static QPainterPath bodyPath(const FishLook& look);
+    static QPainterPath tailPath(const FishLook& look);
+    static QPainterPath dorsalPath(const FishLook& look);
+    static QPainterPath analPath(const FishLook& look);
+
+    void paintFins(const FishLook& look);
+    void paintBody(const FishLook& look, const QPainterPath& body);
+    void paintMarkings(const FishLook& look, const QPainterPath& body);
+    void paintBand(const FishLook& look, const FishBand& band);
+    void paintModelling(const FishLook& look, const QPainterPath& body);
+    void paintPennant(const FishLook& look);
+    void paintFace(const FishLook& look);
+
+    QPainter& painter_;
+};
+
+}  // namespace torvella::painter

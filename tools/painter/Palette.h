@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+
+namespace torvella::painter {
+
+// The three tones of the water column, from the bright surface down to the deep.
+struct WaterTones {
+    QColor surface;
+    QColor middle;
+    QColor deep;
+};
+
+// One palette for every picture, so the set reads as one sea under one sun.
+class Palette {
+  public:
+    static WaterTones openWater();
+    static WaterTones darkWater();
+    static QColor lightShaft();
+    static QColor particle();
+    static QColor shadow();
+
+    static QColor mix(const QColor& from, const QColor& to, double amount);
+    static QColor shade(const QColor& color, double amount);
+    static QColor light(const QColor& color, double amount);
+    static QColor alpha(const QColor& color, double opacity);
+};
+
+}  // namespace torvella::painter

@@ -1,0 +1,54 @@
+#include "Random.h"
+
+namespace torvella::painter {
+
+namespace {
+
+// splitmix64 spreads even a small or zero seed over the whole state.
+std::uint64_t mixSeed(std::uint64_t seed) {
+    seed += 0x9E3779B97F4A7C15ULL;
+    seed = (seed ^ (seed >> 30U)) * 0xBF58476D1CE4E5B9ULL;
+    seed = (seed ^ (seed >> 27U)) * 0x94D049BB133111EBULL;
+    return seed ^ (seed >> 31U);
+}
+
+}  // namespace
+
+Random::Random(std::uint64_t seed) : state_(mixSeed(seed) | 1U) {}
+
+Random Random::forName(std::string_view name) {
+    std::uint64_t hash = 0xCBF29CE484222325ULL;
+    for (const char character : name) {
+        hash = (hash ^ static_cast<unsigned char>(character)) * 0x100000001B3ULL;
+    }
+    return Random(hash);
+}
+
+std::uint64_t Random::next() {
+    state_ ^= state_ >> 12U;
+    state_ ^= state_ << 25U;
+    state_ ^= state_ >> 27U;
+    return state_ * 0x2545F4914F6CDD1DULL;
+}
+
+double Random::unit() {
+    return static_cast<double>(next() >> 11U) * 0x1.0p-53;
+}
+
+double Random::between(double low, double high) {
+    return low + (high - low) * unit();
+}
+
+double Random::around(double centre, double spread) {
+    return between(centre - spread, centre + spread);
+}
+
+int Random::below(int count) {
+    return static_cast<int>(unit() * count);
+}
+
+bool Random::chance(double probability) {
+    return unit() < probability;
+}
+
+}  // namespace torvella::painter

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace torvella::painter {
+
+// Our own generator so that a picture comes out byte for byte the same on every run and
+// every standard library: std::rand and the <random> distributions give no such promise.
+class Random {
+  public:
+    explicit Random(std::uint64_t seed);
+
+    static Random forName(std::string_view name);
+
+    std::uint64_t next();
+    double unit();
+    double between(double low, double high);
+    double around(double centre, double spread);
+    int below(int count);
+    bool chance(double probability);
+
+  private:
+    std::uint64_t state_;
+};
+
+}  // namespace torvella::painter
