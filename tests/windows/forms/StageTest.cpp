@@ -1,0 +1,111 @@
+#include <QColor>
+#include <QImage>
+
+#include "Colour.h"
+#include "FormsFixture.h"
+#include "Label.h"
+#include "Shape.h"
+
+namespace torvella::forms {
+namespace {
+
+using StageTest = FormsFixture;
+
+TEST_F(StageTest, OpensAtTheDesignSizeOnAScreenThatHoldsIt) {
+    EXPECT_EQ(stage.size(), QSize(1024, 768));
+    EXPECT_DOUBLE_EQ(stage.Scale(), 1.0);
+    EXPECT_EQ(stage.ToPixels(QPointF(1500, 750)), QPointF(100, 50));
+}
+
+TEST_F(StageTest, OpensScaledDownWhenTheScreenIsSmaller) {
+    Stage tall(runtime, QSize(15360, 23040));
+    EXPECT_EQ(tall.size(), QSize(512, 768));
+    EXPECT_DOUBLE_EQ(tall.Scale(), 0.5);
+}
+
+struct Fit {
+    QSize window;
+    double scale;
+    QPointF origin;  // where the design's top-left corner lands, in pixels
+    QPointF pixel;   // where the point (1500, 750) twips lands
+};
+
+class StageFitTest : public FormsFixture, public ::testing::WithParamInterface<Fit> {};
+
+TEST_P(StageFitTest, ScalesUniformlyAndLetterboxesTheRest) {
+    stage.resize(GetParam().window);
+    EXPECT_DOUBLE_EQ(stage.Scale(), GetParam().scale);
+    EXPECT_EQ(stage.ToPixels(QPointF(0, 0)), GetParam().origin);
+    EXPECT_EQ(stage.ToPixels(QPointF(1500, 750)), GetParam().pixel);
+    EXPECT_EQ(stage.ToTwips(GetParam().pixel), QPointF(1500, 750));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, StageFitTest,
+                         ::testing::Values(Fit{{1024, 768}, 1.0, {0, 0}, {100, 50}},
+                                           Fit{{2048, 1536}, 2.0, {0, 0}, {200, 100}},
+                                           Fit{{2048, 768}, 1.0, {512, 0}, {612, 50}},
+                                           Fit{{1024, 1068}, 1.0, {0, 150}, {100, 200}},
+                                           Fit{{512, 384}, 0.5, {0, 0}, {50, 25}}));
+
+TEST_F(StageTest, APressAtAPixelReachesTheControlUnderItAtAnyScale) {
+    RecordingForm& form = ShownForm("F", QRect(0, 0, kStageWidth, kStageHeight));
+    auto& label = form.Add<Label>(form, QRect(3000, 1500, 1500, 600), "GO", Sans(), 0x00FFFFFF,
+                                  Qt::AlignLeft, false);
+    label.Click = form.Logs("Go");
+    stage.resize(2048, 1036);  // an uneven scale, with bands left and right
+    const QPointF inside = stage.ToPixels(QPointF(3100, 1600));
+    const QPointF leftOfIt = stage.ToPixels(QPointF(2900, 1600));
+    QTest::mouseClick(&stage, Qt::LeftButton, Qt::NoModifier, leftOfIt.toPoint());
+    EXPECT_TRUE(log.empty() || log.back() != "F.Go");
+    QTest::mouseClick(&stage, Qt::LeftButton, Qt::NoModifier, inside.toPoint());
+    EXPECT_EQ(log.back(), "F.Go");
+}
+
+TEST_F(StageTest, ACloseRequestEndsTheProgramWithStatusZero) {
+    ShownForm("F", QRect(0, 0, kStageWidth, kStageHeight));
+    stage.close();
+    EXPECT_EQ(ends, std::vector<int>{0});
+    runtime.Dispatch([this] { log.push_back("ran"); });
+    EXPECT_TRUE(log.empty() || log.back() != "ran");
+}
+
+TEST_F(StageTest, PaintsLabelsAndShapesInTheirColoursOnTheFormsBackground) {
+    RecordingForm& form = ShownForm("F", QRect(0, 0, kStageWidth, kStageHeight));
+    // A full block fills its whole cell, so its middle is the pure fore colour.
+    form.Add<Label>(form, QRect(1500, 1500, 3000, 600), QString(QChar(0x2588)), Sans(24),
+                    0x0000FFFF, Qt::AlignLeft, true);
+    form.Add<Shape>(form, QRectF(6000, 1500, 1500, 750), 0x000000FF, 0x00FF0000, true);
+    const QImage pixels = stage.grab().toImage();
+    const QRectF block = stage.ToPixels(form.Children()[0]->Geometry());
+    EXPECT_EQ(QColor(pixels.pixel(block.center().toPoint())), QColor(255, 255, 0));
+    EXPECT_EQ(QColor(pixels.pixel(450, 125)), QColor(255, 0, 0));  // fill
+    EXPECT_EQ(QColor(pixels.pixel(400, 100)), QColor(0, 0, 255));  // top-left corner: outline
+    EXPECT_EQ(QColor(pixels.pixel(499, 149)), QColor(0, 0, 255));  // bottom-right: outline
+    EXPECT_EQ(QColor(pixels.pixel(500, 150)), QColor(0, 0, 64));   // just outside: the form
+}
+
+TEST_F(StageTest, LetterboxesOnDarkBlueAroundTheFormsBackColour) {
+    RecordingForm& form = ShownForm("F", QRect(0, 0, kStageWidth, kStageHeight));
+    form.Add<Shape>(form, QRectF(0, 0, kStageWidth, kStageHeight), 0x00808080, 0x00808080, true);
+    stage.resize(2048, 768);
+    const QImage pixels = stage.grab().toImage();
+    EXPECT_EQ(QColor(pixels.pixel(100, 400)), QColor(0, 0, 64));
+    EXPECT_EQ(QColor(pixels.pixel(1024, 400)), QColor(128, 128, 128));
+    EXPECT_EQ(QColor(pixels.pixel(1900, 400)), QColor(0, 0, 64));
+}
+
+TEST_F(StageTest, ShowsItsWindowWithItsFirstFormAndHidesItWithTheLast) {
+    RecordingForm& bar = LoadedForm("Bar", QRect(12000, 0, 3360, 11520));
+    RecordingForm& screen = LoadedForm("Screen", QRect(0, 0, 12000, 11520));
+    EXPECT_FALSE(stage.isVisible());
+    bar.Show();
+    screen.Show();
+    EXPECT_TRUE(stage.isVisible());
+    screen.Hide();
+    EXPECT_TRUE(stage.isVisible());
+    bar.Hide();
+    EXPECT_FALSE(stage.isVisible());
+}
+
+}  // namespace
+}  // namespace torvella::forms
