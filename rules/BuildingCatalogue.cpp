@@ -22,7 +22,8 @@ const BuildingCatalogue::Building& BuildingCatalogue::Kind(std::int32_t kind) {
     if (kind < kFirstKind) {
         throw RuntimeError(RuntimeError::Code::SubscriptOutOfRange);
     }
-    return kBuildings[Checked::Index(static_cast<std::size_t>(kind - kFirstKind), kBuildings.size())];
+    return kBuildings[Checked::Index(static_cast<std::size_t>(kind - kFirstKind),
+                                     kBuildings.size())];
 }
 
 std::string BuildingCatalogue::InfoText(std::int32_t kind) {

@@ -8,7 +8,7 @@ namespace torvella {
 
 // The seven kinds of building, numbered 1 to 7.
 class BuildingCatalogue {
-public:
+  public:
     struct Building {
         std::string Name;
         std::string Description;

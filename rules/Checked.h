@@ -8,7 +8,7 @@ namespace torvella {
 // The arithmetic checks of the game's counters and sums; each raises a RuntimeError
 // where the value would be wrong rather than let it wrap or run off an array.
 class Checked {
-public:
+  public:
     static void Increment(std::uint8_t& counter);
     static std::size_t Index(std::size_t index, std::size_t size);
     static double Finite(double value);

@@ -13,7 +13,7 @@ namespace torvella {
 // The construction center: the list of buildings still to order, the selected building's
 // picture and text, and the one construction that may run over 200 ms ticks.
 class ConstructionCenter {
-public:
+  public:
     static constexpr float kStartWidth = 15.0F;
     static constexpr float kTrackWidth = 5595.0F;
 
@@ -37,7 +37,7 @@ public:
     bool MinBuildEnabled = false;
     std::uint8_t BuildSpeed = 0;
 
-private:
+  private:
     void Complete();
 
     Module1& module1_;

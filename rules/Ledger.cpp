@@ -14,7 +14,9 @@ constexpr std::uint8_t kLastResource = 3;
 const Ledger::Texts Ledger::kStartStocks = {"100", "200", "100", "50"};
 const Ledger::Texts Ledger::kStartIncomes = {"50", "50", "50", "25"};
 
-void Ledger::SetIncomesCreatedHook(std::function<void()> hook) { incomesCreated_ = std::move(hook); }
+void Ledger::SetIncomesCreatedHook(std::function<void()> hook) {
+    incomesCreated_ = std::move(hook);
+}
 
 std::string& Ledger::Stock(std::size_t resource) {
     return stocks_[Checked::Index(resource, kResources)];

@@ -12,7 +12,7 @@ namespace torvella {
 // resource center show, the income steps, and the bar's load and 30-second tick.
 // Resource index: 0 SEA WEED, 1 GLASS FISH, 2 CORAL, 3 SEASHELL.
 class Ledger {
-public:
+  public:
     static constexpr std::size_t kResources = 4;
     using Texts = std::array<std::string, kResources>;
 
@@ -36,7 +36,7 @@ public:
     // The bar's income tick: each stock grows by its income.
     void MinRess_Timer();
 
-private:
+  private:
     Texts stocks_ = kStartStocks;
     std::optional<Texts> incomes_;
     std::array<std::uint8_t, kResources> RessStep_{};

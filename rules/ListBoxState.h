@@ -9,7 +9,7 @@ namespace torvella {
 // What a list box holds: its lines with their item data, the selected index (-1 for
 // none) and whether the player may change the selection.
 class ListBoxState {
-public:
+  public:
     struct Line {
         std::string Text;
         std::int32_t ItemData;

@@ -6,11 +6,11 @@ namespace torvella {
 
 // The modal message box: shows the text with an OK button and returns once it is closed.
 class MessageBox {
-public:
+  public:
     virtual ~MessageBox() = default;
     virtual void Show(const std::string& text) = 0;
 
-protected:
+  protected:
     MessageBox() = default;
     MessageBox(const MessageBox&) = default;
     MessageBox& operator=(const MessageBox&) = default;

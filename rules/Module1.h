@@ -12,7 +12,7 @@ namespace torvella {
 // display with ShowCost, which judges it against the stocks into CostOk; a purchase tests
 // CostOk and then pays the price on display with PayCost.
 class Module1 {
-public:
+  public:
     using Colour = std::uint32_t;  // &H00BBGGRR
     static constexpr Colour kCovered = 0x00FFFFFF;
     static constexpr Colour kShort = 0x000000FF;
@@ -29,7 +29,7 @@ public:
     std::array<Colour, Ledger::kResources> EtiCostColour = {kCovered, kCovered, kCovered, kCovered};
     bool FCostVisible = false;
 
-private:
+  private:
     Ledger& ledger_;
 };
 

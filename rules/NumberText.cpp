@@ -8,13 +8,17 @@
 namespace torvella {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The characters of the number at the front of a text, blanks dropped and ready for
 // from_chars: "-12.5e3" from " - 1 2.5E3xyz".
 class NumberScanner {
-public:
+  public:
     explicit NumberScanner(std::string_view text) {
         for (char c : text) {
             if (!isBlank(c)) {
@@ -43,7 +47,7 @@ public:
         return number;
     }
 
-private:
+  private:
     char Peek(std::size_t ahead = 0) const {
         return pos_ + ahead < chars_.size() ? chars_[pos_ + ahead] : '\0';
     }
@@ -130,11 +134,13 @@ std::string NumberText::Write(double value) {
         return std::to_string(static_cast<long long>(value));
     }
     std::array<char, 1100> buffer{};
-    const auto [end, error] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                            std::chars_format::fixed);
     return {buffer.data(), end};
 }
 
-std::string NumberText::Write(std::int16_t value) { return std::to_string(value); }
+std::string NumberText::Write(std::int16_t value) {
+    return std::to_string(value);
+}
 
 }  // namespace torvella

@@ -8,7 +8,7 @@ namespace torvella {
 
 // The figures of the game live as texts; these read and write them.
 class NumberText {
-public:
+  public:
     // Skips blanks anywhere, stops at the first character that cannot continue a number,
     // and reads a text with no number as 0. The decimal point is always a full stop.
     static double Read(std::string_view text);

@@ -7,7 +7,7 @@ namespace torvella {
 // A picture as the rules see it: only its handle. The empty picture has handle 0; every
 // stored picture has its own non-zero handle, and assigning a picture shares the handle.
 class Picture {
-public:
+  public:
     constexpr Picture() = default;
     constexpr explicit Picture(std::uint32_t handle) : handle_(handle) {}
 
@@ -16,7 +16,7 @@ public:
 
     friend constexpr bool operator==(Picture, Picture) = default;
 
-private:
+  private:
     std::uint32_t handle_ = 0;
 };
 

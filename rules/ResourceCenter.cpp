@@ -49,9 +49,13 @@ void ResourceCenter::Label1_Click(std::int16_t Index) {
     EtiInfo = InfoText(resource);
 }
 
-void ResourceCenter::ImgAnemon_MouseMove() { ShowClownFishPrice(); }
+void ResourceCenter::ImgAnemon_MouseMove() {
+    ShowClownFishPrice();
+}
 
-void ResourceCenter::Form_MouseMove() { module1_.ShowCost(0, 0, 0, 0); }
+void ResourceCenter::Form_MouseMove() {
+    module1_.ShowCost(0, 0, 0, 0);
+}
 
 void ResourceCenter::ShowClownFishPrice() {
     module1_.ShowCost(kClownFishPrice[0], kClownFishPrice[1], kClownFishPrice[2],
@@ -72,7 +76,9 @@ void ResourceCenter::ImgAnemon_Click() {
     PlaceOrder();
 }
 
-void ResourceCenter::EtiAnemon_Click() { ImgAnemon_Click(); }
+void ResourceCenter::EtiAnemon_Click() {
+    ImgAnemon_Click();
+}
 
 void ResourceCenter::PlaceOrder() {
     module1_.PayCost();
@@ -101,7 +107,8 @@ void ResourceCenter::Complete() {
     SCurrentWidth = kStartWidth;
     const std::size_t resource = Checked::Index(RessSel, Ledger::kResources);
     const double income = NumberText::Read(ledger_.Income(resource));
-    ledger_.Income(resource) = NumberText::Write(Checked::Finite(income + ledger_.RessStep(resource)));
+    ledger_.Income(resource) =
+        NumberText::Write(Checked::Finite(income + ledger_.RessStep(resource)));
     EtiAnemonEnabled = true;
     ImgAnemonEnabled = true;
     MinAnemonEnabled = false;

@@ -14,7 +14,7 @@ namespace torvella {
 // The resource center: the choice of a resource and the clown-fish order that raises its
 // income by its income step after 107 ticks of 200 ms.
 class ResourceCenter {
-public:
+  public:
     static constexpr float kStartWidth = 15.0F;
     static constexpr float kTrackWidth = 3200.0F;
     static constexpr float kGrowth = 30.0F;
@@ -46,7 +46,7 @@ public:
     bool SCurrentVisible = false;
     float SCurrentWidth = kStartWidth;
 
-private:
+  private:
     void ShowClownFishPrice();
     void PlaceOrder();
     void Complete();

@@ -9,14 +9,14 @@ namespace torvella {
 // counter, an index outside its array, or a floating-point fault. Play never reaches one;
 // the checks are there so that a wrong value stops the game instead of corrupting it.
 class RuntimeError : public std::runtime_error {
-public:
+  public:
     enum class Code { Overflow = 6, SubscriptOutOfRange = 9, FloatingPointFault = 16 };
 
     explicit RuntimeError(Code code);
 
     Code code() const { return code_; }
 
-private:
+  private:
     Code code_;
 };
 

@@ -1,1 +1,225 @@
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BuildingCatalogue.h"
+#include "ConstructionCenter.h"
+#include "RulesFixture.h"
+
+namespace torvella {
+namespace {
+
+using ConstructionTest = RulesFixture;
+using Texts = std::array<std::string, 4>;
+constexpr std::int16_t kBarrack = 0;
+constexpr std::int16_t kResearch = 1;
+constexpr std::int16_t kOutpost = 2;
+constexpr std::int16_t kWonder = 3;
+
+std::vector<std::string> LineTexts(const ListBoxState& list) {
+    std::vector<std::string> texts;
+    for (const auto& line : list.Lines) {
+        texts.push_back(line.Text);
+    }
+    return texts;
+}
+
+TEST_F(ConstructionTest, LoadsIdleWithTheFourLinesAndNothingSelected) {
+    EXPECT_EQ(construction.ListBuild.Lines,
+              (std::vector<ListBoxState::Line>{
+                  {"BARRACK", 1}, {"RESEARCH CENTER", 2}, {"OUTPOST", 5}, {"WONDER", 3}}));
+    EXPECT_EQ(construction.ListBuild.ListIndex, -1);
+    EXPECT_TRUE(construction.ListBuild.Enabled);
+    EXPECT_TRUE(construction.ImgBuild.IsEmpty());
+    EXPECT_EQ(construction.EtiInfo, "");
+    EXPECT_TRUE(construction.EtiBuildEnabled);
+    EXPECT_FALSE(construction.Shape1Visible || construction.SCurrentVisible);
+    EXPECT_EQ(construction.SCurrentWidth, 15.0F);
+    EXPECT_FALSE(construction.MinBuildEnabled);
+    EXPECT_EQ(construction.BuildSpeed, 0);
+}
+
+TEST_F(ConstructionTest, EveryLineNamesItsKindInTheCatalogue) {
+    for (const auto& line : construction.ListBuild.Lines) {
+        EXPECT_EQ(line.Text, BuildingCatalogue::Kind(line.ItemData).Name);
+    }
+    EXPECT_EQ(BuildingCatalogue::InfoText(1), "BARRACK\rUSED TO CREATE WAR FISHES");
+    EXPECT_EQ(BuildingCatalogue::InfoText(1).size(), 33U);
+}
+
+struct SelectionCase {
+    std::int16_t line;
+    std::uint32_t picture;
+    std::string info;
+    Texts price;
+};
+
+class ConstructionSelection : public RulesFixture,
+                              public ::testing::WithParamInterface<SelectionCase> {};
+
+TEST_P(ConstructionSelection, ShowsPictureTextAndPriceOfTheSelectedLine) {
+    const SelectionCase& c = GetParam();
+    Select(c.line);
+    EXPECT_EQ(construction.ImgBuild.Handle(), c.picture);
+    EXPECT_EQ(construction.EtiInfo, c.info);
+    EXPECT_EQ(module1.EtiCost, c.price);
+    EXPECT_TRUE(module1.FCostVisible);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ConstructionSelection,
+    ::testing::Values(
+        SelectionCase{
+            kBarrack, 11, "BARRACK\rUSED TO CREATE WAR FISHES", {"100", "100", "500", "250"}},
+        SelectionCase{
+            kResearch, 12, "RESEARCH CENTER\rUSED TO ENABLE RESEARCH", {"100", "50", "600", "300"}},
+        SelectionCase{
+            kOutpost, 15, "OUTPOST\rUSED TO DETECT ENEMY ATTACKS", {"50", "0", "500", "200"}},
+        SelectionCase{kWonder, 13, "WONDER\rUNDERWATER WONDER", {"500", "750", "1000", "1000"}}));
+
+TEST_F(ConstructionTest, ClearingTheSelectionEmptiesPictureAndTextButKeepsThePrice) {
+    Select(kBarrack);
+    Select(-1);
+    EXPECT_TRUE(construction.ImgBuild.IsEmpty());
+    EXPECT_EQ(construction.EtiInfo, "");
+    EXPECT_EQ(module1.EtiCost, (Texts{"100", "100", "500", "250"}));
+    EXPECT_TRUE(module1.FCostVisible);
+}
+
+TEST_F(ConstructionTest, BuildRefusedWhileShortChangesNothing) {
+    Select(kBarrack);
+    construction.EtiBuild_Click();
+    EXPECT_EQ(Stocks(), (Texts{"100", "200", "100", "50"}));
+    EXPECT_EQ(construction.ListBuild.ListIndex, kBarrack);
+    EXPECT_EQ(construction.ListBuild.Lines.size(), 4U);
+    EXPECT_EQ(module1.EtiCost, (Texts{"100", "100", "500", "250"}));
+    EXPECT_FALSE(construction.MinBuildEnabled);
+}
+
+TEST_F(ConstructionTest, BuildWithNothingSelectedDoesNothingEvenWhenAffordable) {
+    module1.ShowCost(0, 0, 0, 0);
+    construction.EtiBuild_Click();
+    EXPECT_EQ(construction.ListBuild.Lines.size(), 4U);
+    EXPECT_FALSE(construction.MinBuildEnabled);
+}
+
+// Income reaches 500, 600, 500, 250 after eight ticks and 600, 700, 600, 300 after ten;
+// the verdict only changes when the line is selected again.
+TEST_F(ConstructionTest, BuildingsBecomeAffordableOnlyWhenSelectedAfterTheTick) {
+    struct Case {
+        std::int16_t line;
+        int firstCoveredAfterTicks;
+    };
+    for (const Case c : {Case{kBarrack, 8}, Case{kOutpost, 8}, Case{kResearch, 10}}) {
+        SetStocks({"100", "200", "100", "50"});
+        Select(c.line);
+        IncomeTicks(c.firstCoveredAfterTicks - 1);
+        Select(c.line);
+        EXPECT_EQ(module1.CostOk, Module1::kFalse) << c.line;
+        IncomeTicks(1);
+        construction.EtiBuild_Click();
+        EXPECT_FALSE(construction.MinBuildEnabled) << "stale verdict used for line " << c.line;
+        Select(c.line);
+        EXPECT_EQ(module1.CostOk, Module1::kTrue) << c.line;
+    }
+}
+
+TEST_F(ConstructionTest, OrderPaysRemovesTheLineAndStartsTheConstruction) {
+    SetStocks({"150", "250", "600", "300"});
+    Select(kBarrack);
+    construction.EtiBuild_Click();
+    EXPECT_EQ(Stocks(), (Texts{"50", "150", "100", "50"}));
+    EXPECT_FALSE(module1.FCostVisible);
+    EXPECT_EQ(module1.CostOk, Module1::kTrue);
+    EXPECT_EQ(LineTexts(construction.ListBuild),
+              (std::vector<std::string>{"RESEARCH CENTER", "OUTPOST", "WONDER"}));
+    EXPECT_EQ(construction.ListBuild.ListIndex, -1);
+    EXPECT_EQ(construction.ImgBuild.Handle(), 11U);
+    EXPECT_EQ(construction.EtiInfo, "BARRACK\rUSED TO CREATE WAR FISHES");
+    EXPECT_TRUE(construction.Shape1Visible && construction.SCurrentVisible);
+    EXPECT_FALSE(construction.EtiBuildEnabled || construction.ListBuild.Enabled);
+    EXPECT_TRUE(construction.MinBuildEnabled);
+    EXPECT_EQ(construction.BuildSpeed, 15);
+    EXPECT_EQ(construction.SCurrentWidth, 15.0F);
+}
+
+struct DurationCase {
+    std::int16_t line;
+    int ticks;
+};
+
+class ConstructionDuration : public RulesFixture,
+                             public ::testing::WithParamInterface<DurationCase> {};
+
+TEST_P(ConstructionDuration, CompletesOnItsLastTickWithoutPassingTheTrack) {
+    SetStocks({"1000", "1000", "1000", "1000"});
+    Select(GetParam().line);
+    construction.EtiBuild_Click();
+    const float speed = construction.BuildSpeed;
+    float widest = 0;
+    int ticks = 0;
+    while (construction.MinBuildEnabled) {
+        construction.MinBuild_Timer();
+        ++ticks;
+        if (construction.SCurrentVisible) {
+            widest = construction.SCurrentWidth;
+        }
+    }
+    EXPECT_EQ(ticks, GetParam().ticks);
+    EXPECT_EQ(widest, 5595.0F - speed);
+    EXPECT_EQ(construction.SCurrentWidth, 15.0F);
+    EXPECT_FALSE(construction.Shape1Visible || construction.SCurrentVisible);
+    EXPECT_TRUE(construction.EtiBuildEnabled && construction.ListBuild.Enabled);
+    EXPECT_EQ(construction.ListBuild.ListIndex, -1);
+    EXPECT_FALSE(construction.ImgBuild.IsEmpty()) << "completion leaves the picture alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, ConstructionDuration,
+                         ::testing::Values(DurationCase{kBarrack, 372},
+                                           DurationCase{kResearch, 372},
+                                           DurationCase{kOutpost, 372},
+                                           DurationCase{kWonder, 1116}));
+
+TEST_F(ConstructionTest, ActivationDuringAConstructionClearsTheSelectionOnly) {
+    SetStocks({"1000", "1000", "1000", "1000"});
+    Select(kBarrack);
+    construction.EtiBuild_Click();
+    construction.MinBuild_Timer();
+    construction.Form_Activate();
+    EXPECT_TRUE(construction.ImgBuild.IsEmpty());
+    EXPECT_EQ(construction.EtiInfo, "");
+    EXPECT_TRUE(construction.MinBuildEnabled);
+    EXPECT_FALSE(construction.EtiBuildEnabled || construction.ListBuild.Enabled);
+    EXPECT_EQ(construction.SCurrentWidth, 30.0F);
+}
+
+TEST_F(ConstructionTest, ActivationKeepsThePriceOnDisplay) {
+    Select(kWonder);
+    construction.Form_Activate();
+    EXPECT_EQ(construction.ListBuild.ListIndex, -1);
+    EXPECT_EQ(module1.EtiCost, (Texts{"500", "750", "1000", "1000"}));
+    EXPECT_EQ(module1.CostOk, Module1::kFalse);
+    construction.EtiBuild_Click();
+    EXPECT_EQ(construction.ListBuild.Lines.size(), 4U);
+}
+
+TEST_F(ConstructionTest, AfterTheFourthOrderTheListIsEmptyAndBuildDoesNothing) {
+    for (int order = 0; order < 4; ++order) {
+        SetStocks({"5000", "5000", "5000", "5000"});
+        Select(0);
+        construction.EtiBuild_Click();
+        BuildTicksUntilDone();
+    }
+    EXPECT_TRUE(construction.ListBuild.Lines.empty());
+    EXPECT_TRUE(construction.ListBuild.Enabled);
+    const Texts stocks = Stocks();
+    module1.ShowCost(0, 0, 0, 0);
+    construction.Form_Activate();
+    construction.EtiBuild_Click();
+    EXPECT_FALSE(construction.MinBuildEnabled);
+    EXPECT_EQ(Stocks(), stocks);
+}
+
+}  // namespace
+}  // namespace torvella

@@ -1,1 +1,188 @@
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ResourceCenter.h"
+#include "RulesFixture.h"
+#include "RuntimeError.h"
+
+namespace torvella {
+namespace {
+
+using ResourceTest = RulesFixture;
+using Texts = std::array<std::string, 4>;
+constexpr std::int16_t kCoral = 2;
+
+TEST_F(ResourceTest, LoadsEmptyWithNothingChosenAndTheOrderAvailable) {
+    EXPECT_TRUE(resource.ImgRess.IsEmpty());
+    EXPECT_EQ(resource.EtiInfo, "");
+    EXPECT_EQ(resource.RessSel, 0);
+    EXPECT_FALSE(resource.MinAnemonEnabled);
+    EXPECT_TRUE(resource.EtiAnemonEnabled && resource.ImgAnemonEnabled);
+    EXPECT_FALSE(resource.Shape1Visible || resource.SCurrentVisible);
+    EXPECT_EQ(resource.SCurrentWidth, 15.0F);
+}
+
+struct ChoiceCase {
+    std::int16_t index;
+    std::uint32_t picture;
+    std::string info;
+};
+
+class ResourceChoice : public RulesFixture, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(ResourceChoice, NameChoosesPictureAndTextAndNothingElse) {
+    module1.ShowCost(1, 2, 3, 4);
+    const auto costOk = module1.CostOk;
+    resource.Label1_Click(GetParam().index);
+    EXPECT_EQ(resource.ImgRess.Handle(), GetParam().picture);
+    EXPECT_EQ(resource.EtiInfo, GetParam().info);
+    EXPECT_EQ(module1.EtiCost, (Texts{"1", "2", "3", "4"}));
+    EXPECT_EQ(module1.CostOk, costOk);
+    EXPECT_EQ(resource.RessSel, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ResourceChoice,
+    ::testing::Values(ChoiceCase{0, 21, "SEA WEED\rUSED AS FOOD AND FOR RESEARCH"},
+                      ChoiceCase{1, 22, "GLASS FISH\rUSED MAINLY AS FOOD"},
+                      ChoiceCase{2, 23, "CORAL\rUSED IN BUILDINGS AND RESEARCHS"},
+                      ChoiceCase{3, 24, "SEASHELL\rUSED IN RESEARCH MAINLY"}));
+
+TEST_F(ResourceTest, CoralInfoTextIs37Characters) {
+    EXPECT_EQ(ResourceCenter::InfoText(2).size(), 37U);
+}
+
+// The header "INCOME" is member 5 of the names' array and names no resource.
+TEST_F(ResourceTest, ClickOnTheIncomeHeaderChangesNothing) {
+    resource.Label1_Click(kCoral);
+    for (std::int16_t index : {4, 5, -1, 300}) {
+        EXPECT_NO_THROW(resource.Label1_Click(index));
+        EXPECT_EQ(resource.ImgRess.Handle(), 23U);
+        EXPECT_EQ(resource.EtiInfo, ResourceCenter::InfoText(kCoral));
+    }
+}
+
+TEST_F(ResourceTest, HoverShowsTheClownFishPriceAndTheBareSurfaceHidesIt) {
+    resource.ImgAnemon_MouseMove();
+    EXPECT_EQ(module1.EtiCost, (Texts{"50", "100", "0", "0"}));
+    EXPECT_TRUE(module1.FCostVisible);
+    EXPECT_EQ(module1.CostOk, Module1::kTrue);
+    resource.Form_MouseMove();
+    EXPECT_FALSE(module1.FCostVisible);
+    EXPECT_EQ(module1.EtiCost, (Texts{"0", "0", "0", "0"}));
+}
+
+TEST_F(ResourceTest, OrderWithNothingChosenShowsTheMessageAndChangesNothing) {
+    resource.ImgAnemon_MouseMove();
+    resource.ImgAnemon_Click();
+    resource.EtiAnemon_Click();
+    EXPECT_EQ(messageBox.shown, (std::vector<std::string>{"PLEASE SELECT DESIRED RESSOURCE",
+                                                          "PLEASE SELECT DESIRED RESSOURCE"}));
+    EXPECT_EQ(Stocks(), (Texts{"100", "200", "100", "50"}));
+    EXPECT_FALSE(resource.MinAnemonEnabled);
+}
+
+TEST_F(ResourceTest, OrderRefusedWhileShortDoesNothing) {
+    SetStocks({"49", "200", "100", "50"});
+    resource.Label1_Click(kCoral);
+    resource.ImgAnemon_Click();
+    EXPECT_EQ(Stocks(), (Texts{"49", "200", "100", "50"}));
+    EXPECT_FALSE(resource.MinAnemonEnabled);
+    EXPECT_TRUE(resource.ImgAnemonEnabled);
+    EXPECT_TRUE(messageBox.shown.empty());
+    EXPECT_EQ(module1.EtiCostColour[0], Module1::kShort);
+}
+
+// A zero price left on display by the bare surface must not make the clown fish free,
+// whichever of the picture or its caption is clicked.
+TEST_F(ResourceTest, OrderAlwaysChargesTheClownFishPrice) {
+    for (auto click : {&ResourceCenter::ImgAnemon_Click, &ResourceCenter::EtiAnemon_Click}) {
+        SetStocks({"100", "200", "100", "50"});
+        resource.Label1_Click(kCoral);
+        resource.Form_MouseMove();
+        (resource.*click)();
+        EXPECT_EQ(Stocks(), (Texts{"50", "100", "100", "50"}));
+        EXPECT_FALSE(module1.FCostVisible);
+        OrderTicksUntilDone();
+    }
+}
+
+TEST_F(ResourceTest, OrderRunsFor107TicksAndRaisesTheChosenIncome) {
+    resource.Label1_Click(kCoral);
+    resource.ImgAnemon_Click();
+    EXPECT_EQ(resource.RessSel, kCoral);
+    EXPECT_EQ(resource.MatchIndex(), 4);
+    EXPECT_TRUE(resource.Shape1Visible && resource.SCurrentVisible);
+    EXPECT_FALSE(resource.EtiAnemonEnabled || resource.ImgAnemonEnabled);
+
+    float widest = 0;
+    int ticks = 0;
+    while (resource.MinAnemonEnabled) {
+        resource.MinAnemon_Timer();
+        ++ticks;
+        if (resource.SCurrentVisible) {
+            widest = resource.SCurrentWidth;
+        }
+        if (ticks == 106) {
+            EXPECT_EQ(Incomes(), (Texts{"50", "50", "50", "25"}));
+        }
+    }
+    EXPECT_EQ(ticks, 107);
+    EXPECT_EQ(widest, 3195.0F);
+    EXPECT_EQ(Incomes(), (Texts{"50", "50", "75", "25"}));
+    EXPECT_EQ(resource.SCurrentWidth, 15.0F);
+    EXPECT_FALSE(resource.Shape1Visible || resource.SCurrentVisible);
+    EXPECT_TRUE(resource.EtiAnemonEnabled && resource.ImgAnemonEnabled);
+    EXPECT_TRUE(resource.ImgRess.IsEmpty());
+    EXPECT_EQ(resource.EtiInfo, "");
+
+    resource.ImgAnemon_Click();
+    EXPECT_EQ(messageBox.shown.size(), 1U) << "completion clears the choice";
+}
+
+TEST_F(ResourceTest, CompletionRaisesTheResourceChosenWhenTheOrderWasPlaced) {
+    resource.Label1_Click(3);
+    resource.ImgAnemon_Click();
+    resource.Label1_Click(0);
+    EXPECT_EQ(resource.EtiInfo, ResourceCenter::InfoText(0));
+    EXPECT_EQ(resource.RessSel, 3);
+    OrderTicksUntilDone();
+    EXPECT_EQ(Incomes(), (Texts{"50", "50", "50", "50"}));
+    EXPECT_TRUE(resource.ImgRess.IsEmpty());
+    EXPECT_EQ(resource.EtiInfo, "");
+}
+
+TEST_F(ResourceTest, RepeatedOrdersRaiseTheSameIncomeEachTime) {
+    SetStocks({"1000", "1000", "0", "0"});
+    for (int order = 0; order < 3; ++order) {
+        resource.Label1_Click(kCoral);
+        resource.ImgAnemon_Click();
+        OrderTicksUntilDone();
+    }
+    EXPECT_EQ(ledger.Income(kCoral), "125");
+    EXPECT_EQ(Stocks(), (Texts{"850", "700", "0", "0"}));
+    ledger.MinRess_Timer();
+    EXPECT_EQ(Stocks(), (Texts{"900", "750", "125", "25"}));
+}
+
+TEST_F(ResourceTest, UnknownPictureLeavesTheSelectionAsItWas) {
+    resource.Label1_Click(1);
+    resource.ImgAnemon_Click();
+    OrderTicksUntilDone();
+    resource.ImgRess = Picture(99);
+    resource.ImgAnemon_Click();
+    EXPECT_EQ(resource.RessSel, 1);
+}
+
+TEST_F(ResourceTest, ASelectionOutsideTheFourResourcesIsARunTimeError) {
+    resource.Label1_Click(0);
+    resource.ImgAnemon_Click();
+    resource.RessSel = 4;
+    resource.SCurrentWidth = 3190.0F;
+    EXPECT_THROW(resource.MinAnemon_Timer(), RuntimeError);
+}
+
+}  // namespace
+}  // namespace torvella
