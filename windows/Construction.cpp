@@ -1,0 +1,119 @@
+#include "Construction.h"
+
+#include <QString>
+
+#include "GameFonts.h"
+#include "GamePictures.h"
+#include "Runtime.h"
+
+namespace torvella {
+namespace {
+constexpr QRgb kDarkBlue = 0x00400000;
+constexpr QRgb kWhite = 0x00FFFFFF;
+constexpr QRgb kLightBlue = 0x00FF8080;
+constexpr QRgb kPaleRed = 0x00C0C0FF;
+constexpr QRgb kNavy = 0x00800000;
+constexpr QRgb kBlue = 0x00FF0000;
+constexpr QRgb kRed = 0x000000FF;
+constexpr int kTickInterval = 200;
+constexpr QSize kHolder{375, 375};
+}  // namespace
+
+Construction::Construction(forms::Runtime& runtime, forms::Stage& stage, Module1& module1)
+    : Form(runtime, stage, kClient),
+      ImgBuiding(AddPictureBoxes()),
+      ListBuild(Add<forms::ListBox>(*this, QRect(4440, 1440, 2655, 2730), GameFonts::Caption(),
+                                    kDarkBlue, kWhite)),
+      MinBuild(Add<forms::Timer>(*this, kTickInterval, false, [this] { MinBuild_Timer(); })),
+      EtiBuild(Add<forms::Label>(*this, QRect(7200, 1440, 690, 300), "BUILD", GameFonts::Caption(),
+                                 kWhite, Qt::AlignHCenter, true)),
+      ImgBuild(Add<forms::Image>(*this, QRect(4440, 4320, 3015, 2535), 0, false)),
+      EtiInfo(Add<forms::Label>(*this, QRect(7200, 2040, 5595, 1860), "", GameFonts::Caption(),
+                                kLightBlue, Qt::AlignLeft, false)),
+      EtiBack(Add<forms::Label>(*this, QRect(10440, 10680, 2280, 300), "BACK TO OVERVIEW",
+                                GameFonts::Caption(), kPaleRed, Qt::AlignLeft, true)),
+      SCurrent(Add<forms::Shape>(*this, QRectF(7200, 1800, 15, 135), kBlue, kLightBlue, false)),
+      Label0(Add<forms::Label>(*this, QRect(120, 120, 12075, 825), "CONSTRUCTION CENTER",
+                               GameFonts::ScreenTitle(44.25), kNavy, Qt::AlignLeft, true)),
+      Label3(Add<forms::Label>(*this, QRect(120, 960, 8730, 300),
+                               "TO BUILD BUILDINGS, SELECT BUILDING FROM LIST, THEN CLICK ON BUILD",
+                               GameFonts::Caption(), kLightBlue, Qt::AlignHCenter, true)),
+      Image1(Add<forms::Image>(*this, QRect(120, 1440, 4050, 6270),
+                               GamePictures::Load(runtime, GamePictures::kConsCenter), false)),
+      Shape1(Add<forms::Shape>(*this, QRectF(7200, 1800, 5595, 135), kRed, kPaleRed, false)),
+      model_(module1, StoredPictures()) {
+    ListBuild.Click = [this] { ListBuild_Click(); };
+    EtiBuild.Click = [this] { EtiBuild_Click(); };
+    EtiBack.Click = [this] { EtiBack_Click(6); };
+}
+
+std::array<forms::PictureBox*, 8> Construction::AddPictureBoxes() {
+    struct Holder {
+        int kind;
+        QPoint topLeft;
+    };
+    static constexpr std::array<Holder, 7> kHolders = {{{6, {12120, 7800}},
+                                                        {7, {12120, 8160}},
+                                                        {3, {12360, 9960}},
+                                                        {5, {12360, 9240}},
+                                                        {4, {12360, 9600}},
+                                                        {1, {12360, 8880}},
+                                                        {2, {12360, 10320}}}};
+    std::array<forms::PictureBox*, 8> boxes{};
+    for (const Holder& holder : kHolders) {
+        const auto picture =
+            GamePictures::Load(GetRuntime(), GamePictures::kBuildings[holder.kind - 1]);
+        boxes[holder.kind] =
+            &Add<forms::PictureBox>(*this, QRect(holder.topLeft, kHolder), picture);
+    }
+    return boxes;
+}
+
+std::array<Picture, 7> Construction::StoredPictures() const {
+    std::array<Picture, 7> pictures;
+    for (std::size_t kind = 1; kind < ImgBuiding.size(); ++kind) {
+        pictures[kind - 1] = Picture(ImgBuiding[kind]->Picture());
+    }
+    return pictures;
+}
+
+void Construction::Form_Activate() {
+    model_.Form_Activate();
+}
+
+void Construction::ListBuild_Click() {
+    model_.ListBuild.ListIndex = static_cast<std::int16_t>(ListBuild.ListIndex());
+    model_.ListBuild_Click();
+}
+
+void Construction::EtiBuild_Click() {
+    model_.EtiBuild_Click();
+}
+
+void Construction::MinBuild_Timer() {
+    model_.MinBuild_Timer();
+}
+
+void Construction::EtiBack_Click(int /*Index*/) {
+    Hide();
+    GetRuntime().Forms().Get("Overview").Show();
+}
+
+void Construction::Bind() {
+    forms::ListBox::Lines lines;
+    for (const auto& line : model_.ListBuild.Lines) {
+        lines.emplace_back(QString::fromStdString(line.Text), line.ItemData);
+    }
+    ListBuild.SetLines(lines);
+    ListBuild.SetListIndex(model_.ListBuild.ListIndex);
+    ListBuild.SetEnabled(model_.ListBuild.Enabled);
+    ImgBuild.SetPicture(model_.ImgBuild.Handle());
+    EtiInfo.SetText(QString::fromStdString(model_.EtiInfo));
+    EtiBuild.SetEnabled(model_.EtiBuildEnabled);
+    SCurrent.SetVisible(model_.SCurrentVisible);
+    SCurrent.SetWidth(model_.SCurrentWidth);
+    Shape1.SetVisible(model_.Shape1Visible);
+    MinBuild.SetEnabled(model_.MinBuildEnabled);
+}
+
+}  // namespace torvella

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "ConstructionCenter.h"
+#include "Form.h"
+#include "Image.h"
+#include "Label.h"
+#include "ListBox.h"
+#include "PictureBox.h"
+#include "Shape.h"
+#include "Timer.h"
+
+namespace torvella {
+
+// The construction center screen, showing the construction center model.
+class Construction : public forms::Form {
+  public:
+    static constexpr QRect kClient{0, 0, 12825, 11520};
+
+    Construction(forms::Runtime& runtime, forms::Stage& stage, Module1& module1);
+
+    void Form_Activate() override;
+    void Bind() override;
+    void ListBuild_Click();
+    void EtiBuild_Click();
+    void MinBuild_Timer();
+    void EtiBack_Click(int Index);
+
+    const ConstructionCenter& Model() const { return model_; }
+
+    std::array<forms::PictureBox*, 8> ImgBuiding;  // by building kind 1 to 7
+    forms::ListBox& ListBuild;
+    forms::Timer& MinBuild;
+    forms::Label& EtiBuild;
+    forms::Image& ImgBuild;
+    forms::Label& EtiInfo;
+    forms::Label& EtiBack;
+    forms::Shape& SCurrent;
+    forms::Label& Label0;
+    forms::Label& Label3;
+    forms::Image& Image1;
+    forms::Shape& Shape1;
+
+  private:
+    std::array<forms::PictureBox*, 8> AddPictureBoxes();
+    std::array<Picture, 7> StoredPictures() const;
+
+    ConstructionCenter model_;
+};
+
+}  // namespace torvella

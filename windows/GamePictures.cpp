@@ -1,0 +1,11 @@
+#include "GamePictures.h"
+
+#include <QString>
+
+namespace torvella {
+
+std::uint32_t GamePictures::Load(forms::Runtime& runtime, const char* name) {
+    return runtime.Pictures().Load(QStringLiteral(":/assets/") + QString::fromLatin1(name));
+}
+
+}  // namespace torvella

@@ -1,0 +1,141 @@
+#include "Ressource.h"
+
+#include <QString>
+
+#include "Colour.h"
+#include "GameFonts.h"
+#include "GamePictures.h"
+#include "Runtime.h"
+
+namespace torvella {
+namespace {
+constexpr QRgb kDarkBlue = 0x00400000;
+constexpr QRgb kWhite = 0x00FFFFFF;
+constexpr QRgb kLightBlue = 0x00FF8080;
+constexpr QRgb kPaleRed = 0x00C0C0FF;
+constexpr QRgb kNavy = 0x00800000;
+constexpr QRgb kBlue = 0x00FF0000;
+constexpr QRgb kRed = 0x000000FF;
+constexpr QRgb kHighlightText = forms::Colour::kHighlightText;
+constexpr int kTickInterval = 200;
+}  // namespace
+
+Ressource::Ressource(forms::Runtime& runtime, forms::Stage& stage, Ledger& ledger, Module1& module1)
+    : Form(runtime, stage, kClient),
+      MinAnemon(Add<forms::Timer>(*this, kTickInterval, false, [this] { MinAnemon_Timer(); })),
+      ImgRessource(AddPictureBoxes()),
+      FIncome(AddIncomeFrame()),
+      Image1(Add<forms::Image>(*this, QRect(120, 1440, 4800, 3600),
+                               GamePictures::Load(runtime, GamePictures::kRessCenter), true)),
+      SCurrent(Add<forms::Shape>(*this, QRectF(9480, 9840, 15, 135), kBlue, kBlue, false)),
+      Shape1(Add<forms::Shape>(*this, QRectF(9480, 9840, 3200, 135), kRed, kPaleRed, false)),
+      EtiBack(Add<forms::Label>(*this, QRect(10440, 10560, 2280, 300), "BACK TO OVERVIEW",
+                                GameFonts::Caption(), kPaleRed, Qt::AlignLeft, true)),
+      Label3(Add<forms::Label>(
+          *this, QRect(-225, 960, 10620, 300),
+          "TO INCREASE INCOME, SELECT DESIRED RESSOURCE IN INCOME, THEN ORDER CLOWN FISH",
+          GameFonts::Caption(), kLightBlue, Qt::AlignHCenter, true)),
+      Label0(Add<forms::Label>(*this, QRect(120, 120, 11130, 900), "RESSOURCES CENTER",
+                               GameFonts::ScreenTitle(48), kNavy, Qt::AlignLeft, true)),
+      EtiAnemon(Add<forms::Label>(*this, QRect(10320, 7320, 1485, 300), "CLOWN FISH",
+                                  GameFonts::Caption(), kHighlightText, Qt::AlignHCenter, true)),
+      ImgAnemon(Add<forms::Image>(*this, QRect(9480, 7680, 3195, 2130),
+                                  GamePictures::Load(runtime, GamePictures::kAnemon), true)),
+      EtiInfo(Add<forms::Label>(*this, QRect(5040, 5520, 75, 300), "", GameFonts::Caption(),
+                                kHighlightText, Qt::AlignLeft, true)),
+      ImgRess(Add<forms::Image>(*this, QRect(120, 5520, 4800, 3600), 0, true)),
+      ledger_(ledger),
+      messageBox_(runtime),
+      model_(ledger, module1, messageBox_, StoredPictures()) {
+    ImgAnemon.MouseMove = [this] { ImgAnemon_MouseMove(); };
+    ImgAnemon.Click = [this] { ImgAnemon_Click(); };
+    EtiAnemon.MouseMove = [this] { EtiAnemon_MouseMove(); };
+    EtiAnemon.Click = [this] { EtiAnemon_Click(); };
+    EtiBack.Click = [this] { EtiBack_Click(6); };
+    for (int index : {0, 1, 2, 3, 5}) {
+        Label1[index]->Click = [this, index] { Label1_Click(index); };
+    }
+}
+
+std::array<forms::PictureBox*, 4> Ressource::AddPictureBoxes() {
+    const QRect holder(12480, 11160, 375, 375);
+    std::array<forms::PictureBox*, 4> boxes{};
+    for (int resource : {2, 3, 1, 0}) {
+        boxes[resource] = &Add<forms::PictureBox>(
+            *this, holder, GamePictures::Load(GetRuntime(), GamePictures::kResources[resource]));
+    }
+    return boxes;
+}
+
+forms::Frame& Ressource::AddIncomeFrame() {
+    auto& frame = Add<forms::Frame>(*this, QRect(9840, 1440, 2655, 5415), kDarkBlue, true);
+    auto income = [this, &frame](QRect twips, const char* text) {
+        return &Add<forms::Label>(frame, twips, text, GameFonts::Figure(), kWhite, Qt::AlignRight,
+                                  true);
+    };
+    auto name = [this, &frame](QRect twips, const char* text, forms::Font font, bool autoSize) {
+        return &Add<forms::Label>(frame, twips, text, font, kPaleRed, Qt::AlignLeft, autoSize);
+    };
+    EtiRess[3] = income(QRect(1980, 4800, 420, 435), "25");
+    EtiRess[2] = income(QRect(1980, 3720, 420, 435), "50");
+    EtiRess[1] = income(QRect(1980, 2640, 420, 435), "50");
+    EtiRess[0] = income(QRect(1995, 1440, 420, 435), "50");
+    Label1[3] = name(QRect(240, 4440, 2295, 375), "SEASHELL", GameFonts::Caption(), false);
+    Label1[2] = name(QRect(240, 3360, 2295, 375), "CORAL", GameFonts::Caption(), false);
+    Label1[1] = name(QRect(240, 2280, 2295, 375), "GLASS FISH", GameFonts::Caption(), false);
+    Label1[0] = name(QRect(240, 1200, 1170, 300), "SEA WEED", GameFonts::Caption(), true);
+    Label1[5] = name(QRect(600, 240, 1590, 510), "INCOME", GameFonts::Caption(20.25), true);
+    return frame;
+}
+
+std::array<Picture, 4> Ressource::StoredPictures() const {
+    std::array<Picture, 4> pictures;
+    for (std::size_t resource = 0; resource < ImgRessource.size(); ++resource) {
+        pictures[resource] = Picture(ImgRessource[resource]->Picture());
+    }
+    return pictures;
+}
+
+void Ressource::Form_MouseMove() {
+    model_.Form_MouseMove();
+}
+void Ressource::Label1_Click(int Index) {
+    model_.Label1_Click(static_cast<std::int16_t>(Index));
+}
+void Ressource::ImgAnemon_MouseMove() {
+    model_.ImgAnemon_MouseMove();
+}
+// The caption shows the price it charges, like the picture it names.
+void Ressource::EtiAnemon_MouseMove() {
+    model_.ImgAnemon_MouseMove();
+}
+void Ressource::ImgAnemon_Click() {
+    model_.ImgAnemon_Click();
+}
+void Ressource::EtiAnemon_Click() {
+    model_.EtiAnemon_Click();
+}
+void Ressource::MinAnemon_Timer() {
+    model_.MinAnemon_Timer();
+}
+
+void Ressource::EtiBack_Click(int /*Index*/) {
+    Hide();
+    GetRuntime().Forms().Get("Overview").Show();
+}
+
+void Ressource::Bind() {
+    for (std::size_t i = 0; i < Ledger::kResources; ++i) {
+        EtiRess[i]->SetText(QString::fromStdString(ledger_.Income(i)));
+    }
+    ImgRess.SetPicture(model_.ImgRess.Handle());
+    EtiInfo.SetText(QString::fromStdString(model_.EtiInfo));
+    EtiAnemon.SetEnabled(model_.EtiAnemonEnabled);
+    ImgAnemon.SetEnabled(model_.ImgAnemonEnabled);
+    Shape1.SetVisible(model_.Shape1Visible);
+    SCurrent.SetVisible(model_.SCurrentVisible);
+    SCurrent.SetWidth(model_.SCurrentWidth);
+    MinAnemon.SetEnabled(model_.MinAnemonEnabled);
+}
+
+}  // namespace torvella

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+
+#include "Form.h"
+#include "Frame.h"
+#include "Image.h"
+#include "Label.h"
+#include "Ledger.h"
+#include "PictureBox.h"
+#include "ResourceCenter.h"
+#include "RuntimeMessageBox.h"
+#include "Shape.h"
+#include "Timer.h"
+
+namespace torvella {
+
+// The resource center screen: the incomes, the choice of a resource and the clown fish.
+class Ressource : public forms::Form {
+  public:
+    static constexpr QRect kClient{0, 0, 12825, 11520};
+
+    Ressource(forms::Runtime& runtime, forms::Stage& stage, Ledger& ledger, Module1& module1);
+
+    void Form_MouseMove() override;
+    void Bind() override;
+    void Label1_Click(int Index);
+    void ImgAnemon_MouseMove();
+    void EtiAnemon_MouseMove();
+    void ImgAnemon_Click();
+    void EtiAnemon_Click();
+    void MinAnemon_Timer();
+    void EtiBack_Click(int Index);
+
+    const ResourceCenter& Model() const { return model_; }
+
+    forms::Timer& MinAnemon;
+    std::array<forms::PictureBox*, 4> ImgRessource;
+    // Filled while the income frame is made, so declared before it.
+    std::array<forms::Label*, 4> EtiRess{};
+    std::array<forms::Label*, 6> Label1{};  // 0 to 3 the names, 5 the header INCOME
+    forms::Frame& FIncome;
+    forms::Image& Image1;
+    forms::Shape& SCurrent;
+    forms::Shape& Shape1;
+    forms::Label& EtiBack;
+    forms::Label& Label3;
+    forms::Label& Label0;
+    forms::Label& EtiAnemon;
+    forms::Image& ImgAnemon;
+    forms::Label& EtiInfo;
+    forms::Image& ImgRess;
+
+  private:
+    std::array<forms::PictureBox*, 4> AddPictureBoxes();
+    forms::Frame& AddIncomeFrame();
+    std::array<Picture, 4> StoredPictures() const;
+
+    Ledger& ledger_;
+    RuntimeMessageBox messageBox_;
+    ResourceCenter model_;
+};
+
+}  // namespace torvella

@@ -1,0 +1,56 @@
+#include "Titre.h"
+
+#include "GameFonts.h"
+#include "Runtime.h"
+#include "SeaweedBed.h"
+
+namespace torvella {
+namespace {
+constexpr QRgb kSeaweed = 0x00004B00;
+constexpr QRgb kBubble = 0x00FF9696;
+constexpr int kSeaweedPen = 10;
+constexpr int kBubblePen = 1;
+constexpr int kBubbles = 5;
+constexpr double kBubbleRadiusStep = 100;
+}  // namespace
+
+Titre::Titre(forms::Runtime& runtime, forms::Stage& stage, RandomSource& random, QRect client)
+    : Form(runtime, stage, client),
+      EtiNew(Add<forms::Label>(*this, QRect(2040, 3120, 2970, 435), "NEW GAME",
+                               GameFonts::Title(24), 0x00FFC0C0, Qt::AlignLeft, true)),
+      Label1(Add<forms::Label>(*this, QRect(120, 720, 6735, 900), "TORVELLA II",
+                               GameFonts::Title(48), 0x00FF0000, Qt::AlignHCenter, true)),
+      random_(random) {
+    EtiNew.Click = [this] { EtiNew_Click(); };
+}
+
+void Titre::Form_Activate() {
+    random_.Randomize();
+    DrawSeaweed();
+    DrawBubbles();
+}
+
+void Titre::DrawSeaweed() {
+    SetDrawWidth(kSeaweedPen);
+    const double bottom = Height();
+    for (const SeaweedBed::Stroke& stroke : SeaweedBed::Grow(Width(), random_)) {
+        Line(QPointF(stroke.x, bottom), QPointF(stroke.x, bottom - stroke.height), kSeaweed);
+    }
+}
+
+void Titre::DrawBubbles() {
+    SetDrawWidth(kBubblePen);
+    for (int bubble = 1; bubble <= kBubbles; ++bubble) {
+        const double x = random_.Rnd() * Width();
+        const double y = random_.Rnd() * Height();
+        Circle(QPointF(x, y), bubble * kBubbleRadiusStep, kBubble);
+    }
+}
+
+void Titre::EtiNew_Click() {
+    Hide();
+    GetRuntime().Forms().Get("Bar").Show();
+    GetRuntime().Forms().Get("Overview").Show();
+}
+
+}  // namespace torvella
