@@ -18,8 +18,14 @@ Control* Container::ChildAt(QPointF twips) const {
 }
 
 void Container::PaintChildren(QPainter& painter) const {
+    // A small repaint, such as the 200 ms progress fill, lays out no text outside it. The
+    // margin keeps antialiased edges that reach into the repainted area.
+    constexpr double kMarginTwips = 30.0;
+    const QRectF repainted = painter.clipBoundingRect().adjusted(-kMarginTwips, -kMarginTwips,
+                                                                 kMarginTwips, kMarginTwips);
     for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
-        if ((*child)->Visible()) {
+        const bool needed = !painter.hasClipping() || (*child)->Geometry().intersects(repainted);
+        if ((*child)->Visible() && needed) {
             (*child)->Paint(painter);
         }
     }

@@ -24,12 +24,12 @@ class Drawing {
 
   private:
     struct Stroke {
-        bool circle;
+        bool circle = false;
         QPointF from;
         QPointF to;
-        double radius;
-        QRgb colour;
-        double widthTwips;
+        double radius = 0;
+        QRgb colour = 0;
+        double widthTwips = 0;
     };
 
     QRectF Bounds(const Stroke& stroke) const;

@@ -9,12 +9,11 @@
 
 namespace torvella::forms {
 
-Label::Label(Container& container, QRect twips, QString text, Font font, QRgb foreColour,
+Label::Label(Container& container, QRect twips, QString text, const Font& font, QRgb foreColour,
              Qt::Alignment alignment, bool autoSize)
     : Control(container, twips),
       text_(std::move(text)),
-      font_(std::move(font)),
-      twipsFont_(font_.InTwips()),
+      twipsFont_(font.InTwips()),
       fore_(foreColour),
       alignment_(alignment),
       autoSize_(autoSize) {

@@ -16,7 +16,7 @@ namespace torvella::forms {
 class Label : public Control {
   public:
     // foreColour: 0x00BBGGRR, or Colour::kHighlightText.
-    Label(Container& container, QRect twips, QString text, Font font, QRgb foreColour,
+    Label(Container& container, QRect twips, QString text, const Font& font, QRgb foreColour,
           Qt::Alignment alignment, bool autoSize);
 
     void SetText(const QString& text);
@@ -33,7 +33,6 @@ class Label : public Control {
     QStringList Lines() const;
 
     QString text_;
-    Font font_;
     QFont twipsFont_;
     QRgb fore_;
     Qt::Alignment alignment_;

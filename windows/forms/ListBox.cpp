@@ -15,7 +15,7 @@ constexpr double kBorderTwips = 15.0;
 constexpr double kTextIndentTwips = 30.0;
 }  // namespace
 
-ListBox::ListBox(Container& container, QRect twips, Font font, QRgb back, QRgb fore)
+ListBox::ListBox(Container& container, QRect twips, const Font& font, QRgb back, QRgb fore)
     : Control(container, twips), twipsFont_(font.InTwips()), back_(back), fore_(fore) {}
 
 void ListBox::SetLines(const Lines& lines) {

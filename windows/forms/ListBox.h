@@ -20,7 +20,7 @@ class ListBox : public Control {
     using Lines = std::vector<std::pair<QString, std::int32_t>>;
 
     // Colours: 0x00BBGGRR.
-    ListBox(Container& container, QRect twips, Font font, QRgb back, QRgb fore);
+    ListBox(Container& container, QRect twips, const Font& font, QRgb back, QRgb fore);
 
     // A selection past the new last line is dropped.
     void SetLines(const Lines& lines);

@@ -101,6 +101,7 @@ void Stage::HideWindowIfEmpty() {
 void Stage::paintEvent(QPaintEvent* event) {
     pending_ = QRegion();
     QPainter painter(this);
+    painter.setClipRegion(event->region());
     painter.fillRect(rect(), kLetterbox);
     PaintForms(painter, event->rect());
 }

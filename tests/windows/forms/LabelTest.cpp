@@ -119,6 +119,29 @@ TEST_F(RepaintTest, AGrowingShapeRepaintsItsOldAndNewRectanglesOnly) {
     EXPECT_LE(pending.width(), 6);
 }
 
+TEST_F(RepaintTest, RepaintingWhatIsPendingGivesTheSamePictureAsAFullRepaint) {
+    stage.resize(1400, 1000);  // an uneven scale: edges fall between pixels
+    auto& figure = form.Add<Label>(form, QRect(6000, 1500, 1500, 300), "12345", Sans(14),
+                                   0x00FFFFFF, Qt::AlignRight, true);
+    auto& fill = form.Add<Shape>(form, QRectF(1500, 3000, 30.5F, 300), 0xFF00, 0xFFFFFF, true);
+    auto& flag = form.Add<Shape>(form, QRectF(1500, 4500, 700, 700), 0xFF, 0xFF, true);
+    form.Add<Label>(form, QRect(1500, 3300, 3000, 300), "under the fill", Sans(), 0x00FFFF,
+                    Qt::AlignLeft, true);
+    QImage partial(stage.size(), QImage::Format_RGB32);
+    stage.render(&partial);
+
+    figure.SetText("7");
+    fill.SetWidth(1234.25F);
+    flag.SetVisible(false);
+    const QRegion pending = stage.PendingRepaint();
+    // render() places the region's top-left corner at the offset it is given.
+    stage.render(&partial, pending.boundingRect().topLeft(), pending);
+
+    QImage full(stage.size(), QImage::Format_RGB32);
+    stage.render(&full);
+    EXPECT_TRUE(partial == full);
+}
+
 TEST_F(RepaintTest, AHiddenFormSchedulesNoRepaint) {
     auto& label = form.Add<Label>(form, QRect(1500, 1500, 1500, 300), "100", Sans(), 0x00FFFFFF,
                                   Qt::AlignLeft, true);

@@ -1,0 +1,75 @@
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include "FormsFixture.h"
+#include "Image.h"
+
+namespace torvella::forms {
+namespace {
+
+// A 40 x 20 picture, red on its left half and blue on its right, on disk for the store.
+class ImageTest : public FormsFixture {
+  protected:
+    ImageTest() : form(ShownForm("F", QRect(0, 0, kStageWidth, kStageHeight))) {
+        QImage picture(40, 20, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        QPainter(&picture).fillRect(0, 0, 20, 20, Qt::red);
+        path = folder.filePath("halves.png");
+        picture.save(path);
+        halves = runtime.Pictures().Load(path);
+    }
+
+    QColor At(const QImage& pixels, int x, int y) const { return pixels.pixel(x, y); }
+
+    RecordingForm& form;
+    QTemporaryDir folder;
+    QString path;
+    std::uint32_t halves = 0;
+};
+
+TEST_F(ImageTest, AnUnstretchedImageTakesThePicturesSizeAndKeepsItsCorner) {
+    auto& image = form.Add<Image>(form, QRect(1500, 1500, 3000, 3000), halves, false);
+    EXPECT_EQ(image.Geometry(), QRectF(1500, 1500, 600, 300));
+    image.SetPicture(0);
+    EXPECT_EQ(image.Geometry(), QRectF(1500, 1500, 600, 300));
+    auto& empty = form.Add<Image>(form, QRect(1500, 4500, 3000, 3000), 0, false);
+    EXPECT_EQ(empty.Geometry(), QRectF(1500, 4500, 3000, 3000));
+}
+
+TEST_F(ImageTest, AStretchedImageKeepsItsBox) {
+    auto& image = form.Add<Image>(form, QRect(1500, 1500, 3000, 3000), halves, true);
+    EXPECT_EQ(image.Geometry(), QRectF(1500, 1500, 3000, 3000));
+}
+
+TEST_F(ImageTest, AtScaleOneThePictureLandsPixelForPixel) {
+    form.Add<Image>(form, QRect(1500, 1500, 0, 0), halves, false);
+    const QImage pixels = stage.grab().toImage();
+    EXPECT_EQ(At(pixels, 99, 110), QColor(0, 0, 64));
+    EXPECT_EQ(At(pixels, 100, 100), QColor(Qt::red));
+    EXPECT_EQ(At(pixels, 119, 119), QColor(Qt::red));
+    EXPECT_EQ(At(pixels, 120, 100), QColor(Qt::blue));
+    EXPECT_EQ(At(pixels, 139, 119), QColor(Qt::blue));
+    EXPECT_EQ(At(pixels, 140, 110), QColor(0, 0, 64));
+    EXPECT_EQ(At(pixels, 110, 120), QColor(0, 0, 64));
+}
+
+TEST_F(ImageTest, ScalesWithTheStage) {
+    form.Add<Image>(form, QRect(1500, 1500, 0, 0), halves, false);
+    stage.resize(2048, 1536);
+    const QImage pixels = stage.grab().toImage();
+    EXPECT_EQ(At(pixels, 210, 220), QColor(Qt::red));
+    EXPECT_EQ(At(pixels, 270, 220), QColor(Qt::blue));
+    EXPECT_EQ(At(pixels, 285, 220), QColor(0, 0, 64));
+}
+
+TEST_F(ImageTest, EachLoadGivesANewHandleToTheSamePicture) {
+    const std::uint32_t again = runtime.Pictures().Load(path);
+    EXPECT_NE(again, halves);
+    EXPECT_NE(again, 0U);
+    EXPECT_EQ(runtime.Pictures().Image(again), runtime.Pictures().Image(halves));
+    EXPECT_TRUE(runtime.Pictures().Image(0).isNull());
+}
+
+}  // namespace
+}  // namespace torvella::forms
