@@ -1,0 +1,133 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QString>
+#include <QTest>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Bar.h"
+#include "Construction.h"
+#include "Control.h"
+#include "FontStandIns.h"
+#include "Game.h"
+#include "GameFonts.h"
+#include "ManualClock.h"
+#include "Overview.h"
+#include "RandomSource.h"
+#include "Ressource.h"
+#include "Runtime.h"
+#include "Titre.h"
+
+namespace torvella {
+
+// Random numbers from a script, repeating its last entry.
+class ScriptedRandom : public RandomSource {
+  public:
+    explicit ScriptedRandom(std::vector<float> numbers = {0.25F}) : numbers_(std::move(numbers)) {}
+    void Randomize() override { ++randomized; }
+    float Rnd() override {
+        const float number = numbers_[std::min(next_, numbers_.size() - 1)];
+        ++next_;
+        return number;
+    }
+    int randomized = 0;
+
+  private:
+    std::vector<float> numbers_;
+    std::size_t next_ = 0;
+};
+
+// The real game on a manual clock, its message boxes and its end recorded.
+class GameFixture : public ::testing::Test {
+  protected:
+    static constexpr qint64 kIncomeTick = 30000;
+    static constexpr qint64 kJobTick = 200;
+
+    GameFixture() {
+        forms::FontStandIns::Install();
+        runtime.SetMessageBoxObserver([this](const QString& text) { boxes.push_back(text); });
+        game.Start();
+    }
+
+    template <class T>
+    T& Window(const char* name) {
+        return runtime.Forms().Get<T>(name);
+    }
+    bool IsLoaded(const char* name) { return runtime.Forms().IsLoaded(name); }
+    Titre& TitreWindow() { return Window<Titre>("Titre"); }
+    Bar& BarWindow() { return Window<Bar>("Bar"); }
+    Overview& OverviewWindow() { return Window<Overview>("Overview"); }
+    Construction& ConstructionWindow() { return Window<Construction>("Construction"); }
+    Ressource& RessourceWindow() { return Window<Ressource>("Ressource"); }
+
+    // The widget pixel of a point given in a form's twips.
+    static QPoint Pixel(forms::Form& form, QPointF twips) {
+        return form.GetStage().ToPixels(twips + form.ClientTwips().topLeft()).toPoint();
+    }
+    static QPoint Centre(const forms::Control& control) {
+        return Pixel(control.OwnerForm(), control.RectInForm().center());
+    }
+    static void Click(forms::Form& form, QPointF twips) {
+        QTest::mouseClick(&form.GetStage(), Qt::LeftButton, Qt::NoModifier, Pixel(form, twips));
+    }
+    static void Click(const forms::Control& control) {
+        QTest::mouseClick(&control.OwnerForm().GetStage(), Qt::LeftButton, Qt::NoModifier,
+                          Centre(control));
+    }
+    static void MoveTo(forms::Form& form, QPointF twips) {
+        QTest::mouseMove(&form.GetStage(), Pixel(form, twips));
+    }
+    static void MoveTo(const forms::Control& control) {
+        QTest::mouseMove(&control.OwnerForm().GetStage(), Centre(control));
+    }
+
+    void NewGame() { Click(TitreWindow().EtiNew); }
+    void OpenConstruction() {
+        NewGame();
+        Click(OverviewWindow().EtiConsCenter);
+    }
+    void OpenRessource() {
+        NewGame();
+        Click(OverviewWindow().EtiRessCenter);
+    }
+    // Selects a line of the construction list as the player does.
+    void SelectLine(int line) {
+        forms::ListBox& list = ConstructionWindow().ListBuild;
+        const QRectF box = list.RectInForm();
+        const double lineHeight = QFontMetricsF(GameFonts::Caption().InTwips()).height();
+        Click(ConstructionWindow(),
+              QPointF(box.left() + 400, box.top() + 15 + lineHeight * (line + 0.5)));
+    }
+    void SetStocks(const std::array<const char*, 4>& stocks) {
+        runtime.Dispatch([&] {
+            for (std::size_t i = 0; i < stocks.size(); ++i) {
+                game.GetLedger().Stock(i) = stocks[i];
+            }
+        });
+    }
+    std::array<QString, 4> Shown(const std::array<forms::Label*, 4>& labels) const {
+        return {labels[0]->Text(), labels[1]->Text(), labels[2]->Text(), labels[3]->Text()};
+    }
+    std::array<QString, 4> BarStocks() {
+        const auto& r = BarWindow().EtiRess;
+        return {r[0]->Text(), r[1]->Text(), r[2]->Text(), r[3]->Text()};
+    }
+    std::array<QString, 4> BarPrice() { return Shown(BarWindow().EtiCost); }
+    void Advance(qint64 milliseconds) { clock.Advance(milliseconds); }
+
+    forms::ManualClock clock;
+    std::vector<int> ends;
+    std::vector<QString> boxes;
+    forms::Runtime runtime{clock, [this](int status) { ends.push_back(status); }};
+    ScriptedRandom random;
+    Game game{runtime, random};
+};
+
+using Figures = std::array<QString, 4>;
+
+}  // namespace torvella
