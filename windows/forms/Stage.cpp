@@ -131,6 +131,10 @@ void Stage::mousePressEvent(QMouseEvent* event) {
     }
     if (runtime_.ActiveForm() != form) {
         runtime_.Activate(*form);
+        // Form_Activate may have hidden the form or ended the program.
+        if (!form->Visible() || runtime_.Ended()) {
+            return;
+        }
     }
     Control* control = ControlAt(*form, twips);
     if (control == nullptr || !control->Responds()) {

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QPalette>
+
+#include "Colour.h"
+
+namespace torvella::forms {
+namespace {
+
+struct Conversion {
+    QRgb code;
+    QColor colour;
+};
+
+class ColourTest : public ::testing::TestWithParam<Conversion> {};
+
+TEST_P(ColourTest, ReadsTheGamesBlueGreenRedOrder) {
+    EXPECT_EQ(Colour::ToQColor(GetParam().code), GetParam().colour) << std::hex << GetParam().code;
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, ColourTest,
+                         ::testing::Values(Conversion{0x000000FF, QColor(255, 0, 0)},
+                                           Conversion{0x0000FF00, QColor(0, 255, 0)},
+                                           Conversion{0x00FF0000, QColor(0, 0, 255)},
+                                           Conversion{0x00400000, QColor(0, 0, 64)},
+                                           Conversion{0x00FFFFFF, QColor(255, 255, 255)},
+                                           Conversion{qRgb(0, 0, 64), QColor(0, 0, 64)}));
+
+TEST(ColourSystemTest, HighlightTextIsThePalettes) {
+    EXPECT_EQ(Colour::ToQColor(Colour::kHighlightText),
+              QGuiApplication::palette().color(QPalette::HighlightedText));
+}
+
+}  // namespace
+}  // namespace torvella::forms
