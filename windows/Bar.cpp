@@ -24,7 +24,8 @@ Bar::Bar(forms::Runtime& runtime, forms::Stage& stage, Ledger& ledger, Module1& 
 }
 
 void Bar::AddCostPanel() {
-    auto label = [this](QRect twips, const char* text, forms::Font font, Qt::Alignment align) {
+    auto label = [this](QRect twips, const char* text, const forms::Font& font,
+                        Qt::Alignment align) {
         return &Add<forms::Label>(FCost, twips, text, font, kPaleRed, align, true);
     };
     auto figure = [this](QRect twips, const char* text) {

@@ -49,7 +49,7 @@ Construction::Construction(forms::Runtime& runtime, forms::Stage& stage, Module1
 
 std::array<forms::PictureBox*, 8> Construction::AddPictureBoxes() {
     struct Holder {
-        int kind;
+        int kind = 0;
         QPoint topLeft;
     };
     static constexpr std::array<Holder, 7> kHolders = {{{6, {12120, 7800}},

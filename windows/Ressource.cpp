@@ -73,7 +73,8 @@ forms::Frame& Ressource::AddIncomeFrame() {
         return &Add<forms::Label>(frame, twips, text, GameFonts::Figure(), kWhite, Qt::AlignRight,
                                   true);
     };
-    auto name = [this, &frame](QRect twips, const char* text, forms::Font font, bool autoSize) {
+    auto name = [this, &frame](QRect twips, const char* text, const forms::Font& font,
+                               bool autoSize) {
         return &Add<forms::Label>(frame, twips, text, font, kPaleRed, Qt::AlignLeft, autoSize);
     };
     EtiRess[3] = income(QRect(1980, 4800, 420, 435), "25");
