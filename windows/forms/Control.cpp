@@ -121,10 +121,11 @@ void Control::DrawPicture(QPainter& painter, QRectF twips, const QImage& picture
                          std::abs(device.top() - corner.y()) < kTolerance;
     painter.save();
     painter.resetTransform();
+    // Smooth also where the device pixel ratio scales a picture drawn at its own size.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (ownSize) {
         painter.drawImage(corner, picture);
     } else {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(device, picture);
     }
     painter.restore();

@@ -37,13 +37,6 @@ class Stage : public QWidget {
     // What has been scheduled for repainting since the last paint, in widget pixels.
     QRegion PendingRepaint() const { return pending_; }
 
-    // Called by the forms.
-    void Attach(Form& form);
-    void Detach(Form& form);
-    void Raise(Form& form);
-    void ShowWindow();
-    void HideWindowIfEmpty();
-
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -53,6 +46,14 @@ class Stage : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    friend class Form;
+    void Attach(Form& form);
+    void Detach(Form& form);
+    // Brings a form that is being shown above the others.
+    void Raise(Form& form);
+    void ShowWindow();
+    void HideWindowIfEmpty();
+
     QSize FittedSize() const;
     QPointF Offset() const;
     Form* FormAt(QPointF stageTwips) const;
