@@ -1,0 +1,283 @@
+# shellcheck shell=bash disable=SC2034 # the constants serve the scenarios that source this
+# Shared by the end-to-end scenarios, sourced, never run: a private X server, the game
+# under it, clicks at the layout's positions and checks read from screenshots.
+#
+# A scenario calls e2e_start with the program, the output folder and its own name, then
+# drives the game with the helpers below; every wait polls the screen with a timeout, so
+# the run is as quick as the machine allows and still patient on a loaded one.
+
+set -euo pipefail
+
+readonly SCREEN_W=1024
+readonly SCREEN_H=768
+readonly TWIPS_PER_PIXEL=15
+readonly POLL_SECONDS=0.05
+# Generous: a loaded two-core machine may take seconds where an idle one takes 100 ms.
+readonly STEP_TIMEOUT=15
+
+# The palette, as the windows paint it.
+readonly DARK_BLUE=0,0,64
+readonly SEAWEED_GREEN=0,75,0
+readonly WHITE=255,255,255
+readonly RED=255,0,0
+readonly BLUE=0,0,255
+
+# The bar's own window starts here on the stage; the cost panel lies inside the bar.
+readonly BAR_X=12825
+readonly COST_X=$((BAR_X + 120))
+readonly COST_Y=4080
+
+e2e_work=""
+e2e_output=""
+e2e_scenario=""
+e2e_program=""
+xvfb_pid=""
+game_pid=""
+game_status=""
+kept_shots=()
+shot=""
+window_x=0
+window_y=0
+
+e2e_start() {
+    e2e_program=$1
+    e2e_output=$2
+    e2e_scenario=$3
+    require_tools
+    [ -x "$e2e_program" ] || fail_early "no program at $e2e_program"
+    mkdir -p "$e2e_output"
+    rm -f "$e2e_output/$e2e_scenario"-failure.png "$e2e_output/$e2e_scenario"-game.log
+    e2e_work=$(mktemp -d)
+    shot="$e2e_work/screen.ppm"
+    trap cleanup EXIT
+    trap 'exit 129' HUP
+    trap 'exit 130' INT
+    trap 'exit 141' PIPE
+    trap 'exit 143' TERM
+    start_display
+    start_game
+}
+
+require_tools() {
+    local tool missing=()
+    for tool in Xvfb xdotool import convert; do
+        command -v "$tool" >/dev/null || missing+=("$tool")
+    done
+    [ ${#missing[@]} -eq 0 ] || fail_early "missing tools: ${missing[*]} (scripts/install-deps.sh installs them)"
+}
+
+fail_early() {
+    echo "FAIL [${e2e_scenario:-e2e}]: $*" >&2
+    exit 1
+}
+
+# Xvfb picks a free display itself and reports it once it accepts clients, so parallel
+# runs and other people's servers never collide and no sleep guesses at its start-up.
+start_display() {
+    local number_file="$e2e_work/display"
+    Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -noreset -nolisten tcp \
+        3>"$number_file" 2>"$e2e_work/xvfb.log" &
+    xvfb_pid=$!
+    poll_until "the X server to start" file_has_line "$number_file"
+    DISPLAY=":$(head -n 1 "$number_file")"
+    export DISPLAY
+}
+
+file_has_line() {
+    [ -n "$(head -n 1 "$1" 2>/dev/null)" ]
+}
+
+start_game() {
+    export XDG_RUNTIME_DIR="$e2e_work/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    "$e2e_program" >"$e2e_work/game.log" 2>&1 &
+    game_pid=$!
+}
+
+cleanup() {
+    local status=$?
+    stop_process "$game_pid"
+    stop_process "$xvfb_pid"
+    if [ -n "$e2e_work" ]; then
+        [ -s "$e2e_work/game.log" ] && cp "$e2e_work/game.log" "$e2e_output/$e2e_scenario-game.log"
+        rm -rf "$e2e_work"
+    fi
+    exit "$status"
+}
+
+stop_process() {
+    local pid=$1 tries
+    [ -n "$pid" ] || return 0
+    kill "$pid" 2>/dev/null || return 0
+    for ((tries = 0; tries < 40; tries++)); do
+        process_ended "$pid" && break
+        sleep "$POLL_SECONDS"
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
+# Our own children linger as zombies until waited for, and a zombie still answers kill -0.
+process_ended() {
+    local state
+    state=$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null) || return 0
+    [ -z "$state" ] || [ "$state" = Z ]
+}
+
+fail() {
+    echo "FAIL [$e2e_scenario]: $*" >&2
+    if [ -s "$shot" ]; then
+        convert "$shot" "$e2e_output/$e2e_scenario-failure.png" 2>/dev/null &&
+            echo "screen at the failure: $e2e_output/$e2e_scenario-failure.png" >&2
+    fi
+    if [ -s "$e2e_work/game.log" ]; then
+        echo "--- the game's output ---" >&2
+        tail -n 40 "$e2e_work/game.log" >&2
+    fi
+    exit 1
+}
+
+# Runs CHECK with its arguments until it succeeds; fails the scenario after the timeout.
+poll_until() {
+    local what=$1
+    shift
+    local deadline=$((SECONDS + STEP_TIMEOUT))
+    until "$@"; do
+        process_ended "$xvfb_pid" && fail "the X server stopped while waiting for $what"
+        [ "$SECONDS" -lt "$deadline" ] || fail "timed out after ${STEP_TIMEOUT}s waiting for $what"
+        sleep "$POLL_SECONDS"
+    done
+}
+
+# Like poll_until, with a fresh screenshot before each try of CHECK.
+wait_for_screen() {
+    local what=$1
+    shift
+    poll_until "$what" screen_shows "$@"
+}
+
+screen_shows() {
+    game_running
+    import -window root -depth 8 "$shot" 2>/dev/null || return 1
+    "$@"
+}
+
+game_running() {
+    if process_ended "$game_pid"; then
+        collect_game_status
+        fail "the game ended early, status $game_status"
+    fi
+}
+
+# Sets game_status; the game must have ended. Runs in this shell: only the parent can wait.
+collect_game_status() {
+    game_status=0
+    wait "$game_pid" || game_status=$?
+    game_pid=""
+}
+
+# Waits for the one visible window of the game that has the given size, and takes its
+# origin as the origin of the twips that the other helpers take.
+wait_for_window() {
+    local width=$1 height=$2
+    poll_until "a ${width}x${height} window named TORVELLA II" window_of_size "$width" "$height"
+}
+
+window_of_size() {
+    local id X="" Y="" WIDTH="" HEIGHT=""
+    game_running
+    for id in $(xdotool search --onlyvisible --name '^TORVELLA II$' 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9]+$')"
+        if [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ]; then
+            window_x=$X
+            window_y=$Y
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Layout positions are twips relative to the current window; the screen runs at 15 twips
+# a pixel.
+px() {
+    echo $(($1 / TWIPS_PER_PIXEL))
+}
+
+# An ImageMagick geometry, on the screen, for a rectangle X Y W H given in twips.
+region() {
+    local t=$TWIPS_PER_PIXEL
+    echo "$(($3 / t))x$(($4 / t))+$((window_x + $1 / t))+$((window_y + $2 / t))"
+}
+
+click_twips() {
+    xdotool mousemove $((window_x + $1 / TWIPS_PER_PIXEL)) $((window_y + $2 / TWIPS_PER_PIXEL)) click 1
+}
+
+# Clicks the middle of a control's rectangle, given in twips.
+click_control() {
+    click_twips $(($1 + $3 / 2)) $(($2 + $4 / 2))
+}
+
+# Checks rules against the current screenshot, all in one run of ImageMagick: polling
+# stays quick on a loaded machine. A rule reads "GEOMETRY R,G,B TEST PERCENT": the share
+# of GEOMETRY painted exactly in that colour must be lt (below), ge (at least) or eq the
+# given percentage.
+screen_has() {
+    local rule geometry colour test share crops=() tests=()
+    for rule in "$@"; do
+        read -r geometry colour test share <<<"$rule"
+        crops+=(\( mpr:screen -crop "$geometry" +repage
+            -fill black +opaque "rgb($colour)" -fill white -opaque "rgb($colour)" \))
+        tests+=("$test $share")
+    done
+    convert "$shot" -write mpr:screen +delete "${crops[@]}" -format '%[fx:100 * mean]\n' info: |
+        paste -d ' ' - <(printf '%s\n' "${tests[@]}") |
+        awk '{ passed = ($2 == "lt" && $1 < $3) || ($2 == "ge" && $1 >= $3) || ($2 == "eq" && $1 == $3) }
+             !passed { failed = 1 }
+             END { exit failed }'
+}
+
+# A fingerprint of each GEOMETRY exactly as painted, one a line.
+region_prints() {
+    prints_of "" "$@"
+}
+
+# A fingerprint of what is drawn inside each GEOMETRY, wherever it sits there, one a line:
+# two figures with the same text in the same font print alike even where their labels
+# lie apart.
+ink_prints() {
+    prints_of -trim "$@"
+}
+
+prints_of() {
+    local trim=$1 geometry crops=()
+    shift
+    for geometry in "$@"; do
+        crops+=(\( mpr:screen -crop "$geometry" +repage ${trim:+"$trim"} +repage \))
+    done
+    convert "$shot" -write mpr:screen +delete "${crops[@]}" -format '%w %h %#\n' info: 2>/dev/null
+}
+
+# Keeps the current screenshot as NAME.png in the output folder.
+keep_shot() {
+    convert "$shot" -define png:compression-level=6 "$e2e_output/$1.png"
+    kept_shots+=("$e2e_output/$1.png")
+}
+
+# Runs the click given as arguments and expects the game to end with status 0.
+click_and_expect_exit() {
+    local what=$1
+    shift
+    "$@"
+    poll_until "the game to end after $what" process_ended "$game_pid"
+    collect_game_status
+    [ "$game_status" -eq 0 ] || fail "$what ended the game with status $game_status, expected 0"
+}
+
+e2e_pass() {
+    local file
+    echo "PASS [$e2e_scenario] in ${SECONDS}s; screenshots:"
+    for file in "${kept_shots[@]}"; do
+        echo "  $file"
+    done
+}

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The title window as it opens, NEW GAME into the bar and the overview, and EXIT.
+# Usage: title.sh PROGRAM OUTPUT_DIR
+
+here=$(dirname "$0")
+# shellcheck source=e2e_lib.sh
+source "$here/e2e_lib.sh"
+# shellcheck source=game_screens.sh
+source "$here/game_screens.sh"
+
+[ $# -eq 2 ] || fail_early "usage: title.sh PROGRAM OUTPUT_DIR"
+e2e_start "$1" "$2" title
+
+wait_for_window "$(px "$TITLE_W")" "$(px "$TITLE_H")"
+centre_x=$(((SCREEN_W - $(px "$TITLE_W")) / 2))
+centre_y=$(((SCREEN_H - $(px "$TITLE_H")) / 2))
+if ((window_x < centre_x - 1 || window_x > centre_x + 1 || window_y < centre_y - 1 || window_y > centre_y + 1)); then
+    fail "the title window lies at $window_x,$window_y, not centred at $centre_x,$centre_y"
+fi
+
+wait_for_screen "the title's sea-weed bed on dark blue" title_painted
+wait_for_screen "a bubble on the title" title_has_bubbles
+keep_shot title
+
+click_control "${NEW_GAME[@]}"
+wait_for_window "$(px "$STAGE_W")" "$(px "$STAGE_H")"
+if ((window_x != 0 || window_y != 0)); then
+    fail "the stage lies at $window_x,$window_y, not filling the screen"
+fi
+wait_for_screen "the overview beside the bar" overview_shown
+check_starting_stocks
+keep_shot overview
+
+click_and_expect_exit "EXIT" click_control "${EXIT[@]}"
+e2e_pass
