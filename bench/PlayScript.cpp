@@ -1,0 +1,95 @@
+#include "PlayScript.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+
+#include "BenchClock.h"
+#include "Construction.h"
+#include "EventLoop.h"
+#include "GameFonts.h"
+#include "Overview.h"
+#include "Ressource.h"
+#include "Titre.h"
+
+namespace torvella::bench {
+namespace {
+
+constexpr int kSettleMs = 300;
+constexpr int kIncomeGraceMs = 5000;
+constexpr int kCoral = 2;
+
+}  // namespace
+
+PlayScript::PlayScript()
+    : runtime_(clock_, [](int status) { QCoreApplication::exit(status); }),
+      game_(runtime_, random_),
+      player_(runtime_) {
+    QCoreApplication::instance()->installEventFilter(&jobTicks_);
+    QCoreApplication::instance()->installEventFilter(&incomeTicks_);
+}
+
+bool PlayScript::StartBothJobs() {
+    game_.Start();
+    EventLoop::RunFor(kSettleMs);
+    NewGame();
+    FillStocks();
+    auto& construction = player_.Window<Construction>("Construction");
+    Build(construction);
+    auto& ressource = player_.Window<Ressource>("Ressource");
+    OrderClownFish(ressource);
+    return construction.Model().MinBuildEnabled && ressource.Model().MinAnemonEnabled;
+}
+
+// The bar, and with it the income timer, is made at the very start of the click.
+void PlayScript::NewGame() {
+    newGameNs_ = BenchClock::NowNs();
+    GamePlayer::Click(player_.Window<Titre>("Titre").EtiNew);
+}
+
+// Enough of everything for any building.
+void PlayScript::FillStocks() {
+    runtime_.Dispatch([this] {
+        for (std::size_t i = 0; i < Ledger::kResources; ++i) {
+            game_.GetLedger().Stock(i) = "5000";
+        }
+    });
+}
+
+// A job timer is armed as its click ends. The construction's is armed first and fires
+// first: the watch sees it as timer 0, the order's as timer 1.
+void PlayScript::Build(Construction& construction) {
+    GamePlayer::Click(player_.Window<Overview>("Overview").EtiConsCenter);
+    const QRectF list = construction.ListBuild.RectInForm();
+    const double lineHeight = QFontMetricsF(GameFonts::Caption().InTwips()).height();
+    GamePlayer::Click(construction, QPointF(list.left() + 400, list.top() + 15 + lineHeight / 2));
+    GamePlayer::Click(construction.EtiBuild);
+    buildArmedNs_ = BenchClock::NowNs();
+    GamePlayer::Click(construction.EtiBack);
+}
+
+void PlayScript::OrderClownFish(Ressource& ressource) {
+    GamePlayer::Click(player_.Window<Overview>("Overview").EtiRessCenter);
+    GamePlayer::Click(*ressource.Label1[kCoral]);
+    GamePlayer::Click(ressource.ImgAnemon);
+    orderArmedNs_ = BenchClock::NowNs();
+}
+
+bool PlayScript::WaitForIncome() {
+    const std::int64_t dueNs = newGameNs_ + std::int64_t{kIncomeTickMs} * 1000000;
+    const auto leftMs = static_cast<int>((dueNs - BenchClock::NowNs()) / 1000000);
+    return EventLoop::RunUntil([this] { return incomeTicks_.Timers() > 0; },
+                               leftMs + kIncomeGraceMs);
+}
+
+std::vector<double> PlayScript::JobLatenessMs(std::int64_t untilNs) const {
+    std::vector<double> lateness = jobTicks_.LatenessMs(0, buildArmedNs_, untilNs);
+    const std::vector<double> order = jobTicks_.LatenessMs(1, orderArmedNs_, untilNs);
+    lateness.insert(lateness.end(), order.begin(), order.end());
+    return lateness;
+}
+
+std::vector<double> PlayScript::IncomeLatenessMs() const {
+    return incomeTicks_.LatenessMs(0, newGameNs_, BenchClock::NowNs() + 1);
+}
+
+}  // namespace torvella::bench

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "ClockSeededRandom.h"
+#include "Game.h"
+#include "GamePlayer.h"
+#include "QtClock.h"
+#include "Runtime.h"
+#include "TimerWatch.h"
+
+namespace torvella {
+class Construction;
+class Ressource;
+}  // namespace torvella
+
+namespace torvella::bench {
+
+// The game on the real clock, played into a stretch where a construction and a
+// clown-fish order both run while the resource center is on display, with its timers
+// watched and the moments that armed them noted.
+class PlayScript {
+  public:
+    static constexpr int kJobTickMs = 200;
+    static constexpr int kIncomeTickMs = 30000;
+
+    PlayScript();
+    PlayScript(const PlayScript&) = delete;
+    PlayScript& operator=(const PlayScript&) = delete;
+
+    // NEW GAME, then BARRACK built and a clown fish ordered for CORAL; tells whether both
+    // jobs run.
+    bool StartBothJobs();
+    // Runs the game until its first income tick, or a little past when it was due; tells
+    // whether it came.
+    bool WaitForIncome();
+
+    // The lateness of both job timers' fires before untilNs.
+    std::vector<double> JobLatenessMs(std::int64_t untilNs) const;
+    std::vector<double> IncomeLatenessMs() const;
+
+  private:
+    void NewGame();
+    void Build(Construction& construction);
+    void OrderClownFish(Ressource& ressource);
+    void FillStocks();
+
+    TimerWatch jobTicks_{kJobTickMs};
+    TimerWatch incomeTicks_{kIncomeTickMs};
+    forms::QtClock clock_;
+    forms::Runtime runtime_;
+    ClockSeededRandom random_;
+    Game game_;
+    GamePlayer player_;
+    std::int64_t newGameNs_ = 0;
+    std::int64_t buildArmedNs_ = 0;
+    std::int64_t orderArmedNs_ = 0;
+};
+
+}  // namespace torvella::bench

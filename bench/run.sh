@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Runs every benchmark under a private X server and prints the game's figures against the
+# floor, a bare Qt window of the title's size with the game's fonts and one picture,
+# measured in the same run. Takes a minute and a half or so.
+# Usage: bench/run.sh [BUILD_DIR]    (default build/default, with the bench targets built:
+#   cmake --build --preset default --target bench_floor bench_title bench_play bench_startup)
+
+set -euo pipefail
+
+readonly STARTUP_RUNS=15
+readonly WARMUP_RUNS=2
+readonly PLAY_WINDOW_MS=20000
+
+bin="${1:-build/default}/bench"
+for program in bench_floor bench_title bench_play bench_startup; do
+    if [ ! -x "$bin/$program" ]; then
+        echo "no $bin/$program: build the bench targets first" >&2
+        exit 1
+    fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+    local status=$?
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# Xvfb picks a free display and names it once it takes clients.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for ((tries = 0; tries < 200; tries++)); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+    sleep 0.05
+done
+[ -s "$work/display" ] || { echo "the X server did not start" >&2; exit 1; }
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# Runs a bench program and keeps its key=value lines in the associative array NAME; a
+# program that fails stops the run rather than leave holes in the table.
+measure() {
+    local name=$1 key value output="$work/$1.txt"
+    shift
+    if ! "$@" >"$output"; then
+        echo "failed: $*" >&2
+        exit 1
+    fi
+    local -n figures=$name
+    while IFS='=' read -r key value; do
+        # shellcheck disable=SC2034 # filled for the caller, through the name
+        figures["$key"]=$value
+    done <"$output"
+}
+
+declare -A floor_start game_start game_play floor_ticks
+echo "warming up (fonts, caches)..." >&2
+"$bin/bench_startup" "$WARMUP_RUNS" "$bin/bench_floor" >/dev/null
+"$bin/bench_startup" "$WARMUP_RUNS" "$bin/bench_title" >/dev/null
+echo "start-up, $STARTUP_RUNS runs each..." >&2
+measure floor_start "$bin/bench_startup" "$STARTUP_RUNS" "$bin/bench_floor"
+measure game_start "$bin/bench_startup" "$STARTUP_RUNS" "$bin/bench_title"
+echo "play, ${PLAY_WINDOW_MS} ms with both jobs, then up to the first income tick..." >&2
+measure game_play "$bin/bench_play" "$PLAY_WINDOW_MS"
+echo "floor repainting at 5 Hz for ${PLAY_WINDOW_MS} ms..." >&2
+measure floor_ticks "$bin/bench_floor" --ticks "$PLAY_WINDOW_MS"
+
+row() {
+    if [ -z "$2" ]; then
+        echo "no figure for: $1" >&2
+        exit 1
+    fi
+    awk -v what="$1" -v game="$2" -v floor="$3" -v scale="${4:-1}" 'BEGIN {
+        g = game / scale
+        if (floor == "") { printf "%-46s %10.2f %10s %8s\n", what, g, "-", "-"; exit }
+        f = floor / scale
+        ratio = f > 0 ? sprintf("%.2f", g / f) : "-"
+        printf "%-46s %10.2f %10.2f %8s\n", what, g, f, ratio
+    }'
+}
+
+echo
+printf '%-46s %10s %10s %8s\n' "measure" "game" "floor" "ratio"
+printf '%-46s %10s %10s %8s\n' "----------------------------------------------" "----------" "----------" "--------"
+row "start to first title frame, median (ms)" "${game_start[startup_median_ms]}" "${floor_start[startup_median_ms]}"
+row "  fastest of the $STARTUP_RUNS runs (ms)" "${game_start[startup_min_ms]}" "${floor_start[startup_min_ms]}"
+row "peak memory, started to the title (MB)" "${game_start[peak_rss_kb]}" "${floor_start[peak_rss_kb]}" 1024
+row "peak memory, through play (MB)" "${game_play[peak_rss_kb]}" "${floor_ticks[peak_rss_kb]}" 1024
+row "CPU per minute of play, both jobs (s/min)" "${game_play[cpu_s_per_min]}" "${floor_ticks[cpu_s_per_min]}"
+row "200 ms timer lateness, mean (ms)" "${game_play[tick_late_mean_ms]}" "${floor_ticks[tick_late_mean_ms]}"
+row "200 ms timer lateness, max (ms)" "${game_play[tick_late_max_ms]}" "${floor_ticks[tick_late_max_ms]}"
+row "30 s timer lateness, first tick (ms)" "${game_play[income_late_max_ms]}" ""
+echo
+echo "Floor: the bare window; through play and for the CPU, repainted whole every 200 ms."
+echo "Timer fires timed: ${game_play[tick_fires]} of the game's two job timers over ${game_play[wall_s]} s," \
+    "${floor_ticks[tick_fires]} of the floor's; ${game_play[income_fires]} income tick."
+echo "Total bench time: ${SECONDS} s."
