@@ -20,7 +20,7 @@ constexpr QSize kHolder{375, 375};
 }  // namespace
 
 Construction::Construction(forms::Runtime& runtime, forms::Stage& stage, Module1& module1)
-    : Form(runtime, stage, kClient),
+    : Screen(runtime, stage),
       ImgBuiding(AddPictureBoxes()),
       ListBuild(Add<forms::ListBox>(*this, QRect(4440, 1440, 2655, 2730), GameFonts::Caption(),
                                     kDarkBlue, kWhite)),
@@ -95,8 +95,7 @@ void Construction::MinBuild_Timer() {
 }
 
 void Construction::EtiBack_Click(int /*Index*/) {
-    Hide();
-    GetRuntime().Forms().Get("Overview").Show();
+    SwitchTo("Overview");
 }
 
 void Construction::Bind() {

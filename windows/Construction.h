@@ -4,21 +4,19 @@
 #include <memory>
 
 #include "ConstructionCenter.h"
-#include "Form.h"
 #include "Image.h"
 #include "Label.h"
 #include "ListBox.h"
 #include "PictureBox.h"
+#include "Screen.h"
 #include "Shape.h"
 #include "Timer.h"
 
 namespace torvella {
 
 // The construction center screen, showing the construction center model.
-class Construction : public forms::Form {
+class Construction : public Screen {
   public:
-    static constexpr QRect kClient{0, 0, 12825, 11520};
-
     Construction(forms::Runtime& runtime, forms::Stage& stage, Module1& module1);
 
     void Form_Activate() override;

@@ -11,7 +11,7 @@ constexpr QRgb kNavy = 0x00800000;
 }  // namespace
 
 Overview::Overview(forms::Runtime& runtime, forms::Stage& stage)
-    : Form(runtime, stage, kClient),
+    : Screen(runtime, stage),
       EtiConsCenter(Add<forms::Label>(*this, QRect(4320, 5520, 3615, 255), "CONSTRUCTION CENTER",
                                       GameFonts::Caption(), kLavender, Qt::AlignHCenter, false)),
       ImgConsCenter(Add<forms::Image>(*this, QRect(4920, 1800, 2335, 3615),
@@ -31,21 +31,16 @@ Overview::Overview(forms::Runtime& runtime, forms::Stage& stage)
 }
 
 void Overview::EtiConsCenter_Click() {
-    Open("Construction");
+    SwitchTo("Construction");
 }
 void Overview::ImgConsCenter_Click() {
     EtiConsCenter_Click();
 }
 void Overview::EtiRessCenter_Click() {
-    Open("Ressource");
+    SwitchTo("Ressource");
 }
 void Overview::ImgRessCenter_Click() {
     EtiRessCenter_Click();
-}
-
-void Overview::Open(const char* center) {
-    Hide();
-    GetRuntime().Forms().Get(center).Show();
 }
 
 }  // namespace torvella

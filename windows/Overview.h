@@ -1,16 +1,14 @@
 #pragma once
 
-#include "Form.h"
 #include "Image.h"
 #include "Label.h"
+#include "Screen.h"
 
 namespace torvella {
 
 // The hub screen: the two centers, each a picture with its caption.
-class Overview : public forms::Form {
+class Overview : public Screen {
   public:
-    static constexpr QRect kClient{0, 0, 12825, 11520};
-
     Overview(forms::Runtime& runtime, forms::Stage& stage);
 
     void EtiConsCenter_Click();

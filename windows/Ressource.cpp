@@ -21,7 +21,7 @@ constexpr int kTickInterval = 200;
 }  // namespace
 
 Ressource::Ressource(forms::Runtime& runtime, forms::Stage& stage, Ledger& ledger, Module1& module1)
-    : Form(runtime, stage, kClient),
+    : Screen(runtime, stage),
       MinAnemon(Add<forms::Timer>(*this, kTickInterval, false, [this] { MinAnemon_Timer(); })),
       ImgRessource(AddPictureBoxes()),
       FIncome(AddIncomeFrame()),
@@ -121,8 +121,7 @@ void Ressource::MinAnemon_Timer() {
 }
 
 void Ressource::EtiBack_Click(int /*Index*/) {
-    Hide();
-    GetRuntime().Forms().Get("Overview").Show();
+    SwitchTo("Overview");
 }
 
 void Ressource::Bind() {

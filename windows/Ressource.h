@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "Form.h"
 #include "Frame.h"
 #include "Image.h"
 #include "Label.h"
@@ -10,16 +9,15 @@
 #include "PictureBox.h"
 #include "ResourceCenter.h"
 #include "RuntimeMessageBox.h"
+#include "Screen.h"
 #include "Shape.h"
 #include "Timer.h"
 
 namespace torvella {
 
 // The resource center screen: the incomes, the choice of a resource and the clown fish.
-class Ressource : public forms::Form {
+class Ressource : public Screen {
   public:
-    static constexpr QRect kClient{0, 0, 12825, 11520};
-
     Ressource(forms::Runtime& runtime, forms::Stage& stage, Ledger& ledger, Module1& module1);
 
     void Form_MouseMove() override;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Form.h"
+
+namespace torvella {
+
+// One of the three screens that take turns beside the bar.
+class Screen : public forms::Form {
+  public:
+    static constexpr QRect kClient{0, 0, 12825, 11520};
+
+    Screen(forms::Runtime& runtime, forms::Stage& stage) : Form(runtime, stage, kClient) {}
+
+  protected:
+    // Every screen change hides the screen that was clicked before it shows the next, so
+    // exactly one screen stands beside the bar.
+    void SwitchTo(const char* screen);
+};
+
+}  // namespace torvella
