@@ -1,15 +1,36 @@
 #include "AngelfishWreckPicture.h"
 
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 
 #include "FishPainter.h"
 #include "Random.h"
 #include "Reef.h"
 #include "Scene.h"
+#include "Wreck.h"
 
 namespace torvella::painter {
+
+namespace {
+
+// A dark angelfish with one bright yellow blotch on its flank and long trailing fins.
+FishLook angelfish() {
+    FishLook look{QColor(18, 22, 44), QColor(44, 52, 84), QColor(22, 26, 50)};
+    look.finEdge = QColor(90, 140, 200, 160);
+    look.depth = 0.78;
+    look.tail = FishTail::Square;
+    look.dorsalSail = 0.3;
+    look.analSail = 0.26;
+    look.patch = QColor(255, 208, 20);
+    look.patchCentre = QPointF(0.02, 0.02);
+    look.patchRadius = 0.1;
+    look.patchTallness = 1.7;
+    look.eyeRadius = 0.035;
+    look.sheen = 0.7;
+    return look;
+}
+
+}  // namespace
 
 AngelfishWreckPicture::AngelfishWreckPicture()
     : Picture(QStringLiteral("construction-building-1.jpg"), QSize(499, 323)) {}
@@ -17,36 +38,35 @@ AngelfishWreckPicture::AngelfishWreckPicture()
 void AngelfishWreckPicture::paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, size());
     const WaterTones tones = Palette::openWater();
+    const double width = scene.width();
+    const double height = scene.height();
     scene.water(tones, 0.3);
-    scene.lightRays(0.3, 10, 0.2);
-    QPainterPath hull;
-    hull.moveTo(-10, scene.height() * 0.45);
-    hull.lineTo(scene.width() * 0.7, scene.height() * 0.62);
-    hull.quadTo(scene.width() * 0.9, scene.height() * 0.7, scene.width() + 10,
-                scene.height() * 0.95);
-    hull.lineTo(scene.width() + 10, scene.height() + 10);
-    hull.lineTo(-10, scene.height() + 10);
-    hull.closeSubpath();
-    QLinearGradient rust(0, scene.height() * 0.45, 0, scene.height());
-    rust.setColorAt(0.0, QColor(120, 80, 60));
-    rust.setColorAt(1.0, QColor(30, 20, 24));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(rust);
-    painter.drawPath(hull);
-    Reef reef(painter, random);
-    reef.speckle(hull, 3000, QColor(140, 90, 80), 3);
-    reef.clutter(QRectF(0, scene.height() * 0.55, scene.width(), scene.height() * 0.4), 40, 50);
-    FishLook angel{QColor(30, 32, 40), QColor(64, 66, 76), QColor(34, 36, 46)};
-    angel.depth = 0.85;
-    angel.tail = FishTail::Square;
-    angel.dorsalSail = 0.25;
-    angel.analSail = 0.22;
-    angel.patch = QColor(250, 210, 30);
-    angel.patchCentre = QPointF(0.18, 0.08);
-    angel.patchRadius = 0.1;
+    scene.lightRays(0.3, 11, 0.22);
+    scene.softLayer(4, 0.8, [&](QPainter& layer) {
+        Wreck far(layer, random, scene.noise());
+        far.beam(QPointF(width * 0.88, height * 0.75), QPointF(width * 0.8, height * 0.02), 12);
+        far.beam(QPointF(width * 0.7, height * 0.22), QPointF(width * 1.0, height * 0.26), 7);
+    });
+    scene.haze(tones, 0.45);
+    Reef reef(painter, random, scene.noise());
+    Wreck wreck(painter, random, scene.noise());
+    const QLineF deck(QPointF(-20, height * 0.56), QPointF(width * 0.8, height * 0.4));
+    QPolygonF outline;
+    outline << deck.p1() << deck.p2() << QPointF(width * 0.86, height * 0.44)
+            << QPointF(width * 0.96, height * 1.05) << QPointF(-20, height * 1.05);
+    wreck.rail(deck, 16);
+    const QPainterPath hull = wreck.hull(outline, deck);
+    for (int index = 0; index < 5; ++index) {
+        wreck.porthole(deck.pointAt(0.12 + 0.16 * index) + QPointF(0, 44), 8);
+    }
+    reef.encrust(hull, 40, 18);
+    scene.caustics(hull, 0.18, 30);
+    wreck.overgrow(reef, deck, 26, 60);
+    wreck.overgrow(reef, QLineF(QPointF(0, height * 0.98), QPointF(width, height * 0.98)), 18, 70);
     FishPainter fish(painter);
-    fish.paint(angel, {QPointF(scene.width() * 0.55, scene.height() * 0.38), 170, -3, true});
-    scene.particles(100, 0.7);
+    fish.paint(angelfish(), {QPointF(width * 0.44, height * 0.38), 150, -4, true});
+    scene.particles(110, 0.7);
+    scene.bubbleColumn(QPointF(width * 0.9, height * 0.6), height * 0.6, 3);
     scene.vignette(0.55);
 }
 

@@ -9,33 +9,71 @@
 
 namespace torvella::painter {
 
+namespace {
+
+// White disc-shaped body crossed by two broad black bands, yellow fins and a long white pennant.
+FishLook bannerfish() {
+    const QColor black(18, 18, 22);
+    FishLook look{QColor(232, 232, 226), QColor(252, 252, 248), QColor(250, 212, 40)};
+    look.depth = 0.86;
+    look.tail = FishTail::Square;
+    look.dorsalSail = 0.14;
+    look.analSail = 0.16;
+    look.pennant = 0.62;
+    look.eyeRadius = 0.04;
+    look.bands = {{0.21, 0.17, black, Qt::transparent, 0.0, 0.22, 0.0},
+                  {-0.13, 0.17, black, Qt::transparent, 0.0, 0.25, 0.02}};
+    return look;
+}
+
+struct Tube {
+    double x;
+    double height;
+    double width;
+    double lean;
+};
+
+}  // namespace
+
 BannerfishPicture::BannerfishPicture()
     : Picture(QStringLiteral("construction-building-2.jpg"), QSize(272, 420)) {}
 
 void BannerfishPicture::paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, size());
     const WaterTones tones = Palette::openWater();
+    const double width = scene.width();
+    const double height = scene.height();
     scene.water(tones, 0.4);
-    scene.lightRays(0.4, 8, 0.22);
-    Reef reef(painter, random);
-    reef.ground(QRectF(0, scene.height() * 0.86, scene.width(), scene.height() * 0.14),
-                QColor(86, 80, 92), 12);
-    const QColor pink(230, 110, 170);
-    reef.tubeSponge(QPointF(scene.width() * 0.3, scene.height() * 0.95), 150, 34, -0.05, pink);
-    reef.tubeSponge(QPointF(scene.width() * 0.7, scene.height() * 0.95), 120, 30, 0.08, pink);
-    reef.tubeSponge(QPointF(scene.width() * 0.5, scene.height() * 0.97), 180, 40, 0.0, pink);
-    FishLook banner{QColor(236, 236, 228), QColor(250, 250, 246), QColor(245, 210, 50)};
-    banner.depth = 0.9;
-    banner.tail = FishTail::Square;
-    banner.dorsalSail = 0.12;
-    banner.analSail = 0.16;
-    banner.pennant = 0.6;
-    banner.bands = {{0.2, 0.16, QColor(20, 20, 24), Qt::transparent, 0.0, 0.25},
-                    {-0.14, 0.18, QColor(20, 20, 24), Qt::transparent, 0.0, 0.25}};
+    scene.lightRays(0.4, 9, 0.24);
+    scene.softLayer(4, 1.0, [&](QPainter& layer) {
+        Reef far(layer, random, scene.noise());
+        far.bank(QRectF(0, height * 0.7, width, height * 0.1), 24, 40);
+    });
+    scene.haze(tones, 0.45);
+    Reef reef(painter, random, scene.noise());
+    const QPainterPath ground =
+        reef.ground(QRectF(0, height * 0.86, width, height * 0.14), QColor(104, 94, 104), 12);
+    scene.caustics(ground, 0.3, 26);
+    const QColor pink(252, 104, 172);
+    const Tube tubes[] = {{0.2, 0.3, 30, -0.1},
+                          {0.8, 0.26, 28, 0.12},
+                          {0.38, 0.4, 36, -0.04},
+                          {0.62, 0.34, 34, 0.06},
+                          {0.5, 0.22, 30, 0.0}};
+    for (const Tube& tube : tubes) {
+        const QPointF base(tube.x * width, height * 0.96);
+        scene.contactShadow(QRectF(base.x() - tube.width, base.y() - 8, tube.width * 2, 16), 0.7);
+        reef.tubeSponge(base, tube.height * height, tube.width, tube.lean, pink);
+    }
+    for (int tuft = 0; tuft < 6; ++tuft) {
+        reef.algaeTuft(QPointF(random.between(0, width), height * random.between(0.96, 1.0)),
+                       random.between(16, 26), QColor(120, 160, 84));
+    }
     FishPainter fish(painter);
-    fish.paint(banner, {QPointF(scene.width() * 0.35, scene.height() * 0.28), 100, -2, true});
-    fish.paint(banner, {QPointF(scene.width() * 0.66, scene.height() * 0.45), 84, 3, true});
+    fish.paint(bannerfish(), {QPointF(width * 0.36, height * 0.3), 104, -3, true});
+    fish.paint(bannerfish(), {QPointF(width * 0.68, height * 0.47), 86, 4, true});
     scene.particles(80, 0.8);
+    scene.bubbleColumn(QPointF(width * 0.12, height * 0.75), height * 0.4, 3);
     scene.vignette(0.55);
 }
 

@@ -1,16 +1,37 @@
 #pragma once
 
+#include <QColor>
+#include <QPainterPath>
+#include <QPointF>
+
 #include "Picture.h"
 
 namespace torvella::painter {
 
-// Large orange barrel sponges on the reef.
+class Scene;
+
+// Large orange barrel sponges on the reef: bulging vases with ribbed flanks and a wide,
+// dark mouth.
 class BarrelSpongePicture : public Picture {
   public:
     BarrelSpongePicture();
 
   protected:
     void paint(QPainter& painter, Random& random) const override;
+
+  private:
+    struct Barrel {
+        QPointF base;
+        double height;
+        double width;
+        QColor colour;
+    };
+
+    static double halfWidth(const Barrel& barrel, double along);
+    static QPainterPath outline(const Barrel& barrel);
+    static void paintBarrel(Scene& scene, const Barrel& barrel);
+    static void paintRibs(Scene& scene, const Barrel& barrel, const QPainterPath& body);
+    static void paintMouth(Scene& scene, const Barrel& barrel);
 };
 
 }  // namespace torvella::painter

@@ -1,38 +1,150 @@
 #include "CaveMouthPicture.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "Random.h"
 #include "Reef.h"
 #include "Scene.h"
+#include "Surface.h"
 
 namespace torvella::painter {
+
+namespace {
+
+// Looking out of the cave: the mouth is the bright hole in the dark rock.
+QPainterPath mouthOutline(const Scene& scene, Random& random) {
+    const QRectF mouth(scene.width() * 0.2, -scene.height() * 0.12, scene.width() * 0.62,
+                       scene.height() * 0.72);
+    return Reef::blob(mouth, random, 0.16, 24);
+}
+
+void paintRock(Scene& scene, const QPainterPath& rock, const QPainterPath& mouth) {
+    SurfaceStyle stone{QColor(8, 10, 18), QColor(56, 60, 74)};
+    stone.scale = 16.0;
+    stone.octaves = 5;
+    stone.contrast = 1.1;
+    stone.topLight = 0.0;
+    stone.bottomShade = 0.3;
+    stone.cracks = 0.5;
+    stone.crackScale = 40.0;
+    Surface::fill(scene.painter(), rock, scene.noise(), stone);
+    scene.softLayer(14, 1.0, [&](QPainter& layer) {
+        layer.setClipPath(rock);
+        layer.setBrush(Qt::NoBrush);
+        layer.setPen(QPen(QColor(90, 170, 200, 70), 60));
+        layer.drawPath(mouth);
+    });
+    scene.softLayer(2, 1.0, [&](QPainter& layer) {
+        layer.setClipPath(rock);
+        layer.setBrush(Qt::NoBrush);
+        layer.setPen(QPen(QColor(150, 220, 240, 120), 4));
+        layer.drawPath(mouth.translated(0, 2));
+    });
+}
+
+void paintShaft(QPainter& painter, QPointF from, QPointF to, double startWidth, double endWidth,
+                double strength) {
+    const QLineF axis(from, to);
+    const QPointF across = QPointF(-axis.dy(), axis.dx()) / axis.length();
+    QPainterPath beam;
+    beam.moveTo(from + across * startWidth / 2);
+    beam.lineTo(to + across * endWidth / 2);
+    beam.lineTo(to - across * endWidth / 2);
+    beam.lineTo(from - across * startWidth / 2);
+    beam.closeSubpath();
+    QLinearGradient fade(from, to);
+    fade.setColorAt(0.0, Palette::alpha(Palette::lightShaft(), strength));
+    fade.setColorAt(0.7, Palette::alpha(Palette::lightShaft(), strength * 0.45));
+    fade.setColorAt(1.0, Palette::alpha(Palette::lightShaft(), 0.0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fade);
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    painter.drawPath(beam);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void paintShafts(Scene& scene) {
+    Random& random = scene.random();
+    scene.softLayer(6, 1.0, [&](QPainter& layer) {
+        for (int index = 0; index < 7; ++index) {
+            const QPointF from(scene.width() * random.between(0.35, 0.65), scene.height() * 0.05);
+            const QPointF to(scene.width() * random.between(0.05, 0.95), scene.height() * 1.05);
+            paintShaft(layer, from, to, random.between(10, 24), random.between(60, 120),
+                       random.between(0.16, 0.32));
+        }
+    });
+}
+
+void paintPool(Scene& scene, QPointF centre, double radius) {
+    QRadialGradient pool(centre, radius);
+    pool.setColorAt(0.0, Palette::alpha(Palette::lightShaft(), 0.35));
+    pool.setColorAt(1.0, Palette::alpha(Palette::lightShaft(), 0.0));
+    QPainter& painter = scene.painter();
+    painter.save();
+    painter.translate(centre);
+    painter.scale(1.0, 0.4);
+    painter.translate(-centre);
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(pool);
+    painter.drawEllipse(centre, radius, radius);
+    painter.restore();
+}
+
+}  // namespace
 
 CaveMouthPicture::CaveMouthPicture()
     : Picture(QStringLiteral("construction-building-3.jpg"), QSize(510, 332)) {}
 
 void CaveMouthPicture::paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, size());
-    scene.water(Palette::openWater(), 0.5);
-    scene.lightRays(0.5, 12, 0.35);
+    const WaterTones tones = Palette::openWater();
+    const double width = scene.width();
+    const double height = scene.height();
+    scene.water(tones, 0.5);
+    scene.lightRays(0.5, 12, 0.3);
+    scene.softLayer(4, 0.8, [&](QPainter& layer) {
+        Reef far(layer, random, scene.noise());
+        far.bank(QRectF(width * 0.2, height * 0.5, width * 0.6, height * 0.08), 18, 36);
+    });
+    scene.haze(tones, 0.35);
+    const QPainterPath mouth = mouthOutline(scene, random);
     QPainterPath rock;
     rock.addRect(scene.bounds().adjusted(-10, -10, 10, 10));
-    const QRectF mouth(scene.width() * 0.18, scene.height() * 0.05, scene.width() * 0.64,
-                       scene.height() * 0.6);
-    rock = rock.subtracted(Reef::blob(mouth, random, 0.12, 14));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(20, 24, 34));
-    painter.drawPath(rock);
-    Reef reef(painter, random);
-    reef.speckle(rock, 2500, QColor(50, 56, 70), 3);
-    for (int index = 0; index < 9; ++index) {
-        const QPointF base(scene.width() * (0.1 + 0.1 * index), scene.height() * 0.98);
-        reef.softCoral(base, random.between(90, 140),
-                       index % 2 == 0 ? QColor(230, 110, 170) : QColor(180, 100, 220));
+    rock = rock.subtracted(mouth);
+    paintRock(scene, rock, mouth);
+    paintShafts(scene);
+    Reef reef(painter, random, scene.noise());
+    const QPainterPath floor =
+        reef.ground(QRectF(0, height * 0.8, width, height * 0.2), QColor(56, 54, 66), 20);
+    paintPool(scene, QPointF(width * 0.5, height * 0.86), width * 0.3);
+    scene.caustics(floor, 0.2, 26);
+    const QColor corals[] = {QColor(240, 110, 170), QColor(196, 104, 236), QColor(250, 140, 80),
+                             QColor(236, 80, 120)};
+    const int count = 14;
+    std::vector<QPointF> roots;
+    for (int index = 0; index < count; ++index) {
+        roots.emplace_back(random.between(-0.02, 1.02) * width,
+                           height * random.between(0.84, 1.04));
     }
-    scene.particles(120, 0.7);
+    std::sort(roots.begin(), roots.end(),
+              [](QPointF left, QPointF right) { return left.y() < right.y(); });
+    for (std::size_t index = 0; index < roots.size(); ++index) {
+        const QPointF root = roots[index];
+        const double nearness = (root.y() / height - 0.84) / 0.2;
+        const double lit =
+            std::clamp(1.0 - std::abs(root.x() - width * 0.5) / (width * 0.55), 0.2, 1.0);
+        const QColor base = corals[index % 4];
+        reef.softCoral(root, 70 + 110 * nearness,
+                       Palette::mix(Palette::shade(base, 0.6), base, lit));
+    }
+    scene.particles(160, 0.8);
     scene.vignette(0.6);
 }
 

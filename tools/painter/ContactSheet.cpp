@@ -11,8 +11,9 @@ namespace {
 constexpr int kSheetWidth = 1920;
 constexpr int kMargin = 24;
 constexpr int kGap = 20;
-constexpr int kCaption = 26;
+constexpr int kCaption = 40;
 constexpr int kTitle = 40;
+constexpr int kMinimumCell = 200;
 
 }  // namespace
 
@@ -31,10 +32,10 @@ QImage ContactSheet::compose(const std::vector<SheetEntry>& entries) {
     for (const Placement& placement : placements) {
         const QImage& image = placement.entry->image;
         painter.drawImage(placement.topLeft, image);
-        const QRect caption(placement.topLeft.x(), placement.topLeft.y() + image.height(),
-                            std::max(image.width(), 200), kCaption);
-        painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("%1  %2 x %3")
+        const QRect caption(placement.topLeft.x(), placement.topLeft.y() + image.height() + 2,
+                            std::max(image.width(), kMinimumCell), kCaption);
+        painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop,
+                         QStringLiteral("%1\n%2 x %3")
                              .arg(placement.entry->fileName)
                              .arg(image.width())
                              .arg(image.height()));
@@ -50,7 +51,7 @@ std::vector<ContactSheet::Placement> ContactSheet::place(const std::vector<Sheet
     int rowHeight = 0;
     int widest = 0;
     for (const SheetEntry& entry : entries) {
-        const int cellWidth = std::max(entry.image.width(), 200);
+        const int cellWidth = std::max(entry.image.width(), kMinimumCell);
         if (x > kMargin && x + cellWidth > kSheetWidth - kMargin) {
             x = kMargin;
             y += rowHeight + kGap;

@@ -1,34 +1,184 @@
 #include "CoralPolypsPicture.h"
 
+#include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "Random.h"
 #include "Reef.h"
+#include "Ribbon.h"
 #include "Scene.h"
+#include "Surface.h"
 
 namespace torvella::painter {
 
 namespace {
 
-void polyp(QPainter& painter, Random& random, QPointF centre, double radius) {
-    const QColor orange(250, 140, 30);
-    painter.setPen(Qt::NoPen);
-    const int tentacles = 16;
-    for (int index = 0; index < tentacles; ++index) {
-        const double angle = 2 * std::numbers::pi * index / tentacles + random.around(0, 0.1);
-        const QPointF tip = centre + QPointF(std::cos(angle), std::sin(angle) * 0.7) * radius;
-        painter.setPen(QPen(QColor(255, 190, 80, 220), radius * 0.16, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(centre, tip);
+const QColor kCup(252, 124, 24);
+const QColor kTentacle(255, 152, 40);
+
+struct Polyp {
+    QPointF foot;
+    double size;
+    bool open;
+};
+
+QPainterPath spongeMass(const Scene& scene, Random& random) {
+    QPainterPath mass;
+    mass.moveTo(-10, scene.height() + 10);
+    double y = scene.height() * 0.3;
+    mass.lineTo(-10, y);
+    double x = -10;
+    while (x < scene.width() + 10) {
+        const double step = scene.width() * random.between(0.1, 0.22);
+        const double next = scene.height() * random.between(0.18, 0.34);
+        const double swell = scene.height() * random.between(0.02, 0.1);
+        mass.cubicTo(QPointF(x + step * 0.3, y - swell), QPointF(x + step * 0.7, next - swell),
+                     QPointF(x + step, next));
+        x += step;
+        y = next;
     }
-    QRadialGradient mouth(centre, radius * 0.45);
-    mouth.setColorAt(0.0, QColor(120, 40, 10));
-    mouth.setColorAt(1.0, orange);
+    mass.lineTo(scene.width() + 10, scene.height() + 10);
+    mass.closeSubpath();
+    return mass;
+}
+
+void paintSponge(Scene& scene, Reef& reef, const QPainterPath& mass) {
+    SurfaceStyle flesh{QColor(120, 8, 16), QColor(232, 44, 36)};
+    flesh.scale = 28.0;
+    flesh.contrast = 1.2;
+    flesh.topLight = 0.25;
+    flesh.bottomShade = 0.55;
+    Surface::fill(scene.painter(), mass, scene.noise(), flesh);
+    Random& random = scene.random();
+    for (int hole = 0; hole < 5; ++hole) {
+        const QPointF at(random.between(40, scene.width() - 40),
+                         random.between(scene.height() * 0.45, scene.height() * 0.95));
+        const double radius = random.between(10, 18) * at.y() / scene.height();
+        QRadialGradient osculum(at + QPointF(0, radius * 0.2), radius);
+        osculum.setColorAt(0.0, QColor(30, 2, 8));
+        osculum.setColorAt(0.7, QColor(70, 6, 16));
+        osculum.setColorAt(1.0, QColor(190, 60, 60));
+        scene.painter().setPen(Qt::NoPen);
+        scene.painter().setBrush(osculum);
+        scene.painter().drawEllipse(at, radius, radius * 0.6);
+    }
+    reef.pores(mass, 900, QColor(200, 50, 50), 2.2);
+    scene.caustics(mass, 0.16, 50);
+}
+
+void paintTentacle(QPainter& painter, QPointF root, double angle, double size, double lift) {
+    const QPointF out(std::cos(angle), std::sin(angle) * 0.45);
+    const QPointF tip = root + out * size + QPointF(0, -lift * size);
+    const QPointF bend = root + out * size * 0.5 + QPointF(0, -lift * size * 0.9);
+    QLinearGradient glow(root, tip);
+    glow.setColorAt(0.0, Palette::alpha(kTentacle, 0.95));
+    glow.setColorAt(0.7, Palette::alpha(Palette::light(kTentacle, 0.25), 0.75));
+    glow.setColorAt(1.0, Palette::alpha(QColor(255, 226, 150), 0.8));
     painter.setPen(Qt::NoPen);
-    painter.setBrush(mouth);
-    painter.drawEllipse(centre, radius * 0.45, radius * 0.32);
+    painter.setBrush(glow);
+    painter.drawPath(Ribbon::along(root, bend, tip, size * 0.16, size * 0.08));
+    painter.setBrush(Palette::alpha(QColor(255, 236, 180), 0.9));
+    painter.drawEllipse(tip, size * 0.06, size * 0.06);
+}
+
+void paintCrown(QPainter& painter, Random& random, QPointF centre, double size, bool front) {
+    const int count = 22;
+    for (int index = 0; index < count; ++index) {
+        const double angle = 2 * std::numbers::pi * index / count + random.around(0.0, 0.08);
+        const bool towardViewer = std::sin(angle) > 0;
+        if (towardViewer != front) {
+            continue;
+        }
+        paintTentacle(painter, centre, angle, size * random.between(0.65, 0.9),
+                      random.between(0.25, 0.55));
+    }
+}
+
+void paintCup(QPainter& painter, QPointF foot, double size, double height) {
+    const double bottom = size * 0.32;
+    const double top = size * 0.4;
+    const double rimY = foot.y() - height;
+    QPainterPath cup;
+    cup.moveTo(foot.x() - top, rimY);
+    cup.lineTo(foot.x() - bottom, foot.y());
+    cup.arcTo(QRectF(foot.x() - bottom, foot.y() - size * 0.12, bottom * 2, size * 0.24), 180, 180);
+    cup.lineTo(foot.x() + top, rimY);
+    cup.closeSubpath();
+    QLinearGradient round(foot.x() - top, 0, foot.x() + top, 0);
+    round.setColorAt(0.0, QColor(168, 56, 8));
+    round.setColorAt(0.3, QColor(255, 156, 50));
+    round.setColorAt(0.6, kCup);
+    round.setColorAt(1.0, QColor(130, 40, 6));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(round);
+    painter.drawPath(cup);
+    painter.save();
+    painter.setClipPath(cup, Qt::IntersectClip);
+    painter.setPen(QPen(QColor(120, 36, 4, 60), std::max(1.0, size * 0.025)));
+    for (int ridge = -3; ridge <= 3; ++ridge) {
+        const double across = ridge / 3.5;
+        painter.drawLine(QPointF(foot.x() + across * top, rimY),
+                         QPointF(foot.x() + across * bottom, foot.y() + size * 0.1));
+    }
+    QLinearGradient toFoot(0, rimY, 0, foot.y() + size * 0.12);
+    toFoot.setColorAt(0.0, QColor(0, 0, 0, 0));
+    toFoot.setColorAt(1.0, QColor(60, 0, 10, 150));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(toFoot);
+    painter.drawPath(cup);
+    painter.restore();
+}
+
+void paintPolyp(QPainter& painter, Random& random, const Polyp& polyp) {
+    const double size = polyp.size;
+    const double height = size * (polyp.open ? 0.42 : 0.36);
+    const QPointF top = polyp.foot - QPointF(0, height);
+    QRadialGradient shadow(polyp.foot + QPointF(size * 0.15, size * 0.05), size * 0.7);
+    shadow.setColorAt(0.0, QColor(30, 0, 8, 160));
+    shadow.setColorAt(1.0, QColor(30, 0, 8, 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shadow);
+    painter.drawEllipse(polyp.foot + QPointF(size * 0.15, size * 0.05), size * 0.7, size * 0.3);
+    if (polyp.open) {
+        paintCrown(painter, random, top, size, false);
+    }
+    paintCup(painter, polyp.foot, size, height);
+    QRadialGradient disc(top + QPointF(-size * 0.08, -size * 0.04), size * 0.42);
+    disc.setColorAt(0.0, polyp.open ? QColor(255, 200, 90) : Palette::light(kCup, 0.3));
+    disc.setColorAt(0.5, kCup);
+    disc.setColorAt(1.0, Palette::shade(kCup, 0.3));
+    painter.setBrush(disc);
+    painter.drawEllipse(top, size * 0.4, size * 0.16);
+    painter.setBrush(QColor(120, 40, 10));
+    painter.drawEllipse(top, size * 0.08, size * 0.035);
+    if (polyp.open) {
+        paintCrown(painter, random, top, size, true);
+    }
+}
+
+std::vector<Polyp> scatterPolyps(Random& random, const Scene& scene, const QPainterPath& mass) {
+    std::vector<Polyp> polyps;
+    for (int attempt = 0; attempt < 400 && polyps.size() < 24; ++attempt) {
+        const QPointF foot(random.between(-10, scene.width() + 10),
+                           random.between(scene.height() * 0.25, scene.height() * 1.05));
+        const double size = 30 + 56 * (foot.y() / scene.height());
+        const bool crowded = std::any_of(polyps.begin(), polyps.end(), [&](const Polyp& other) {
+            return std::hypot(other.foot.x() - foot.x(), (other.foot.y() - foot.y()) * 2) <
+                   (size + other.size) * 0.55;
+        });
+        if (!crowded && mass.contains(foot - QPointF(0, size * 0.2))) {
+            polyps.push_back({foot, size, random.chance(0.85)});
+        }
+    }
+    std::sort(polyps.begin(), polyps.end(),
+              [](const Polyp& left, const Polyp& right) { return left.foot.y() < right.foot.y(); });
+    return polyps;
 }
 
 }  // namespace
@@ -39,24 +189,15 @@ CoralPolypsPicture::CoralPolypsPicture()
 void CoralPolypsPicture::paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, size());
     scene.water(Palette::darkWater(), 0.3);
-    scene.lightRays(0.3, 6, 0.15);
-    Reef reef(painter, random);
-    const QRectF spongeBox(-60, scene.height() * 0.25, scene.width() + 120, scene.height());
-    const QPainterPath sponge = Reef::blob(spongeBox, random, 0.05, 12);
-    QRadialGradient red(QPointF(scene.width() * 0.4, scene.height() * 0.35), scene.width() * 0.8);
-    red.setColorAt(0.0, QColor(210, 50, 48));
-    red.setColorAt(1.0, QColor(80, 10, 20));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(red);
-    painter.drawPath(sponge);
-    reef.speckle(sponge, 2500, QColor(190, 40, 40), 3.0);
-    for (int index = 0; index < 40; ++index) {
-        const double y = random.between(scene.height() * 0.32, scene.height() * 1.0);
-        const double x = random.between(0, scene.width());
-        polyp(painter, random, QPointF(x, y), 12 + 28 * (y / scene.height()));
+    scene.lightRays(0.3, 7, 0.14);
+    Reef reef(painter, random, scene.noise());
+    const QPainterPath mass = spongeMass(scene, random);
+    paintSponge(scene, reef, mass);
+    for (const Polyp& polyp : scatterPolyps(random, scene, mass)) {
+        paintPolyp(painter, random, polyp);
     }
-    scene.particles(100, 0.6);
-    scene.vignette(0.6);
+    scene.particles(110, 0.6);
+    scene.vignette(0.65);
 }
 
 }  // namespace torvella::painter

@@ -16,6 +16,7 @@ struct FishBand {
     QColor edge = Qt::transparent;
     double edgeWidth = 0.0;
     double slant = 0.0;
+    double bow = 0.0;
 };
 
 // A stripe along the body, placed from back (-0.5) to belly (0.5) of the body's depth.
@@ -42,6 +43,7 @@ struct FishLook {
     QColor patch = Qt::transparent;
     QPointF patchCentre{};
     double patchRadius = 0.0;
+    double patchTallness = 1.0;
     double eyeRadius = 0.045;
     double sheen = 0.35;
 };

@@ -5,10 +5,12 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "Palette.h"
 #include "Random.h"
+#include "Ribbon.h"
 
 namespace torvella::painter {
 
@@ -37,10 +39,12 @@ void FishPainter::paint(const FishLook& look, const FishPose& pose) {
     painter_.scale(pose.facingLeft ? -pose.length : pose.length, pose.length);
     painter_.setPen(Qt::NoPen);
     const QPainterPath body = bodyPath(look);
-    paintFins(look);
+    const bool detailed = pose.length >= 60.0;
+    paintFins(look, detailed);
     paintBody(look, body);
     paintMarkings(look, body);
     paintModelling(look, body);
+    paintRimLight(look, body);
     paintFace(look);
     paintPennant(look);
     painter_.restore();
@@ -53,18 +57,9 @@ void FishPainter::school(const FishLook& look, const SchoolPlan& plan, Random& r
     };
     std::vector<Member> members;
     members.reserve(static_cast<std::size_t>(plan.count));
-    const QPointF centre = plan.area.center();
     for (int index = 0; index < plan.count; ++index) {
-        const double spreadX = (random.unit() + random.unit() + random.unit() - 1.5) / 1.5;
-        const double spreadY = (random.unit() + random.unit() + random.unit() - 1.5) / 1.5;
         const double nearness = random.unit();
-        FishPose pose;
-        pose.centre =
-            centre + QPointF(spreadX * plan.area.width() / 2, spreadY * plan.area.height() / 2);
-        pose.length = plan.length * (0.55 + 0.45 * nearness) * random.between(0.9, 1.1);
-        pose.heading = plan.heading + random.around(0.0, 7.0);
-        pose.facingLeft = plan.facingLeft;
-        members.push_back({pose, nearness});
+        members.push_back({poseAlong(plan, random, nearness), nearness});
     }
     std::sort(members.begin(), members.end(), [](const Member& left, const Member& right) {
         return left.nearness < right.nearness;
@@ -72,6 +67,26 @@ void FishPainter::school(const FishLook& look, const SchoolPlan& plan, Random& r
     for (const Member& member : members) {
         paint(fadedInto(look, plan.water, plan.farFade * (1.0 - member.nearness)), member.pose);
     }
+}
+
+FishPose FishPainter::poseAlong(const SchoolPlan& plan, Random& random, double nearness) {
+    const double t = random.unit();
+    const QPointF onPath = Ribbon::pointAt(plan.from, plan.bend, plan.to, t);
+    const QPointF ahead = Ribbon::pointAt(plan.from, plan.bend, plan.to, std::min(1.0, t + 0.01)) -
+                          Ribbon::pointAt(plan.from, plan.bend, plan.to, std::max(0.0, t - 0.01));
+    const double length = std::max(1e-6, std::hypot(ahead.x(), ahead.y()));
+    const QPointF across(-ahead.y() / length, ahead.x() / length);
+    const double spread = (random.unit() + random.unit() + random.unit() - 1.5) / 1.5;
+    const double taper = 0.55 + 0.45 * std::sin(std::numbers::pi * t);
+    FishPose pose;
+    pose.centre = onPath + across * (spread * plan.thickness * taper / 2) +
+                  QPointF(random.around(0.0, plan.length * 0.5), 0.0);
+    pose.length = plan.length * (0.5 + 0.5 * nearness) * random.between(0.9, 1.1);
+    pose.facingLeft = ahead.x() < 0;
+    const QPointF nose = pose.facingLeft ? -ahead : ahead;
+    pose.heading =
+        std::atan2(nose.y(), nose.x()) * 180.0 / std::numbers::pi + random.around(0.0, 6.0);
+    return pose;
 }
 
 FishLook FishPainter::fadedInto(const FishLook& look, const QColor& water, double amount) {
@@ -103,7 +118,7 @@ QPainterPath FishPainter::bodyPath(const FishLook& look) {
     const double wrist = std::min(half * 0.3, 0.06);
     QPainterPath body;
     body.moveTo(kNose, 0.02);
-    body.cubicTo(0.47, -half * 0.6, 0.3, -half, 0.06, -half);
+    body.cubicTo(0.46, -half * 0.4, 0.3, -half, 0.06, -half);
     body.cubicTo(-0.16, -half, -0.27, -half * 0.45, kPeduncle, -wrist);
     body.lineTo(kPeduncle, wrist);
     body.cubicTo(-0.27, half * 0.45, -0.12, half * 0.95, 0.06, half * 0.95);
@@ -143,9 +158,11 @@ QPainterPath FishPainter::dorsalPath(const FishLook& look) {
     const double sail = look.dorsalSail;
     QPainterPath fin;
     fin.moveTo(0.2, -half * 0.92);
-    fin.cubicTo(0.05, -half - 0.05 - sail * 0.9, -0.2, -half - 0.02 - sail, -0.33 - sail * 0.25,
-                -half - sail * 0.9);
-    fin.quadTo(-0.3, -half * 0.4, -0.3, -half * 0.3);
+    fin.cubicTo(0.08, -half - 0.06 - sail * 0.55, -0.12, -half - 0.05 - sail * 0.6,
+                -0.33 - sail * 0.8, -half * 0.7 - sail * 0.3);
+    fin.lineTo(-0.33 - sail * 1.3, -half * 0.72 - sail * 0.2);
+    fin.lineTo(-0.33 - sail * 0.8, -half * 0.68 - sail * 0.28);
+    fin.quadTo(-0.3, -half * 0.45, -0.3, -half * 0.3);
     fin.closeSubpath();
     return fin;
 }
@@ -155,26 +172,54 @@ QPainterPath FishPainter::analPath(const FishLook& look) {
     const double sail = look.analSail;
     QPainterPath fin;
     fin.moveTo(0.02, half * 0.9);
-    fin.cubicTo(-0.08, half + 0.03 + sail * 0.9, -0.22, half + sail, -0.32 - sail * 0.2,
-                half + sail * 0.85);
+    fin.cubicTo(-0.06, half + 0.03 + sail * 0.55, -0.18, half + sail * 0.6, -0.32 - sail * 0.8,
+                half * 0.7 + sail * 0.3);
+    fin.lineTo(-0.32 - sail * 1.3, half * 0.72 + sail * 0.2);
+    fin.lineTo(-0.32 - sail * 0.8, half * 0.68 + sail * 0.28);
     fin.quadTo(-0.3, half * 0.4, -0.3, half * 0.3);
     fin.closeSubpath();
     return fin;
 }
 
-void FishPainter::paintFins(const FishLook& look) {
+void FishPainter::paintFins(const FishLook& look, bool detailed) {
     const double half = halfDepth(look);
     QLinearGradient finShade(0, -half - look.dorsalSail, 0, half + look.analSail);
     finShade.setColorAt(0.0, Palette::light(look.fin, 0.15));
     finShade.setColorAt(1.0, Palette::shade(look.fin, 0.25));
     QPen edge(look.finEdge, 0.012);
     edge.setJoinStyle(Qt::RoundJoin);
-    painter_.setPen(look.finEdge.alpha() > 0 ? edge : QPen(Qt::NoPen));
-    painter_.setBrush(finShade);
-    painter_.drawPath(tailPath(look));
-    painter_.drawPath(dorsalPath(look));
-    painter_.drawPath(analPath(look));
+    const QPainterPath fins[] = {tailPath(look), dorsalPath(look), analPath(look)};
+    const QPointF roots[] = {QPointF(-0.3, 0.0), QPointF(0.0, 0.0), QPointF(-0.05, 0.0)};
+    for (std::size_t index = 0; index < 3; ++index) {
+        painter_.setPen(look.finEdge.alpha() > 0 ? edge : QPen(Qt::NoPen));
+        painter_.setBrush(finShade);
+        painter_.drawPath(fins[index]);
+        if (detailed) {
+            paintFinRays(fins[index], roots[index], Palette::shade(look.fin, 0.45));
+        }
+    }
     painter_.setPen(Qt::NoPen);
+}
+
+void FishPainter::paintFinRays(const QPainterPath& fin, QPointF root, const QColor& color) {
+    painter_.save();
+    painter_.setClipPath(fin, Qt::IntersectClip);
+    painter_.setPen(QPen(Palette::alpha(color, 0.35), 0.006));
+    const int rays = 18;
+    for (int ray = 0; ray < rays; ++ray) {
+        const double angle = std::numbers::pi * 2.0 * ray / rays;
+        painter_.drawLine(root, root + QPointF(std::cos(angle), std::sin(angle)) * 1.2);
+    }
+    painter_.restore();
+}
+
+void FishPainter::paintRimLight(const FishLook& look, const QPainterPath& body) {
+    painter_.save();
+    painter_.setClipPath(body, Qt::IntersectClip);
+    painter_.setBrush(Qt::NoBrush);
+    painter_.setPen(QPen(QColor(255, 255, 255, static_cast<int>(70 * look.sheen)), 0.02));
+    painter_.drawPath(body.translated(0.0, 0.012));
+    painter_.restore();
 }
 
 void FishPainter::paintBody(const FishLook& look, const QPainterPath& body) {
@@ -205,6 +250,9 @@ void FishPainter::paintMarkings(const FishLook& look, const QPainterPath& body) 
         glow.setColorAt(0.0, look.patch);
         glow.setColorAt(0.7, look.patch);
         glow.setColorAt(1.0, Palette::alpha(look.patch, 0.0));
+        painter_.translate(look.patchCentre);
+        painter_.scale(1.0, look.patchTallness);
+        painter_.translate(-look.patchCentre);
         painter_.setBrush(glow);
         painter_.drawEllipse(look.patchCentre, look.patchRadius, look.patchRadius);
     }
@@ -214,11 +262,14 @@ void FishPainter::paintMarkings(const FishLook& look, const QPainterPath& body) 
 void FishPainter::paintBand(const FishLook& look, const FishBand& band) {
     const double reach = halfDepth(look) + look.dorsalSail + 0.1;
     const double shift = band.slant * reach;
+    const double front = band.position + band.width / 2;
+    const double back = band.position - band.width / 2;
     QPainterPath strip;
-    strip.moveTo(band.position - band.width / 2 + shift, -reach);
-    strip.lineTo(band.position + band.width / 2 + shift, -reach);
-    strip.lineTo(band.position + band.width / 2 - shift, reach);
-    strip.lineTo(band.position - band.width / 2 - shift, reach);
+    strip.moveTo(back + shift, -reach);
+    strip.lineTo(front + shift, -reach);
+    strip.quadTo(front - band.bow, 0.0, front - shift, reach);
+    strip.lineTo(back - shift, reach);
+    strip.quadTo(back - band.bow, 0.0, back + shift, -reach);
     strip.closeSubpath();
     painter_.setPen(band.edge.alpha() > 0 ? QPen(band.edge, band.edgeWidth) : QPen(Qt::NoPen));
     painter_.setBrush(band.color);
@@ -242,7 +293,7 @@ void FishPainter::paintModelling(const FishLook& look, const QPainterPath& body)
     painter_.setPen(QPen(Palette::alpha(Palette::shade(look.back, 0.4), 0.5), 0.01));
     painter_.drawArc(QRectF(0.18, -half * 0.75, 0.16, half * 1.5), 90 * 16, 180 * 16);
     painter_.setPen(Qt::NoPen);
-    painter_.setBrush(Palette::alpha(look.fin, 0.75));
+    painter_.setBrush(Palette::alpha(Palette::light(look.fin, 0.15), 0.45));
     QPainterPath pectoral;
     pectoral.moveTo(0.2, half * 0.15);
     pectoral.quadTo(0.06, half * 0.05, -0.02, half * 0.45);
@@ -270,12 +321,19 @@ void FishPainter::paintFace(const FishLook& look) {
     const double half = halfDepth(look);
     const QPointF eye(0.36, -half * 0.3);
     const double radius = look.eyeRadius;
-    painter_.setBrush(Palette::mix(look.back, QColor(230, 220, 180), 0.4));
-    painter_.drawEllipse(eye, radius * 1.25, radius * 1.25);
+    QRadialGradient iris(eye, radius * 1.3);
+    iris.setColorAt(0.6, Palette::mix(look.back, QColor(220, 190, 110), 0.5));
+    iris.setColorAt(1.0, Palette::shade(look.back, 0.3));
+    painter_.setBrush(iris);
+    painter_.drawEllipse(eye, radius * 1.3, radius * 1.3);
     painter_.setBrush(QColor(8, 8, 12));
     painter_.drawEllipse(eye, radius, radius);
     painter_.setBrush(QColor(255, 255, 255, 200));
     painter_.drawEllipse(eye + QPointF(radius * 0.3, -radius * 0.35), radius * 0.32, radius * 0.32);
+    painter_.setPen(QPen(Palette::alpha(Palette::shade(look.back, 0.6), 0.8), 0.012, Qt::SolidLine,
+                         Qt::RoundCap));
+    painter_.drawLine(QPointF(kNose - 0.005, 0.02), QPointF(kNose - 0.06, 0.035));
+    painter_.setPen(Qt::NoPen);
 }
 
 }  // namespace torvella::painter

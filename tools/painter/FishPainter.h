@@ -20,13 +20,15 @@ struct FishPose {
     bool facingLeft = false;
 };
 
-// The crowd of fish a school is made of; far members come out smaller and fade into the water.
+// The crowd of fish a school is made of. The school streams along a curve from `from` to `to`,
+// every fish heading the way the curve runs; far members come out smaller and fade into the water.
 struct SchoolPlan {
-    QRectF area{};
+    QPointF from{};
+    QPointF bend{};
+    QPointF to{};
+    double thickness = 40.0;
     int count = 30;
     double length = 20.0;
-    double heading = 0.0;
-    bool facingLeft = false;
     QColor water{};
     double farFade = 0.6;
 };
@@ -39,6 +41,7 @@ class FishPainter {
     void paint(const FishLook& look, const FishPose& pose);
     void school(const FishLook& look, const SchoolPlan& plan, Random& random);
 
+    static FishPose poseAlong(const SchoolPlan& plan, Random& random, double nearness);
     static FishLook fadedInto(const FishLook& look, const QColor& water, double amount);
 
   private:
@@ -47,11 +50,13 @@ class FishPainter {
     static QPainterPath dorsalPath(const FishLook& look);
     static QPainterPath analPath(const FishLook& look);
 
-    void paintFins(const FishLook& look);
+    void paintFins(const FishLook& look, bool detailed);
+    void paintFinRays(const QPainterPath& fin, QPointF root, const QColor& color);
     void paintBody(const FishLook& look, const QPainterPath& body);
     void paintMarkings(const FishLook& look, const QPainterPath& body);
     void paintBand(const FishLook& look, const FishBand& band);
     void paintModelling(const FishLook& look, const QPainterPath& body);
+    void paintRimLight(const FishLook& look, const QPainterPath& body);
     void paintPennant(const FishLook& look);
     void paintFace(const FishLook& look);
 

@@ -8,28 +8,47 @@
 
 namespace torvella::painter {
 
+namespace {
+
+// Glassy golden sweepers: see-through fins, big eyes, a bright sheen on the flank.
+FishLook sweeper() {
+    FishLook look{QColor(196, 118, 14), QColor(255, 212, 96), QColor(250, 180, 60, 130)};
+    look.depth = 0.38;
+    look.eyeRadius = 0.065;
+    look.sheen = 0.9;
+    return look;
+}
+
+}  // namespace
+
 GoldenSchoolPicture::GoldenSchoolPicture()
     : Picture(QStringLiteral("ressource-ress-1.jpg"), QSize(815, 522)) {}
 
 void GoldenSchoolPicture::paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, size());
     const WaterTones tones = Palette::openWater();
-    scene.water(tones, 0.55);
-    scene.lightRays(0.55, 14, 0.2);
-    FishLook golden{QColor(196, 140, 30), QColor(255, 222, 120), QColor(232, 176, 70, 170)};
-    golden.depth = 0.4;
-    golden.eyeRadius = 0.06;
+    const double width = scene.width();
+    const double height = scene.height();
+    scene.water(tones, 0.6);
+    scene.lightRays(0.6, 16, 0.22);
+    scene.softLayer(3, 1.0, [&](QPainter& layer) {
+        FishPainter far(layer);
+        far.school(
+            sweeper(),
+            {QPointF(width * 1.05, height * 0.25), QPointF(width * 0.5, height * 0.05),
+             QPointF(-width * 0.05, height * 0.3), height * 0.35, 260, 18, tones.middle, 0.8},
+            random);
+    });
     FishPainter fish(painter);
-    SchoolPlan plan{QRectF(scene.width() * 0.05, scene.height() * 0.1, scene.width() * 0.9,
-                           scene.height() * 0.8),
-                    420,
-                    30,
-                    -8,
-                    true,
-                    tones.middle,
-                    0.7};
-    fish.school(golden, plan, random);
-    scene.particles(200, 0.7);
+    fish.school(sweeper(),
+                {QPointF(width * 1.05, height * 0.8), QPointF(width * 0.45, height * 0.75),
+                 QPointF(-width * 0.05, height * 0.3), height * 0.6, 760, 32, tones.middle, 0.5},
+                random);
+    scene.softLayer(4, 1.0, [&](QPainter& layer) {
+        FishPainter near(layer);
+        near.paint(sweeper(), {QPointF(width * 0.9, height * 0.9), 86, -12, true});
+    });
+    scene.particles(220, 0.7);
     scene.vignette(0.55);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "Grain.h"
 #include "Random.h"
 
 namespace torvella::painter {
@@ -16,7 +17,9 @@ QImage Picture::render() const {
     painter.setRenderHint(QPainter::Antialiasing);
     paint(painter, random);
     painter.end();
-    return image.convertToFormat(QImage::Format_RGB32);
+    image = image.convertToFormat(QImage::Format_RGB32);
+    Grain::apply(image, random, 3);
+    return image;
 }
 
 }  // namespace torvella::painter

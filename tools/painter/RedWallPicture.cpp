@@ -2,13 +2,92 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadialGradient>
 
 #include "FishPainter.h"
 #include "Random.h"
 #include "Reef.h"
 #include "Scene.h"
+#include "Surface.h"
 
 namespace torvella::painter {
+
+namespace {
+
+const QColor kReds[] = {QColor(214, 34, 42), QColor(240, 70, 56), QColor(180, 20, 50),
+                        QColor(250, 96, 80)};
+
+QPainterPath wallOutline(const Scene& scene, Random& random) {
+    QPainterPath wall;
+    wall.moveTo(-10, -10);
+    double y = -10;
+    double x = scene.width() * 0.42;
+    wall.lineTo(x, y);
+    while (y < scene.height() + 10) {
+        const double step = random.between(30, 60);
+        const double next = scene.width() * random.between(0.34, 0.5);
+        wall.cubicTo(QPointF(x + random.between(5, 20), y + step * 0.3),
+                     QPointF(next + random.between(5, 20), y + step * 0.7),
+                     QPointF(next, y + step));
+        x = next;
+        y += step;
+    }
+    wall.lineTo(-10, scene.height() + 10);
+    wall.closeSubpath();
+    return wall;
+}
+
+void paintWall(Scene& scene, Reef& reef, const QPainterPath& wall) {
+    SurfaceStyle coral{QColor(90, 8, 20), QColor(222, 52, 50)};
+    coral.scale = 9.0;
+    coral.contrast = 1.3;
+    coral.topLight = 0.2;
+    coral.bottomShade = 0.5;
+    coral.cracks = 0.4;
+    coral.crackScale = 30.0;
+    Surface::fill(scene.painter(), wall, scene.noise(), coral);
+    reef.pores(wall, 500, QColor(220, 50, 50), 1.6);
+    Random& random = scene.random();
+    scene.painter().save();
+    scene.painter().setClipPath(wall);
+    for (int index = 0; index < 14; ++index) {
+        const QPointF at(random.between(-10, scene.width() * 0.4),
+                         random.between(20, scene.height() + 20));
+        if (index % 2 == 0) {
+            reef.fanCoral(at, random.between(40, 70), Palette::light(kReds[index % 4], 0.15));
+        } else {
+            reef.branchCoral(at, random.between(30, 50), kReds[index % 4], random.around(0.3, 0.3));
+        }
+    }
+    scene.painter().restore();
+}
+
+void paintEdgeGrowth(Scene& scene, Reef& reef, const QPainterPath& wall) {
+    Random& random = scene.random();
+    for (int index = 0; index < 16; ++index) {
+        const double y = scene.height() * (index + random.unit()) / 16;
+        double x = 0;
+        while (wall.contains(QPointF(x + 2, y)) && x < scene.width()) {
+            x += 2;
+        }
+        const QColor tone = kReds[index % 4];
+        if (index % 3 == 0) {
+            reef.fanCoral(QPointF(x - 4, y), random.between(40, 70), Palette::light(tone, 0.1));
+        } else {
+            reef.softCoral(QPointF(x - 4, y), random.between(34, 54), tone);
+        }
+    }
+}
+
+FishLook silverFish() {
+    FishLook look{QColor(96, 120, 142), QColor(240, 244, 248), QColor(200, 210, 220, 140)};
+    look.depth = 0.3;
+    look.sheen = 1.0;
+    look.streaks = {{-0.02, 0.05, QColor(255, 255, 255, 150)}};
+    return look;
+}
+
+}  // namespace
 
 RedWallPicture::RedWallPicture()
     : Picture(QStringLiteral("construction-building-5.jpg"), QSize(237, 360)) {}
@@ -16,33 +95,28 @@ RedWallPicture::RedWallPicture()
 void RedWallPicture::paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, size());
     const WaterTones tones = Palette::openWater();
-    scene.water(tones, 0.7);
-    scene.lightRays(0.7, 8, 0.2);
-    QPainterPath wall;
-    wall.moveTo(-10, -10);
-    wall.lineTo(scene.width() * 0.4, -10);
-    wall.quadTo(scene.width() * 0.5, scene.height() * 0.5, scene.width() * 0.42,
-                scene.height() + 10);
-    wall.lineTo(-10, scene.height() + 10);
-    wall.closeSubpath();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(160, 30, 40));
-    painter.drawPath(wall);
-    Reef reef(painter, random);
-    reef.speckle(wall, 1500, QColor(190, 50, 50), 4);
-    FishLook silver{QColor(120, 140, 160), QColor(235, 240, 245), QColor(190, 200, 210, 160)};
-    silver.depth = 0.3;
+    const double width = scene.width();
+    const double height = scene.height();
+    scene.water(tones, 0.75);
+    scene.lightRays(0.75, 9, 0.22);
+    Reef reef(painter, random, scene.noise());
+    const QPainterPath wall = wallOutline(scene, random);
+    paintWall(scene, reef, wall);
+    paintEdgeGrowth(scene, reef, wall);
+    scene.caustics(wall, 0.2, 20);
     FishPainter fish(painter);
-    SchoolPlan plan{QRectF(scene.width() * 0.45, scene.height() * 0.1, scene.width() * 0.55,
-                           scene.height() * 0.8),
-                    200,
-                    20,
-                    10,
-                    false,
-                    tones.middle,
-                    0.6};
-    fish.school(silver, plan, random);
-    scene.particles(60, 0.7);
+    scene.softLayer(2, 1.0, [&](QPainter& layer) {
+        FishPainter far(layer);
+        far.school(silverFish(),
+                   {QPointF(width * 1.1, height * 0.3), QPointF(width * 0.8, height * 0.25),
+                    QPointF(width * 0.5, height * 0.32), height * 0.4, 140, 14, tones.middle, 0.7},
+                   random);
+    });
+    fish.school(silverFish(),
+                {QPointF(width * 1.15, height * 0.62), QPointF(width * 0.8, height * 0.5),
+                 QPointF(width * 0.45, height * 0.56), height * 0.75, 230, 22, tones.middle, 0.5},
+                random);
+    scene.particles(70, 0.7);
     scene.vignette(0.55);
 }
 

@@ -2,13 +2,18 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPolygonF>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
+#include "Noise.h"
 #include "Palette.h"
 #include "Random.h"
+#include "Ribbon.h"
+#include "Surface.h"
 
 namespace torvella::painter {
 
@@ -20,9 +25,17 @@ QPointF towards(QPointF from, double angle, double length) {
     return from + QPointF(std::sin(angle) * length, -std::cos(angle) * length);
 }
 
+const QColor& reefTone(Random& random) {
+    static const QColor tones[] = {QColor(206, 96, 128),  QColor(226, 144, 70),
+                                   QColor(132, 164, 108), QColor(160, 104, 176),
+                                   QColor(214, 182, 120), QColor(236, 196, 90)};
+    return tones[random.below(6)];
+}
+
 }  // namespace
 
-Reef::Reef(QPainter& painter, Random& random) : painter_(painter), random_(random) {}
+Reef::Reef(QPainter& painter, Random& random, const Noise& noise)
+    : painter_(painter), random_(random), noise_(noise) {}
 
 QPainterPath Reef::blob(const QRectF& box, Random& random, double roughness, int points) {
     std::vector<QPointF> rim;
@@ -45,44 +58,62 @@ QPainterPath Reef::blob(const QRectF& box, Random& random, double roughness, int
     return path;
 }
 
-void Reef::ground(const QRectF& area, const QColor& color, double roughness) {
+QPainterPath Reef::ground(const QRectF& area, const QColor& color, double roughness) {
     QPainterPath ridge;
     ridge.moveTo(area.left() - 10, area.bottom() + 10);
-    const int steps = 14;
+    double x = area.left() - 10;
     double y = area.top() + random_.between(0.0, roughness);
-    ridge.lineTo(area.left() - 10, y);
-    for (int step = 1; step <= steps; ++step) {
-        const double x = area.left() + area.width() * step / steps;
+    ridge.lineTo(x, y);
+    while (x < area.right() + 10) {
+        const double step = area.width() * random_.between(0.04, 0.14);
         const double next = area.top() + random_.between(0.0, roughness);
-        ridge.quadTo(QPointF(x - area.width() / steps / 2, y - roughness * 0.4), QPointF(x, next));
+        const double swell = roughness * random_.between(0.1, 0.6);
+        ridge.cubicTo(QPointF(x + step * 0.3, y - swell), QPointF(x + step * 0.7, next - swell),
+                      QPointF(x + step, next));
+        x += step;
         y = next;
     }
     ridge.lineTo(area.right() + 10, area.bottom() + 10);
     ridge.closeSubpath();
-    QLinearGradient lit(0, area.top(), 0, area.bottom());
-    lit.setColorAt(0.0, Palette::light(color, 0.15));
-    lit.setColorAt(0.4, color);
-    lit.setColorAt(1.0, Palette::shade(color, 0.7));
-    painter_.save();
-    painter_.setPen(Qt::NoPen);
-    painter_.setBrush(lit);
-    painter_.drawPath(ridge);
-    painter_.restore();
-    speckle(ridge, static_cast<int>(area.width() * area.height() / 60), color, 1.6);
+    SurfaceStyle style{Palette::shade(color, 0.35), Palette::light(color, 0.2)};
+    style.scale = 18.0;
+    style.topLight = 0.3;
+    style.bottomShade = 0.75;
+    Surface::fill(painter_, ridge, noise_, style);
+    encrust(ridge, static_cast<int>(area.width() / 9), area.height() * 0.12);
+    return ridge;
 }
 
 void Reef::rock(const QRectF& box, const QColor& color) {
-    const QPainterPath outline = blob(box, random_, 0.18, 9);
-    QLinearGradient lit(box.topLeft(), box.bottomLeft());
-    lit.setColorAt(0.0, Palette::light(color, 0.25));
-    lit.setColorAt(0.5, color);
-    lit.setColorAt(1.0, Palette::shade(color, 0.65));
+    const QPainterPath outline = blob(box, random_, 0.16, 10);
+    SurfaceStyle style{Palette::shade(color, 0.4), Palette::light(color, 0.25)};
+    style.scale = std::max(6.0, box.width() / 6);
+    style.topLight = 0.35;
+    style.bottomShade = 0.7;
+    Surface::fill(painter_, outline, noise_, style);
+    pores(outline, static_cast<int>(box.width() * box.height() / 500), color, box.width() / 60);
+    encrust(outline, static_cast<int>(box.width() / 12), box.height() * 0.25);
+}
+
+void Reef::encrust(const QPainterPath& area, int count, double size) {
+    static const QColor growth[] = {QColor(196, 110, 150), QColor(110, 150, 90),
+                                    QColor(200, 150, 110), QColor(150, 110, 170)};
+    const QRectF box = area.boundingRect();
     painter_.save();
+    painter_.setClipPath(area, Qt::IntersectClip);
     painter_.setPen(Qt::NoPen);
-    painter_.setBrush(lit);
-    painter_.drawPath(outline);
+    for (int index = 0; index < count; ++index) {
+        const double down = std::pow(random_.unit(), 2.0);
+        const QPointF at(random_.between(box.left(), box.right()), box.top() + down * box.height());
+        const double radius = size * random_.between(0.3, 1.0);
+        const QColor tone = Palette::shade(growth[random_.below(4)], down * 0.6);
+        QRadialGradient patch(at, radius);
+        patch.setColorAt(0.0, Palette::alpha(tone, 0.55));
+        patch.setColorAt(1.0, Palette::alpha(tone, 0.0));
+        painter_.setBrush(patch);
+        painter_.drawEllipse(at, radius * 1.4, radius);
+    }
     painter_.restore();
-    speckle(outline, static_cast<int>(box.width() * box.height() / 40), color, 1.4);
 }
 
 void Reef::speckle(const QPainterPath& area, int count, const QColor& color, double size) {
@@ -103,184 +134,269 @@ void Reef::speckle(const QPainterPath& area, int count, const QColor& color, dou
     painter_.restore();
 }
 
+void Reef::pores(const QPainterPath& area, int count, const QColor& color, double size) {
+    const QRectF box = area.boundingRect();
+    painter_.save();
+    painter_.setClipPath(area, Qt::IntersectClip);
+    painter_.setPen(Qt::NoPen);
+    const QColor rim = Palette::alpha(Palette::light(color, 0.35), 0.5);
+    for (int index = 0; index < count; ++index) {
+        const QPointF at(random_.between(box.left(), box.right()),
+                         random_.between(box.top(), box.bottom()));
+        const double down = (at.y() - box.top()) / std::max(1.0, box.height());
+        const double radius = size * random_.between(0.5, 1.2);
+        painter_.setBrush(rim);
+        painter_.drawEllipse(at + QPointF(0, radius * 0.35), radius, radius * 0.7);
+        painter_.setBrush(Palette::alpha(Palette::shade(color, 0.65 + 0.25 * down), 0.85));
+        painter_.drawEllipse(at, radius, radius * 0.7);
+    }
+    painter_.restore();
+}
+
 void Reef::branchCoral(QPointF base, double size, const QColor& color, double lean) {
     painter_.save();
-    branch(base, lean, size * 0.35, size * 0.09, 4, color);
+    branch(base, lean, size * 0.3, size * 0.08, 4, color);
     painter_.restore();
 }
 
 void Reef::branch(QPointF from, double angle, double length, double thickness, int depth,
                   const QColor& color) {
     const QPointF to = towards(from, angle, length);
-    const QColor tone = Palette::shade(color, 0.12 * depth);
-    painter_.setPen(QPen(tone, thickness, Qt::SolidLine, Qt::RoundCap));
-    painter_.drawLine(from, to);
-    painter_.setPen(QPen(Palette::alpha(Palette::light(color, 0.35), 0.6), thickness * 0.35,
+    const QPointF bow =
+        towards((from + to) / 2.0, angle + kTurn / 4, random_.around(0.0, length * 0.12));
+    QPainterPath limb;
+    limb.moveTo(from);
+    limb.quadTo(bow, to);
+    const QColor tone = Palette::shade(color, 0.1 * depth);
+    painter_.setBrush(Qt::NoBrush);
+    painter_.setPen(QPen(Palette::shade(tone, 0.3), thickness, Qt::SolidLine, Qt::RoundCap));
+    painter_.drawPath(limb);
+    painter_.setPen(QPen(tone, thickness * 0.7, Qt::SolidLine, Qt::RoundCap));
+    painter_.drawPath(limb.translated(-thickness * 0.12, -thickness * 0.05));
+    painter_.setPen(QPen(Palette::alpha(Palette::light(color, 0.4), 0.7), thickness * 0.25,
                          Qt::SolidLine, Qt::RoundCap));
-    painter_.drawLine(from + QPointF(-thickness * 0.2, 0), to + QPointF(-thickness * 0.2, 0));
+    painter_.drawPath(limb.translated(-thickness * 0.25, -thickness * 0.1));
     if (depth == 0) {
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(Palette::light(color, 0.55));
+        painter_.drawEllipse(to, thickness * 0.45, thickness * 0.45);
         return;
     }
     const int forks = random_.chance(0.3) ? 3 : 2;
     for (int fork = 0; fork < forks; ++fork) {
         const double turn = (fork - (forks - 1) / 2.0) * random_.between(0.35, 0.6);
-        branch(to, angle + turn + random_.around(0.0, 0.15), length * random_.between(0.65, 0.85),
-               thickness * 0.72, depth - 1, color);
+        branch(to, angle * 0.8 + turn + random_.around(0.0, 0.15),
+               length * random_.between(0.7, 0.9), thickness * 0.75, depth - 1, color);
     }
 }
 
 void Reef::fanCoral(QPointF base, double size, const QColor& color) {
     painter_.save();
-    fanBranch(base, random_.around(0.0, 0.15), size * 0.3, 6, color);
+    fanBranch(base, random_.around(0.0, 0.15), size * 0.25, 6, color);
     painter_.restore();
 }
 
 void Reef::fanBranch(QPointF from, double angle, double length, int depth, const QColor& color) {
     const QPointF to = towards(from, angle, length);
-    painter_.setPen(
-        QPen(Palette::alpha(color, 0.85), 0.6 + depth * 0.45, Qt::SolidLine, Qt::RoundCap));
+    painter_.setPen(QPen(Palette::alpha(Palette::shade(color, 0.05 * depth), 0.85),
+                         0.5 + depth * 0.4, Qt::SolidLine, Qt::RoundCap));
     painter_.drawLine(from, to);
     if (depth == 0) {
         return;
     }
     for (int side = -1; side <= 1; side += 2) {
-        fanBranch(to, angle + side * random_.between(0.2, 0.45), length * random_.between(0.7, 0.8),
-                  depth - 1, color);
+        fanBranch(to, angle + side * random_.between(0.2, 0.45),
+                  length * random_.between(0.72, 0.85), depth - 1, color);
     }
 }
 
-void Reef::brainCoral(const QRectF& box, const QColor& color) {
+void Reef::boulderCoral(const QRectF& box, const QColor& color) {
     QPainterPath dome;
     dome.moveTo(box.bottomLeft());
-    dome.cubicTo(QPointF(box.left(), box.top()), box.topRight(), box.bottomRight());
+    dome.cubicTo(QPointF(box.left() + box.width() * 0.02, box.top()),
+                 QPointF(box.right() - box.width() * 0.02, box.top()), box.bottomRight());
     dome.closeSubpath();
-    QRadialGradient lit(QPointF(box.center().x(), box.top() + box.height() * 0.3),
-                        box.width() * 0.6);
-    lit.setColorAt(0.0, Palette::light(color, 0.25));
-    lit.setColorAt(1.0, Palette::shade(color, 0.5));
+    SurfaceStyle style{Palette::shade(color, 0.3), Palette::light(color, 0.2)};
+    style.scale = std::max(3.0, box.width() / 10);
+    style.topLight = 0.4;
+    style.bottomShade = 0.65;
+    Surface::fill(painter_, dome, noise_, style);
+    pores(dome, static_cast<int>(box.width() * box.height() / 40), color, box.width() / 90);
+}
+
+void Reef::algaeTuft(QPointF base, double size, const QColor& color) {
     painter_.save();
-    painter_.setPen(Qt::NoPen);
-    painter_.setBrush(lit);
-    painter_.drawPath(dome);
-    painter_.setClipPath(dome, Qt::IntersectClip);
-    painter_.setPen(QPen(Palette::alpha(Palette::shade(color, 0.45), 0.7), box.width() / 60));
     painter_.setBrush(Qt::NoBrush);
-    for (int groove = 0; groove < 9; ++groove) {
-        const double y = box.top() + box.height() * (0.15 + groove * 0.1);
-        QPainterPath line;
-        line.moveTo(box.left(), y);
-        for (double x = box.left(); x <= box.right(); x += box.width() / 12) {
-            line.lineTo(x, y + std::sin(x * 0.4 + groove) * box.height() * 0.03);
-        }
-        painter_.drawPath(line);
+    const int blades = 7 + random_.below(6);
+    for (int blade = 0; blade < blades; ++blade) {
+        const double angle = random_.around(0.0, 0.6);
+        const double length = size * random_.between(0.5, 1.0);
+        const QPointF tip = towards(base, angle, length);
+        QPainterPath stroke;
+        stroke.moveTo(base);
+        stroke.quadTo(towards(base, angle * 0.3, length * 0.6), tip);
+        QLinearGradient tone(base, tip);
+        tone.setColorAt(0.0, Palette::shade(color, 0.5));
+        tone.setColorAt(1.0, Palette::light(color, 0.25));
+        painter_.setPen(QPen(QBrush(tone), size * 0.05, Qt::SolidLine, Qt::RoundCap));
+        painter_.drawPath(stroke);
     }
     painter_.restore();
 }
 
-void Reef::tubeSponge(QPointF base, double height, double width, double lean, const QColor& color) {
-    const QPointF top = base + QPointF(lean * height, -height);
-    const double topWidth = width * 1.12;
+double Reef::tubeHalfWidth(QPointF base, double width, double along) const {
+    const double wobble = noise_.at(base.x() * 0.37, along * 4.0) - 0.5;
+    return width / 2 * (1.0 + 0.14 * along) * (1.0 + 0.16 * wobble);
+}
+
+QPainterPath Reef::tubeOutline(QPointF base, double height, double width, double lean) const {
+    const int steps = 14;
+    QPolygonF left;
+    QPolygonF right;
+    for (int step = 0; step <= steps; ++step) {
+        const double along = static_cast<double>(step) / steps;
+        const double bend = lean * height * along * along;
+        const double half = tubeHalfWidth(base, width, along);
+        const QPointF centre(base.x() + bend, base.y() - height * along);
+        left << centre - QPointF(half, 0);
+        right << centre + QPointF(half, 0);
+    }
     QPainterPath tube;
-    tube.moveTo(base + QPointF(-width / 2, 0));
-    tube.cubicTo(base + QPointF(-width * 0.55, -height * 0.5),
-                 top + QPointF(-topWidth * 0.5, height * 0.3), top + QPointF(-topWidth / 2, 0));
-    tube.lineTo(top + QPointF(topWidth / 2, 0));
-    tube.cubicTo(top + QPointF(topWidth * 0.5, height * 0.3),
-                 base + QPointF(width * 0.55, -height * 0.5), base + QPointF(width / 2, 0));
+    tube.moveTo(left.first());
+    for (const QPointF& point : left) {
+        tube.lineTo(point);
+    }
+    for (auto point = right.crbegin(); point != right.crend(); ++point) {
+        tube.lineTo(*point);
+    }
     tube.closeSubpath();
-    QLinearGradient round(base.x() - width / 2, 0, base.x() + width / 2, 0);
-    round.setColorAt(0.0, Palette::shade(color, 0.45));
-    round.setColorAt(0.3, Palette::light(color, 0.2));
-    round.setColorAt(0.55, color);
-    round.setColorAt(1.0, Palette::shade(color, 0.55));
+    return tube;
+}
+
+void Reef::tubeSponge(QPointF base, double height, double width, double lean, const QColor& color) {
+    const QPainterPath tube = tubeOutline(base, height, width, lean);
+    const QPointF top(base.x() + lean * height, base.y() - height);
+    const double topWidth = 2 * tubeHalfWidth(base, width, 1.0);
+    SurfaceStyle skin{Palette::shade(color, 0.15), Palette::light(color, 0.12)};
+    skin.scale = width / 4;
+    skin.stretchY = 3.0;
+    skin.contrast = 0.8;
+    skin.topLight = 0.2;
+    skin.bottomShade = 0.35;
+    skin.roundness = 0.9;
+    Surface::fill(painter_, tube, noise_, skin);
+    pores(tube, static_cast<int>(height * width / 40), color, width / 24);
     painter_.save();
     painter_.setPen(Qt::NoPen);
-    painter_.setBrush(round);
-    painter_.drawPath(tube);
-    speckle(tube, static_cast<int>(height * width / 14), color, width / 18);
-    QLinearGradient toBase(0, top.y(), 0, base.y());
-    toBase.setColorAt(0.0, QColor(0, 0, 0, 0));
-    toBase.setColorAt(1.0, Palette::alpha(Palette::shadow(), 0.55));
-    painter_.setBrush(toBase);
-    painter_.drawPath(tube);
-    const QRectF mouth(top.x() - topWidth / 2, top.y() - topWidth * 0.17, topWidth,
-                       topWidth * 0.34);
-    painter_.setBrush(Palette::light(color, 0.25));
+    const QRectF mouth(top.x() - topWidth / 2, top.y() - topWidth * 0.15, topWidth, topWidth * 0.3);
+    painter_.setBrush(Palette::light(color, 0.35));
     painter_.drawEllipse(mouth);
-    QRadialGradient hollow(mouth.center() + QPointF(0, mouth.height() * 0.15),
+    QRadialGradient hollow(mouth.center() + QPointF(0, mouth.height() * 0.25),
                            mouth.width() * 0.45);
-    hollow.setColorAt(0.0, Palette::shade(color, 0.85));
-    hollow.setColorAt(1.0, Palette::shade(color, 0.45));
+    hollow.setColorAt(0.0, Palette::shade(color, 0.92));
+    hollow.setColorAt(0.75, Palette::shade(color, 0.7));
+    hollow.setColorAt(1.0, Palette::shade(color, 0.4));
     painter_.setBrush(hollow);
-    painter_.drawEllipse(mouth.adjusted(mouth.width() * 0.1, mouth.height() * 0.18,
-                                        -mouth.width() * 0.1, -mouth.height() * 0.1));
+    painter_.drawEllipse(mouth.adjusted(mouth.width() * 0.08, mouth.height() * 0.14,
+                                        -mouth.width() * 0.08, -mouth.height() * 0.08));
     painter_.restore();
 }
 
 void Reef::softCoral(QPointF base, double size, const QColor& color) {
     painter_.save();
-    softBranch(base, random_.around(0.0, 0.2), size * 0.3, 3, color);
+    const int stems = 2 + random_.below(2);
+    for (int stem = 0; stem < stems; ++stem) {
+        const double spread = (stem - (stems - 1) / 2.0) * random_.between(0.35, 0.6);
+        softBranch(base, spread + random_.around(0.0, 0.15), size * random_.between(0.18, 0.26), 3,
+                   color);
+    }
     painter_.restore();
 }
 
 void Reef::softBranch(QPointF from, double angle, double length, int depth, const QColor& color) {
     const QPointF to = towards(from, angle, length);
-    painter_.setPen(QPen(Palette::alpha(Palette::light(color, 0.45), 0.75), 1.5 + depth * 2.2,
-                         Qt::SolidLine, Qt::RoundCap));
-    painter_.drawLine(from, to);
+    const QPointF bend =
+        towards((from + to) / 2.0, angle + kTurn / 4, random_.around(0.0, length * 0.15));
+    const double width = 2.0 + depth * 3.2;
+    QLinearGradient stem(from, to);
+    stem.setColorAt(0.0, Palette::alpha(Palette::mix(color, QColor(255, 240, 240), 0.5), 0.55));
+    stem.setColorAt(1.0, Palette::alpha(Palette::mix(color, QColor(255, 240, 240), 0.3), 0.7));
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(stem);
+    painter_.drawPath(Ribbon::along(from, bend, to, width, width * 0.7));
     if (depth == 0) {
-        polypCluster(to, length * 0.9, color);
+        polypCluster(to, length * 0.85, color);
         return;
+    }
+    if (depth == 1) {
+        polypCluster(Ribbon::pointAt(from, bend, to, 0.5), length * 0.45, color);
     }
     const int forks = 2 + random_.below(2);
     for (int fork = 0; fork < forks; ++fork) {
-        const double turn = (fork - (forks - 1) / 2.0) * random_.between(0.4, 0.7);
-        softBranch(to, angle + turn, length * random_.between(0.6, 0.8), depth - 1, color);
+        const double turn = (fork - (forks - 1) / 2.0) * random_.between(0.4, 0.75);
+        softBranch(to, angle * 0.6 + turn, length * random_.between(0.55, 0.85), depth - 1, color);
     }
 }
 
 void Reef::polypCluster(QPointF centre, double radius, const QColor& color) {
     painter_.setPen(Qt::NoPen);
-    const int count = 14;
+    const int count = 26;
     for (int index = 0; index < count; ++index) {
         const double angle = random_.between(0.0, kTurn);
-        const double distance = radius * std::sqrt(random_.unit()) * 0.7;
-        const QPointF at = centre + QPointF(std::cos(angle), std::sin(angle)) * distance;
-        const double size = radius * random_.between(0.16, 0.3);
+        const double distance = radius * std::sqrt(random_.unit()) * 0.75;
+        const QPointF at = centre + QPointF(std::cos(angle), std::sin(angle) * 0.85) * distance;
+        const double size = radius * random_.between(0.09, 0.17);
+        const double lift = 1.0 - (at.y() - centre.y() + radius) / (2 * radius);
+        const QColor tone =
+            Palette::mix(Palette::shade(color, 0.35), Palette::light(color, 0.2), lift);
         QRadialGradient bud(at - QPointF(size * 0.3, size * 0.4), size * 1.2);
-        bud.setColorAt(0.0, Palette::light(color, 0.4));
-        bud.setColorAt(0.6, color);
-        bud.setColorAt(1.0, Palette::shade(color, 0.45));
+        bud.setColorAt(0.0, Palette::light(tone, 0.45));
+        bud.setColorAt(0.6, tone);
+        bud.setColorAt(1.0, Palette::shade(tone, 0.4));
         painter_.setBrush(bud);
         painter_.drawEllipse(at, size, size);
     }
 }
 
-void Reef::clutter(const QRectF& band, int count, double scale) {
-    const QColor tones[] = {QColor(196, 98, 120), QColor(214, 140, 70), QColor(120, 150, 110),
-                            QColor(150, 100, 160), QColor(200, 170, 120)};
+void Reef::bank(const QRectF& band, int count, double scale) {
+    std::vector<QPointF> bases;
+    bases.reserve(static_cast<std::size_t>(count));
     for (int index = 0; index < count; ++index) {
-        const QPointF base(random_.between(band.left(), band.right()),
+        bases.emplace_back(random_.between(band.left() - 10, band.right() + 10),
                            random_.between(band.top(), band.bottom()));
-        const QColor tone = tones[random_.below(5)];
-        const double size = scale * random_.between(0.6, 1.3);
-        switch (random_.below(4)) {
-            case 0:
-                branchCoral(base, size, tone, random_.around(0.0, 0.3));
-                break;
-            case 1:
-                fanCoral(base, size, tone);
-                break;
-            case 2:
-                brainCoral(
-                    QRectF(base.x() - size * 0.4, base.y() - size * 0.4, size * 0.8, size * 0.4),
-                    tone);
-                break;
-            default:
-                rock(QRectF(base.x() - size * 0.5, base.y() - size * 0.3, size, size * 0.5),
-                     QColor(90, 84, 96));
-                break;
-        }
+    }
+    std::sort(bases.begin(), bases.end(),
+              [](const QPointF& left, const QPointF& right) { return left.y() < right.y(); });
+    for (const QPointF& base : bases) {
+        const double nearness = (base.y() - band.top()) / std::max(1.0, band.height());
+        bankItem(base, scale * (0.6 + 0.6 * nearness) * random_.between(0.7, 1.2));
+    }
+}
+
+void Reef::bankItem(QPointF base, double size) {
+    const QColor tone = reefTone(random_);
+    switch (random_.below(6)) {
+        case 0:
+            branchCoral(base, size, tone, random_.around(0.0, 0.3));
+            break;
+        case 1:
+            fanCoral(base, size * 1.2, tone);
+            break;
+        case 2:
+            boulderCoral(
+                QRectF(base.x() - size * 0.45, base.y() - size * 0.45, size * 0.9, size * 0.45),
+                tone);
+            break;
+        case 3:
+            algaeTuft(base, size * 0.5, QColor(120, 160, 80));
+            break;
+        case 4:
+            softCoral(base, size * 0.8, tone);
+            break;
+        default:
+            rock(QRectF(base.x() - size * 0.5, base.y() - size * 0.35, size, size * 0.45),
+                 QColor(96, 88, 100));
+            break;
     }
 }
 

@@ -5,16 +5,18 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "Blur.h"
 #include "Random.h"
+#include "Surface.h"
 
 namespace torvella::painter {
 
 Scene::Scene(QPainter& painter, Random& random, QSizeF size)
-    : painter_(painter), random_(random), size_(size) {}
+    : painter_(painter), random_(random), size_(size), noise_(random) {}
 
 void Scene::water(const WaterTones& tones, double sunX) {
     QLinearGradient depth(0, 0, 0, height());
@@ -138,6 +140,35 @@ void Scene::vignette(double strength) {
     edge.setColorAt(0.6, Palette::alpha(Palette::shadow(), strength * 0.25));
     edge.setColorAt(1.0, Palette::alpha(Palette::shadow(), strength));
     painter_.fillRect(bounds(), edge);
+}
+
+void Scene::caustics(const QPainterPath& area, double strength, double scale) {
+    const QRect box = area.boundingRect().toAlignedRect().intersected(bounds().toAlignedRect());
+    if (box.isEmpty()) {
+        return;
+    }
+    QImage glints(box.size(), QImage::Format_ARGB32_Premultiplied);
+    const QColor shaft = Palette::lightShaft();
+    for (int row = 0; row < box.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(glints.scanLine(row));
+        const double y = box.top() + row;
+        const double fade = 1.0 - static_cast<double>(row) / box.height();
+        for (int column = 0; column < box.width(); ++column) {
+            const double x = box.left() + column;
+            const double wide = 1.0 - std::abs(2.0 * noise_.at(x / scale, y / (scale * 0.6)) - 1.0);
+            const double fine =
+                1.0 -
+                std::abs(2.0 * noise_.at(x / (scale * 0.5) + 40, y / (scale * 0.3) + 9) - 1.0);
+            const double glow = std::pow(wide, 18.0) + 0.5 * std::pow(fine, 18.0);
+            const int alpha = static_cast<int>(std::clamp(glow * strength * fade, 0.0, 1.0) * 255);
+            line[column] = qPremultiply(qRgba(shaft.red(), shaft.green(), shaft.blue(), alpha));
+        }
+    }
+    Surface::keepInside(glints, area, box.topLeft());
+    painter_.save();
+    painter_.setCompositionMode(QPainter::CompositionMode_Plus);
+    painter_.drawImage(box.topLeft(), glints);
+    painter_.restore();
 }
 
 void Scene::contactShadow(const QRectF& ellipse, double strength) {

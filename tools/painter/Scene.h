@@ -5,9 +5,11 @@
 #include <QSizeF>
 #include <functional>
 
+#include "Noise.h"
 #include "Palette.h"
 
 class QPainter;
+class QPainterPath;
 
 namespace torvella::painter {
 
@@ -24,6 +26,7 @@ class Scene {
     double width() const { return size_.width(); }
     double height() const { return size_.height(); }
     QRectF bounds() const { return {QPointF(0, 0), size_}; }
+    const Noise& noise() const { return noise_; }
 
     void water(const WaterTones& tones, double sunX);
     void lightRays(double sunX, int count, double strength);
@@ -32,6 +35,7 @@ class Scene {
     void bubbleColumn(QPointF start, double rise, double largest);
     void haze(const WaterTones& tones, double strength);
     void vignette(double strength);
+    void caustics(const QPainterPath& area, double strength, double scale);
     void contactShadow(const QRectF& ellipse, double strength);
     void softLayer(int blurRadius, double opacity, const std::function<void(QPainter&)>& draw);
 
@@ -43,6 +47,7 @@ class Scene {
     QPainter& painter_;
     Random& random_;
     QSizeF size_;
+    Noise noise_;
 };
 
 }  // namespace torvella::painter

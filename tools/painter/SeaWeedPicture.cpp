@@ -1,36 +1,89 @@
 #include "SeaWeedPicture.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadialGradient>
 #include <cmath>
 
 #include "Random.h"
-#include "Reef.h"
+#include "Ribbon.h"
 #include "Scene.h"
 
 namespace torvella::painter {
 
 namespace {
 
-void frond(QPainter& painter, Random& random, QPointF from, double angle, double length,
-           double thickness, int depth, const QColor& color) {
-    const QPointF bend(std::sin(angle + random.around(0.0, 0.3)) * length * 0.5,
-                       -std::cos(angle) * length * 0.5);
-    const QPointF to = from + QPointF(std::sin(angle) * length, -std::cos(angle) * length);
-    QPainterPath stem;
-    stem.moveTo(from);
-    stem.quadTo(from + bend, to);
-    const QColor tone = Palette::light(color, 0.08 * (4 - depth));
-    painter.setPen(QPen(tone, thickness, Qt::SolidLine, Qt::RoundCap));
+// The colours of one plant: its shaded base, its lit tips and how far it sits in the haze.
+struct WeedTone {
+    QColor base;
+    QColor tip;
+    double sway;
+};
+
+struct FrondStep {
+    QPointF from;
+    double angle;
+    double length;
+    double width;
+    int generation;
+};
+
+constexpr int kGenerations = 7;
+
+QColor frondColour(const WeedTone& tone, int generation, double height) {
+    const double lift = (generation - 1) / static_cast<double>(kGenerations - 1);
+    return Palette::light(Palette::mix(tone.base, tone.tip, lift), 0.15 * (1.0 - height));
+}
+
+void paintSegment(QPainter& painter, const FrondStep& step, QPointF bend, QPointF to,
+                  const WeedTone& tone, double height) {
+    const double endWidth = step.width * 0.82;
+    const QColor colour = frondColour(tone, step.generation, height);
+    QLinearGradient across(Ribbon::pointAt(step.from, bend, to, 0.5) + QPointF(-step.width, 0),
+                           Ribbon::pointAt(step.from, bend, to, 0.5) + QPointF(step.width, 0));
+    across.setColorAt(0.0, Palette::light(colour, 0.3));
+    across.setColorAt(0.5, colour);
+    across.setColorAt(1.0, Palette::shade(colour, 0.45));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(across);
+    painter.drawPath(Ribbon::along(step.from, bend, to, step.width, endWidth));
+    painter.drawEllipse(to, endWidth / 2, endWidth / 2);
+    painter.setPen(QPen(Palette::alpha(Palette::light(colour, 0.5), 0.35), step.width * 0.12,
+                        Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(stem);
-    if (depth == 0) {
+    QPainterPath rib;
+    rib.moveTo(step.from);
+    rib.quadTo(bend, to);
+    painter.drawPath(rib);
+}
+
+void frond(QPainter& painter, Random& random, const FrondStep& step, const WeedTone& tone,
+           double pictureHeight) {
+    const QPointF to =
+        step.from + QPointF(std::sin(step.angle), -std::cos(step.angle)) * step.length;
+    const QPointF bend =
+        (step.from + to) / 2 + QPointF(random.around(0.0, step.length * 0.22), 0.0);
+    paintSegment(painter, step, bend, to, tone, to.y() / pictureHeight);
+    if (step.generation == kGenerations) {
         return;
     }
+    const double spread = random.between(0.28, 0.5);
+    const double lean = tone.sway * 0.25 + random.around(0.0, 0.12);
     for (int side = -1; side <= 1; side += 2) {
-        frond(painter, random, to, angle + side * random.between(0.3, 0.6), length * 0.72,
-              thickness * 0.7, depth - 1, color);
+        const double shorten = random.between(0.72, 0.92);
+        frond(painter, random,
+              {to, step.angle * 0.7 + lean + side * spread * random.between(0.6, 1.2),
+               step.length * shorten, step.width * 0.8, step.generation + 1},
+              tone, pictureHeight);
     }
+}
+
+void plant(QPainter& painter, Random& random, QPointF root, double size, const WeedTone& tone,
+           double pictureHeight) {
+    frond(painter, random,
+          {root, tone.sway * 0.3 + random.around(0.0, 0.12), size * 0.8, size * 0.13, 1}, tone,
+          pictureHeight);
 }
 
 }  // namespace
@@ -41,24 +94,27 @@ SeaWeedPicture::SeaWeedPicture()
 void SeaWeedPicture::paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, size());
     const WaterTones tones = Palette::darkWater();
-    scene.water(tones, 0.5);
-    scene.lightRays(0.5, 7, 0.12);
-    scene.softLayer(8, 0.7, [&](QPainter& layer) {
-        for (int index = 0; index < 6; ++index) {
-            frond(layer, random, QPointF(random.between(0, scene.width()), scene.height()),
-                  random.around(0.0, 0.2), 120, 10, 5, QColor(20, 70, 40));
+    const double height = scene.height();
+    scene.water(tones, 0.35);
+    scene.lightRays(0.35, 8, 0.12);
+    const WeedTone far{QColor(8, 40, 34), QColor(30, 90, 70), 0.2};
+    scene.softLayer(6, 0.9, [&](QPainter& layer) {
+        for (int index = 0; index < 5; ++index) {
+            plant(layer, random, QPointF(random.between(0, scene.width()), height + 10),
+                  random.between(70, 100), far, height);
         }
     });
-    const QColor green(58, 150, 62);
-    for (int index = 0; index < 5; ++index) {
-        const QPointF base(scene.width() * (0.12 + 0.19 * index) + random.around(0, 20),
-                           scene.height() + 10);
-        frond(painter, random, base, random.around(0.0, 0.15), random.between(110, 150), 12, 5,
-              green);
-    }
-    scene.particles(120, 0.6);
-    scene.bubbleColumn(QPointF(scene.width() * 0.7, scene.height() * 0.9), scene.height() * 0.8, 4);
-    scene.vignette(0.7);
+    const WeedTone middle{QColor(14, 60, 30), QColor(70, 150, 70), 0.25};
+    scene.softLayer(2, 1.0, [&](QPainter& layer) {
+        plant(layer, random, QPointF(scene.width() * 0.82, height + 20), 95, middle, height);
+        plant(layer, random, QPointF(scene.width() * 0.1, height + 20), 90, middle, height);
+    });
+    const WeedTone near{QColor(20, 84, 30), QColor(150, 214, 84), 0.3};
+    plant(painter, random, QPointF(scene.width() * 0.42, height + 20), 150, near, height);
+    plant(painter, random, QPointF(scene.width() * 0.66, height + 30), 135, near, height);
+    scene.particles(140, 0.55);
+    scene.bubbleColumn(QPointF(scene.width() * 0.22, height * 0.85), height * 0.7, 3.5);
+    scene.vignette(0.75);
 }
 
 }  // namespace torvella::painter

@@ -1,11 +1,13 @@
 #include "SpiralShellPicture.h"
 
+#include <QImage>
 #include <QPainter>
-#include <QPolygonF>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "Noise.h"
 #include "Palette.h"
 #include "Random.h"
 
@@ -14,47 +16,138 @@ namespace torvella::painter {
 namespace {
 
 constexpr double kTurn = 2 * std::numbers::pi;
-constexpr double kGrowth = 0.17;
+// Each whorl is about three times as wide as the one before, as in a nautilus.
+constexpr double kGrowth = 0.175;
+// The aperture opens toward the lower right.
+constexpr double kAperture = 0.55;
+constexpr int kSupersample = 3;
 
-// A point across the whorl at this angle: 0 on the suture with the inner whorl, 1 on the rim.
-QPointF acrossWhorl(QPointF centre, double scale, double angle, double across) {
-    const double outer = scale * std::exp(kGrowth * angle);
-    const double inner = angle < kTurn ? 0.0 : scale * std::exp(kGrowth * (angle - kTurn));
-    const double radius = inner + (outer - inner) * across;
-    return centre + QPointF(std::cos(angle), std::sin(angle)) * radius;
+const QColor kIvory(244, 236, 220);
+const QColor kBrown(122, 58, 24);
+
+double smoothStep(double from, double to, double value) {
+    const double t = std::clamp((value - from) / (to - from), 0.0, 1.0);
+    return t * t * (3 - 2 * t);
 }
 
 }  // namespace
 
 SpiralShellPicture::SpiralShellPicture()
-    : Picture(QStringLiteral("ressource-ress-3.jpg"), QSize(234, 250)) {}
+    : Picture(QStringLiteral("ressource-ress-3.jpg"), QSize(234, 250)),
+      centre_(94, 128),
+      scale_(138.0 / std::exp(kGrowth * kAperture)) {}
 
 void SpiralShellPicture::paint(QPainter& painter, Random& random) const {
-    const QSizeF area = size();
-    painter.fillRect(QRectF(QPointF(0, 0), area), Qt::black);
-    const QPointF centre(area.width() * 0.5, area.height() * 0.5);
-    const double end = 3.7 * std::numbers::pi;
-    const double scale = 100.0 / std::exp(kGrowth * end);
+    const Noise noise(random);
+    paintBackdrop(painter);
+    paintShell(painter, noise);
+}
+
+void SpiralShellPicture::paintBackdrop(QPainter& painter) const {
+    const QRectF area(QPointF(0, 0), size());
+    painter.fillRect(area, Qt::black);
+    QRadialGradient pool(centre_ + QPointF(10, -10), 160);
+    pool.setColorAt(0.0, QColor(30, 28, 26));
+    pool.setColorAt(1.0, QColor(0, 0, 0));
+    painter.fillRect(area, pool);
+    const QPointF under = centre_ + QPointF(30, 86);
+    QRadialGradient shadow(under, 100);
+    shadow.setColorAt(0.0, QColor(0, 0, 0, 255));
+    shadow.setColorAt(1.0, QColor(0, 0, 0, 0));
+    painter.save();
+    painter.translate(under);
+    painter.scale(1.0, 0.14);
+    painter.translate(-under);
     painter.setPen(Qt::NoPen);
-    const double step = 0.02;
-    const int slices = 6;
-    for (double angle = 0.0; angle < end; angle += step) {
-        const double flame = std::sin(angle * 7.0 + std::sin(angle * 1.7) * 1.6);
-        for (int slice = 0; slice < slices; ++slice) {
-            const double from = static_cast<double>(slice) / slices;
-            const double to = static_cast<double>(slice + 1) / slices;
-            const bool brown = flame > 0.2 - from * 0.9 && angle < end - 1.6;
-            const QColor base = brown ? QColor(126, 66, 30) : QColor(240, 230, 212);
-            const double tube = std::sin(std::numbers::pi * (from + to) / 2);
-            QPolygonF quad;
-            quad << acrossWhorl(centre, scale, angle, from) << acrossWhorl(centre, scale, angle, to)
-                 << acrossWhorl(centre, scale, angle + step * 1.6, to)
-                 << acrossWhorl(centre, scale, angle + step * 1.6, from);
-            painter.setBrush(Palette::shade(base, 0.6 - 0.55 * tube));
-            painter.drawPolygon(quad);
+    painter.setBrush(shadow);
+    painter.drawEllipse(under, 100, 100);
+    painter.restore();
+}
+
+void SpiralShellPicture::paintShell(QPainter& painter, const Noise& noise) const {
+    QImage shell(size(), QImage::Format_ARGB32_Premultiplied);
+    for (int row = 0; row < shell.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(shell.scanLine(row));
+        for (int column = 0; column < shell.width(); ++column) {
+            double red = 0;
+            double green = 0;
+            double blue = 0;
+            int covered = 0;
+            for (int sub = 0; sub < kSupersample * kSupersample; ++sub) {
+                const QPointF point(column + (sub % kSupersample + 0.5) / kSupersample,
+                                    row + (sub / kSupersample + 0.5) / kSupersample);
+                const Sample hit = sample(point, noise);
+                if (hit.inside) {
+                    red += hit.colour.redF();
+                    green += hit.colour.greenF();
+                    blue += hit.colour.blueF();
+                    ++covered;
+                }
+            }
+            const double samples = kSupersample * kSupersample;
+            line[column] = qRgba(
+                static_cast<int>(255 * red / samples), static_cast<int>(255 * green / samples),
+                static_cast<int>(255 * blue / samples), static_cast<int>(255 * covered / samples));
         }
     }
-    static_cast<void>(random);
+    painter.drawImage(0, 0, shell);
+}
+
+// The angle on the last whorl that lies in this direction from the centre.
+double SpiralShellPicture::whorlAngle(double direction) const {
+    double angle = direction;
+    while (angle > kAperture) {
+        angle -= kTurn;
+    }
+    while (angle <= kAperture - kTurn) {
+        angle += kTurn;
+    }
+    return angle;
+}
+
+SpiralShellPicture::Sample SpiralShellPicture::sample(QPointF point, const Noise& noise) const {
+    const QPointF offset = point - centre_;
+    const double distance = std::hypot(offset.x(), offset.y());
+    const double direction = std::atan2(offset.y(), offset.x());
+    const double along = whorlAngle(direction);
+    const double rim = scale_ * std::exp(kGrowth * along);
+    if (distance > rim) {
+        return {false, {}};
+    }
+    const double across = distance / rim;
+    return {true, shellColour(along, across, direction, noise)};
+}
+
+QColor SpiralShellPicture::shellColour(double along, double across, double direction,
+                                       const Noise& noise) const {
+    const double growth = (along - (kAperture - kTurn)) / kTurn;
+    const double wobble = (noise.at(across * 4.0, along * 2.0) - 0.5) * 1.6;
+    const double stripe = std::sin(along * 11.0 + across * across * 3.2 + wobble);
+    const double stripeFade = 1.0 - smoothStep(0.62, 0.9, growth);
+    const double edgeFade = 1.0 - smoothStep(0.86, 1.0, across);
+    const double brownness = smoothStep(-0.1, 0.25, stripe) * stripeFade * (0.55 + 0.45 * edgeFade);
+    QColor colour = Palette::mix(kIvory, kBrown, brownness);
+    colour = Palette::mix(colour, QColor(196, 170, 140), 0.25 * noise.at(across * 20, along * 9));
+    const double light = lightOn(across, direction);
+    colour = Palette::mix(QColor(8, 6, 4), colour, light);
+    const double lip = smoothStep(kAperture - 0.1, kAperture, along);
+    colour = Palette::mix(colour, QColor(40, 28, 22), lip * 0.8);
+    const double umbilicus = 1.0 - smoothStep(0.06, 0.16, across);
+    return Palette::mix(colour, QColor(30, 20, 14), umbilicus);
+}
+
+// The shell swells like a lens: light from the upper left falls on its bulging flank.
+double SpiralShellPicture::lightOn(double across, double direction) {
+    const double swell = across / std::sqrt(std::max(1e-4, 1.0 - across * across * 0.92));
+    const double normalX = swell * std::cos(direction) * 0.55;
+    const double normalY = swell * std::sin(direction) * 0.55;
+    const double length = std::sqrt(normalX * normalX + normalY * normalY + 1.0);
+    const double lightX = -0.45;
+    const double lightY = -0.55;
+    const double lightZ = 0.70;
+    const double diffuse = std::max(0.0, (normalX * lightX + normalY * lightY + lightZ) / length);
+    const double gloss = std::pow(diffuse, 30.0) * 0.5;
+    return std::clamp(0.18 + 0.95 * diffuse + gloss, 0.0, 1.25);
 }
 
 }  // namespace torvella::painter

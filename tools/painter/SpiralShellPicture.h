@@ -1,16 +1,40 @@
 #pragma once
 
+#include <QColor>
+#include <QPointF>
+#include <QRectF>
+
 #include "Picture.h"
 
 namespace torvella::painter {
 
-// A brown and white spiral shell lit on black.
+class Noise;
+
+// A brown and white spiral shell lit on black. Drawn pixel by pixel: the shell is a logarithmic
+// spiral whose last whorl hides the earlier ones, shaded as a swelling surface and striped
+// along its growth lines.
 class SpiralShellPicture : public Picture {
   public:
     SpiralShellPicture();
 
   protected:
     void paint(QPainter& painter, Random& random) const override;
+
+  private:
+    struct Sample {
+        bool inside;
+        QColor colour;
+    };
+
+    Sample sample(QPointF point, const Noise& noise) const;
+    double whorlAngle(double direction) const;
+    QColor shellColour(double along, double across, double direction, const Noise& noise) const;
+    static double lightOn(double across, double direction);
+    void paintBackdrop(QPainter& painter) const;
+    void paintShell(QPainter& painter, const Noise& noise) const;
+
+    QPointF centre_;
+    double scale_;
 };
 
 }  // namespace torvella::painter

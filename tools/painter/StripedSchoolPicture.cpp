@@ -18,26 +18,28 @@ void StripedSchoolPicture::paint(QPainter& painter, Random& random) const {
     scene.water(tones, 0.4);
     scene.lightRays(0.4, 12, 0.22);
     scene.softLayer(6, 1.0, [&](QPainter& layer) {
-        Reef far(layer, random);
-        far.clutter(QRectF(0, scene.height() * 0.6, scene.width(), scene.height() * 0.12), 26, 80);
+        Reef far(layer, random, scene.noise());
+        far.bank(QRectF(0, scene.height() * 0.6, scene.width(), scene.height() * 0.12), 26, 80);
     });
     scene.haze(tones, 0.3);
-    Reef reef(painter, random);
-    reef.ground(QRectF(0, scene.height() * 0.76, scene.width(), scene.height() * 0.24),
-                QColor(96, 86, 92), 24);
-    reef.clutter(QRectF(0, scene.height() * 0.8, scene.width(), scene.height() * 0.18), 22, 110);
-    FishLook striped{QColor(222, 176, 30), QColor(252, 236, 150), QColor(240, 200, 60, 210)};
-    striped.depth = 0.34;
-    striped.streaks = {{-0.22, 0.07, QColor(150, 215, 250)},
-                       {-0.05, 0.07, QColor(150, 215, 250)},
-                       {0.12, 0.06, QColor(150, 215, 250)}};
+    Reef reef(painter, random, scene.noise());
+    const QPainterPath ground =
+        reef.ground(QRectF(0, scene.height() * 0.7, scene.width(), scene.height() * 0.3),
+                    QColor(110, 96, 100), 60);
+    scene.caustics(ground, 0.45, 30);
+    reef.bank(QRectF(0, scene.height() * 0.76, scene.width(), scene.height() * 0.22), 46, 100);
+    const QColor yellow(255, 212, 30);
+    FishLook striped{QColor(60, 100, 150), QColor(236, 242, 246), QColor(250, 206, 50, 220)};
+    striped.depth = 0.33;
+    striped.eyeRadius = 0.04;
+    striped.streaks = {{-0.21, 0.13, yellow}, {0.0, 0.14, yellow}, {0.2, 0.1, yellow}};
     FishPainter fish(painter);
-    SchoolPlan plan{QRectF(scene.width() * 0.12, scene.height() * 0.18, scene.width() * 0.76,
-                           scene.height() * 0.42),
+    SchoolPlan plan{QPointF(scene.width() * 0.95, scene.height() * 0.42),
+                    QPointF(scene.width() * 0.5, scene.height() * 0.22),
+                    QPointF(scene.width() * 0.1, scene.height() * 0.36),
+                    scene.height() * 0.26,
                     46,
                     64,
-                    -5,
-                    true,
                     tones.middle,
                     0.6};
     fish.school(striped, plan, random);

@@ -1,13 +1,137 @@
 #include "TableCoralPicture.h"
 
+#include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRadialGradient>
+#include <cmath>
+#include <numbers>
 
+#include "FishPainter.h"
 #include "Random.h"
 #include "Reef.h"
 #include "Scene.h"
+#include "Surface.h"
 
 namespace torvella::painter {
+
+namespace {
+
+const QColor kBone(236, 236, 226);
+
+struct Table {
+    QPointF centre;
+    double radius;
+    double tilt;
+};
+
+QPainterPath plateOutline(const Table& table, Random& random, double grow) {
+    return Reef::blob(QRectF(table.centre.x() - table.radius * grow,
+                             table.centre.y() - table.radius * table.tilt * grow,
+                             2 * table.radius * grow, 2 * table.radius * table.tilt * grow),
+                      random, 0.05, 28);
+}
+
+void paintUnderside(Scene& scene, const Table& table, QPointF stalkTop) {
+    QPainter& painter = scene.painter();
+    const QPainterPath under =
+        plateOutline(table, scene.random(), 1.0).translated(0, table.radius * 0.12);
+    QRadialGradient dark(stalkTop, table.radius);
+    dark.setColorAt(0.0, QColor(16, 26, 42));
+    dark.setColorAt(1.0, QColor(76, 88, 104));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(dark);
+    painter.drawPath(under);
+    painter.save();
+    painter.setClipPath(under);
+    painter.setPen(QPen(QColor(150, 160, 170, 40), 1.2));
+    for (int spoke = 0; spoke < 28; ++spoke) {
+        const double angle = std::numbers::pi * spoke / 27.0;
+        painter.drawLine(stalkTop, stalkTop + QPointF(std::cos(angle) * table.radius * 1.2,
+                                                      std::sin(angle) * table.radius * 0.5));
+    }
+    painter.restore();
+}
+
+void paintStalk(Scene& scene, QPointF foot, QPointF top, double width) {
+    QPainterPath stalk;
+    stalk.moveTo(foot + QPointF(-width * 0.9, 0));
+    stalk.cubicTo(foot + QPointF(-width * 0.4, -width * 0.5), top + QPointF(-width * 0.4, width),
+                  top + QPointF(-width * 0.8, 0));
+    stalk.lineTo(top + QPointF(width * 0.8, 0));
+    stalk.cubicTo(top + QPointF(width * 0.4, width), foot + QPointF(width * 0.4, -width * 0.5),
+                  foot + QPointF(width * 0.9, 0));
+    stalk.closeSubpath();
+    SurfaceStyle bone{QColor(120, 124, 126), kBone};
+    bone.scale = 5.0;
+    bone.roundness = 0.8;
+    bone.topLight = 0.0;
+    bone.bottomShade = 0.2;
+    Surface::fill(scene.painter(), stalk, scene.noise(), bone);
+    QLinearGradient shade(0, top.y(), 0, top.y() + width * 2);
+    shade.setColorAt(0.0, QColor(10, 20, 40, 170));
+    shade.setColorAt(1.0, QColor(10, 20, 40, 0));
+    scene.painter().setPen(Qt::NoPen);
+    scene.painter().setBrush(shade);
+    scene.painter().drawPath(stalk);
+}
+
+void paintTop(Scene& scene, const Table& table, const QPainterPath& top) {
+    SurfaceStyle bone{QColor(206, 214, 212), QColor(255, 255, 250)};
+    bone.scale = 9.0;
+    bone.contrast = 0.9;
+    bone.topLight = 0.1;
+    bone.bottomShade = 0.15;
+    Surface::fill(scene.painter(), top, scene.noise(), bone);
+    QPainter& painter = scene.painter();
+    Random& random = scene.random();
+    painter.save();
+    painter.setClipPath(top);
+    painter.setPen(Qt::NoPen);
+    for (int tip = 0; tip < 500; ++tip) {
+        const double angle = random.between(0.0, 2 * std::numbers::pi);
+        const double reach = std::sqrt(random.unit());
+        const QPointF at = table.centre + QPointF(std::cos(angle) * table.radius,
+                                                  std::sin(angle) * table.radius * table.tilt) *
+                                              reach;
+        painter.setBrush(QColor(110, 120, 130, 50));
+        painter.drawEllipse(at + QPointF(0.6, 0.8), 1.3, 0.9);
+        painter.setBrush(QColor(255, 255, 250, 200));
+        painter.drawEllipse(at, 1.1, 0.8);
+    }
+    painter.restore();
+    scene.caustics(top, 0.35, 18);
+}
+
+void paintEdge(Scene& scene, const QPainterPath& top) {
+    QPainter& painter = scene.painter();
+    const QRectF box = top.boundingRect();
+    QLinearGradient thickness(0, box.top(), 0, box.bottom() + 8);
+    thickness.setColorAt(0.0, QColor(140, 150, 156));
+    thickness.setColorAt(1.0, QColor(190, 196, 196));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(thickness);
+    painter.drawPath(top.translated(0, 7));
+}
+
+void paintFringe(Scene& scene, const QPainterPath& top) {
+    QPainter& painter = scene.painter();
+    Random& random = scene.random();
+    const QRectF box = top.boundingRect();
+    painter.setPen(Qt::NoPen);
+    const int tips = 160;
+    for (int tip = 0; tip < tips; ++tip) {
+        const QPointF at = top.pointAtPercent(static_cast<double>(tip) / tips);
+        const double front = (at.y() - box.top()) / box.height();
+        const double radius = random.between(1.6, 3.0);
+        painter.setBrush(Palette::mix(QColor(255, 255, 250), QColor(170, 178, 182), front * 0.7));
+        painter.drawEllipse(
+            at + QPointF(random.around(0.0, 1.0), random.around(0.0, 1.5) + front * 3), radius,
+            radius * 1.2);
+    }
+}
+
+}  // namespace
 
 TableCoralPicture::TableCoralPicture()
     : Picture(QStringLiteral("construction-building-4.jpg"), QSize(235, 367)) {}
@@ -15,22 +139,37 @@ TableCoralPicture::TableCoralPicture()
 void TableCoralPicture::paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, size());
     const WaterTones tones = Palette::openWater();
+    const double width = scene.width();
+    const double height = scene.height();
     scene.water(tones, 0.5);
-    scene.lightRays(0.5, 8, 0.22);
-    Reef reef(painter, random);
-    reef.ground(QRectF(0, scene.height() * 0.78, scene.width(), scene.height() * 0.22),
-                QColor(92, 84, 92), 16);
-    reef.clutter(QRectF(0, scene.height() * 0.82, scene.width(), scene.height() * 0.16), 10, 60);
-    const QRectF plate(scene.width() * 0.05, scene.height() * 0.44, scene.width() * 0.9, 50);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(200, 200, 190));
-    painter.drawRect(QRectF(scene.width() * 0.45, plate.center().y(), 22, scene.height() * 0.3));
-    QRadialGradient white(plate.center() - QPointF(0, 15), plate.width() * 0.6);
-    white.setColorAt(0.0, QColor(250, 250, 244));
-    white.setColorAt(1.0, QColor(170, 180, 185));
-    painter.setBrush(white);
-    painter.drawEllipse(plate);
-    scene.particles(70, 0.7);
+    scene.lightRays(0.5, 9, 0.24);
+    scene.softLayer(4, 1.0, [&](QPainter& layer) {
+        Reef far(layer, random, scene.noise());
+        far.bank(QRectF(0, height * 0.58, width, height * 0.1), 20, 40);
+    });
+    scene.haze(tones, 0.4);
+    Reef reef(painter, random, scene.noise());
+    const QPainterPath ground =
+        reef.ground(QRectF(0, height * 0.72, width, height * 0.28), QColor(100, 92, 100), 30);
+    scene.caustics(ground, 0.25, 24);
+    const Table table{QPointF(width * 0.5, height * 0.56), width * 0.48, 0.32};
+    const QPointF stalkTop(width * 0.52, height * 0.6);
+    scene.contactShadow(QRectF(width * 0.0, height * 0.74, width, height * 0.12), 0.8);
+    paintStalk(scene, QPointF(width * 0.5, height * 0.8), stalkTop, 22);
+    paintUnderside(scene, table, stalkTop);
+    const QPainterPath top = plateOutline(table, random, 1.0);
+    paintEdge(scene, top);
+    paintTop(scene, table, top);
+    paintFringe(scene, top);
+    reef.bank(QRectF(0, height * 0.84, width, height * 0.16), 12, 56);
+    FishPainter fish(painter);
+    FishLook chromis{QColor(60, 150, 170), QColor(170, 230, 220), QColor(90, 180, 190, 180)};
+    chromis.depth = 0.42;
+    fish.school(chromis,
+                {QPointF(width * 0.95, height * 0.3), QPointF(width * 0.5, height * 0.22),
+                 QPointF(width * 0.1, height * 0.3), height * 0.1, 9, 20, tones.middle, 0.4},
+                random);
+    scene.particles(80, 0.7);
     scene.vignette(0.55);
 }
 

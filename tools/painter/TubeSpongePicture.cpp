@@ -9,44 +9,70 @@
 
 namespace torvella::painter {
 
+namespace {
+
+struct Tube {
+    double x;
+    double height;
+    double width;
+    double lean;
+};
+
+FishLook darkFish() {
+    FishLook look{QColor(20, 24, 38), QColor(62, 70, 92), QColor(26, 30, 46, 230)};
+    look.depth = 0.44;
+    look.eyeRadius = 0.04;
+    look.sheen = 0.6;
+    return look;
+}
+
+}  // namespace
+
 TubeSpongePicture::TubeSpongePicture()
     : Picture(QStringLiteral("overview-cons-center.jpg"), QSize(270, 418)) {}
 
 void TubeSpongePicture::paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, size());
     const WaterTones tones = Palette::openWater();
-    scene.water(tones, 0.6);
-    scene.lightRays(0.6, 9, 0.22);
-    scene.softLayer(5, 1.0, [&](QPainter& layer) {
-        Reef far(layer, random);
-        far.clutter(QRectF(0, scene.height() * 0.68, scene.width(), scene.height() * 0.12), 14, 60);
+    const double width = scene.width();
+    const double height = scene.height();
+    scene.water(tones, 0.55);
+    scene.lightRays(0.55, 10, 0.24);
+    scene.softLayer(4, 1.0, [&](QPainter& layer) {
+        Reef far(layer, random, scene.noise());
+        far.bank(QRectF(0, height * 0.66, width, height * 0.1), 26, 40);
     });
-    scene.haze(tones, 0.35);
-    Reef reef(painter, random);
-    reef.ground(QRectF(0, scene.height() * 0.84, scene.width(), scene.height() * 0.16),
-                QColor(86, 80, 92), 14);
-    const QColor pink(232, 112, 168);
-    struct Tube {
-        double x, height, width, lean;
-    };
-    const Tube tubes[] = {{0.22, 0.42, 30, -0.08},
-                          {0.75, 0.36, 28, 0.1},
-                          {0.38, 0.58, 40, -0.03},
-                          {0.6, 0.5, 38, 0.05},
-                          {0.5, 0.3, 30, 0.0}};
-    for (const Tube& tube : tubes) {
-        const QPointF base(tube.x * scene.width(), scene.height() * 0.93);
-        scene.contactShadow(QRectF(base.x() - tube.width, base.y() - 6, tube.width * 2, 14), 0.6);
-        reef.tubeSponge(base, tube.height * scene.height(), tube.width, tube.lean, pink);
+    scene.haze(tones, 0.45);
+    Reef reef(painter, random, scene.noise());
+    const QPainterPath ground =
+        reef.ground(QRectF(0, height * 0.84, width, height * 0.16), QColor(104, 94, 104), 14);
+    scene.caustics(ground, 0.5, 26);
+    const QColor pink(252, 104, 172);
+    const QColor farPink = Palette::mix(pink, tones.middle, 0.45);
+    const Tube back[] = {{0.12, 0.3, 22, -0.06}, {0.86, 0.26, 20, 0.08}, {0.7, 0.36, 24, 0.04}};
+    for (const Tube& tube : back) {
+        reef.tubeSponge(QPointF(tube.x * width, height * 0.88), tube.height * height, tube.width,
+                        tube.lean, farPink);
+    }
+    const Tube front[] = {{0.36, 0.6, 40, -0.04},
+                          {0.58, 0.52, 38, 0.05},
+                          {0.2, 0.42, 32, -0.1},
+                          {0.78, 0.4, 32, 0.1},
+                          {0.47, 0.34, 32, 0.0}};
+    for (const Tube& tube : front) {
+        const QPointF base(tube.x * width, height * 0.95);
+        scene.contactShadow(QRectF(base.x() - tube.width, base.y() - 8, tube.width * 2, 16), 0.7);
+        reef.tubeSponge(base, tube.height * height, tube.width, tube.lean, pink);
+    }
+    for (int tuft = 0; tuft < 7; ++tuft) {
+        reef.algaeTuft(QPointF(random.between(0, width), height * random.between(0.95, 1.0)),
+                       random.between(18, 30), QColor(120, 160, 84));
     }
     FishPainter fish(painter);
-    FishLook dark{QColor(28, 30, 44), QColor(78, 82, 98), QColor(36, 38, 52)};
-    dark.depth = 0.42;
-    fish.paint(dark, {QPointF(scene.width() * 0.62, scene.height() * 0.2), 78, -6, true});
-    fish.paint(dark, {QPointF(scene.width() * 0.3, scene.height() * 0.3), 60, -4, true});
+    fish.paint(darkFish(), {QPointF(width * 0.64, height * 0.17), 82, -7, true});
+    fish.paint(darkFish(), {QPointF(width * 0.3, height * 0.27), 62, -3, true});
     scene.particles(90, 0.8);
-    scene.bubbleColumn(QPointF(scene.width() * 0.86, scene.height() * 0.8), scene.height() * 0.6,
-                       4);
+    scene.bubbleColumn(QPointF(width * 0.9, height * 0.78), height * 0.55, 3.5);
     scene.vignette(0.6);
 }
 

@@ -1,0 +1,128 @@
+// The windows load these pictures by name and lay them out at their pixel sizes; a missing,
+// misnamed, unreadable, resized or duplicated picture shows up in the game as a hole or a
+// wrong picture, so each is checked here straight from the compiled-in resource.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QImageReader>
+#include <QSize>
+#include <QString>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ExpectedPicture {
+    const char* fileName;
+    QSize size;
+};
+
+const std::vector<ExpectedPicture>& expectedPictures() {
+    static const std::vector<ExpectedPicture> pictures = {
+        {"overview-cons-center.jpg", QSize(270, 418)},
+        {"overview-ress-center.jpg", QSize(640, 480)},
+        {"ressource-ress-0.jpg", QSize(640, 480)},
+        {"ressource-ress-1.jpg", QSize(815, 522)},
+        {"ressource-ress-2.jpg", QSize(640, 480)},
+        {"ressource-ress-3.jpg", QSize(234, 250)},
+        {"ressource-anemon.jpg", QSize(640, 427)},
+        {"construction-building-1.jpg", QSize(499, 323)},
+        {"construction-building-2.jpg", QSize(272, 420)},
+        {"construction-building-3.jpg", QSize(510, 332)},
+        {"construction-building-4.jpg", QSize(235, 367)},
+        {"construction-building-5.jpg", QSize(237, 360)},
+        {"construction-building-6.jpg", QSize(265, 418)},
+        {"construction-building-7.jpg", QSize(237, 366)},
+    };
+    return pictures;
+}
+
+QString resourcePath(const char* fileName) {
+    return QStringLiteral(":/assets/") + QString::fromLatin1(fileName);
+}
+
+QImage decode(const char* fileName) {
+    QImageReader reader(resourcePath(fileName));
+    return reader.read();
+}
+
+// Small grey thumbnails compare pictures of any size: a copy, even a rescaled one, comes out
+// almost the same, while two different subjects differ clearly.
+QImage thumbnail(const QImage& image) {
+    return image.scaled(24, 24, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_Grayscale8);
+}
+
+double meanDifference(const QImage& first, const QImage& second) {
+    long total = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        const uchar* firstRow = first.constScanLine(y);
+        const uchar* secondRow = second.constScanLine(y);
+        for (int x = 0; x < first.width(); ++x) {
+            total += std::abs(static_cast<int>(firstRow[x]) - static_cast<int>(secondRow[x]));
+        }
+    }
+    return static_cast<double>(total) / (first.width() * first.height());
+}
+
+void PrintTo(const ExpectedPicture& picture, std::ostream* out) {
+    *out << picture.fileName;
+}
+
+class PictureTest : public testing::TestWithParam<ExpectedPicture> {};
+
+TEST_P(PictureTest, IsAJpegOfItsExactSizeInTheResource) {
+    const ExpectedPicture& expected = GetParam();
+    QImageReader reader(resourcePath(expected.fileName));
+    ASSERT_TRUE(reader.canRead()) << expected.fileName << ": "
+                                  << reader.errorString().toStdString();
+    EXPECT_EQ(reader.format(), QByteArray("jpeg"));
+    const QImage image = reader.read();
+    ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
+    EXPECT_EQ(image.size(), expected.size);
+}
+
+std::string testNameFor(const testing::TestParamInfo<ExpectedPicture>& info) {
+    std::string name = info.param.fileName;
+    for (char& character : name) {
+        if (character == '-' || character == '.') {
+            character = '_';
+        }
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPicture, PictureTest, testing::ValuesIn(expectedPictures()),
+                         testNameFor);
+
+TEST(PictureSetTest, HoldsNoPictureBesideTheExpectedOnes) {
+    QStringList expected;
+    for (const ExpectedPicture& picture : expectedPictures()) {
+        expected << QString::fromLatin1(picture.fileName);
+    }
+    expected.sort();
+    EXPECT_EQ(QDir(QStringLiteral(":/assets")).entryList(QDir::Files, QDir::Name), expected);
+}
+
+TEST(PictureSetTest, NoTwoPicturesShowTheSameImage) {
+    const std::vector<ExpectedPicture>& pictures = expectedPictures();
+    std::vector<QImage> thumbnails;
+    for (const ExpectedPicture& picture : pictures) {
+        const QImage image = decode(picture.fileName);
+        ASSERT_FALSE(image.isNull()) << picture.fileName;
+        thumbnails.push_back(thumbnail(image));
+    }
+    constexpr double kSameImage = 6.0;
+    for (std::size_t first = 0; first < pictures.size(); ++first) {
+        for (std::size_t second = first + 1; second < pictures.size(); ++second) {
+            EXPECT_GT(meanDifference(thumbnails[first], thumbnails[second]), kSameImage)
+                << pictures[first].fileName << " and " << pictures[second].fileName;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+class QImage;
+
+namespace torvella::painter {
+
+class Random;
+
+// A whisper of film grain over the finished picture, so gradients never band and nothing
+// looks machine-flat.
+class Grain {
+  public:
+    static void apply(QImage& image, Random& random, int amplitude);
+};
+
+}  // namespace torvella::painter

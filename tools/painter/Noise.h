@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace torvella::painter {
+
+class Random;
+
+// Smooth gradient noise: the irregular, never-repeating variation that rock, sponge and sand
+// need so that no surface is a flat fill. Gradient rather than value noise, because value noise
+// shows its square lattice in contour lines such as caustics.
+class Noise {
+  public:
+    explicit Noise(Random& random);
+
+    double at(double x, double y) const;
+    double fractal(double x, double y, int octaves) const;
+
+  private:
+    double slope(int cellX, int cellY, double x, double y) const;
+
+    std::array<double, 256> angles_{};
+    std::array<std::uint8_t, 256> order_{};
+};
+
+}  // namespace torvella::painter

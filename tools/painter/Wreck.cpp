@@ -1,0 +1,150 @@
+#include "Wreck.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+#include <cmath>
+
+#include "Palette.h"
+#include "Random.h"
+#include "Reef.h"
+#include "Surface.h"
+
+namespace torvella::painter {
+
+namespace {
+
+SurfaceStyle rust(double scale) {
+    SurfaceStyle style{QColor(58, 34, 30), QColor(150, 88, 58)};
+    style.scale = scale;
+    style.contrast = 1.3;
+    style.topLight = 0.2;
+    style.bottomShade = 0.6;
+    return style;
+}
+
+const QColor kGrowth[] = {QColor(236, 120, 170), QColor(250, 150, 60), QColor(200, 90, 200),
+                          QColor(250, 210, 90), QColor(120, 190, 120)};
+
+}  // namespace
+
+Wreck::Wreck(QPainter& painter, Random& random, const Noise& noise)
+    : painter_(painter), random_(random), noise_(noise) {}
+
+QPainterPath Wreck::hull(const QPolygonF& outline, const QLineF& deck) {
+    QPainterPath plating;
+    plating.addPolygon(outline);
+    plating.closeSubpath();
+    SurfaceStyle style = rust(12.0);
+    style.stretchX = 3.0;
+    Surface::fill(painter_, plating, noise_, style);
+    seams(plating, deck);
+    return plating;
+}
+
+void Wreck::seams(const QPainterPath& hull, const QLineF& deck) {
+    painter_.save();
+    painter_.setClipPath(hull, Qt::IntersectClip);
+    const QPointF down(0, 1);
+    for (int strake = 1; strake <= 5; ++strake) {
+        const QPointF shift = down * (strake * 26.0);
+        painter_.setPen(QPen(QColor(30, 16, 14, 120), 1.6));
+        painter_.drawLine(deck.p1() + shift, deck.p2() + shift);
+        painter_.setPen(QPen(QColor(190, 130, 100, 50), 1.0));
+        painter_.drawLine(deck.p1() + shift + down, deck.p2() + shift + down);
+        rivets(deck.p1() + shift - down * 4, deck.p2() + shift - down * 4, 9.0);
+    }
+    painter_.restore();
+}
+
+void Wreck::rivets(QPointF from, QPointF to, double spacing) {
+    const QLineF line(from, to);
+    painter_.setPen(Qt::NoPen);
+    for (double at = 0; at < line.length(); at += spacing) {
+        const QPointF point = line.pointAt(at / line.length());
+        painter_.setBrush(QColor(200, 140, 100, 70));
+        painter_.drawEllipse(point - QPointF(0.4, 0.4), 1.1, 1.1);
+        painter_.setBrush(QColor(20, 10, 8, 110));
+        painter_.drawEllipse(point + QPointF(0.5, 0.5), 1.0, 1.0);
+    }
+}
+
+QPainterPath Wreck::beam(QPointF from, QPointF to, double thickness) {
+    const QLineF axis(from, to);
+    const QPointF across = QPointF(-axis.dy(), axis.dx()) / axis.length() * (thickness / 2);
+    QPolygonF outline;
+    outline << from + across << to + across << to - across << from - across;
+    QPainterPath girder;
+    girder.addPolygon(outline);
+    girder.closeSubpath();
+    SurfaceStyle style = rust(8.0);
+    style.roundness = 0.7;
+    style.topLight = 0.1;
+    style.bottomShade = 0.3;
+    Surface::fill(painter_, girder, noise_, style);
+    return girder;
+}
+
+void Wreck::porthole(QPointF centre, double radius) {
+    painter_.save();
+    painter_.setPen(Qt::NoPen);
+    QRadialGradient rim(centre - QPointF(radius * 0.3, radius * 0.3), radius * 1.5);
+    rim.setColorAt(0.0, QColor(190, 140, 90));
+    rim.setColorAt(1.0, QColor(60, 36, 24));
+    painter_.setBrush(rim);
+    painter_.drawEllipse(centre, radius * 1.3, radius * 1.3);
+    QRadialGradient glass(centre + QPointF(radius * 0.2, radius * 0.2), radius);
+    glass.setColorAt(0.0, QColor(8, 20, 30));
+    glass.setColorAt(1.0, QColor(2, 6, 12));
+    painter_.setBrush(glass);
+    painter_.drawEllipse(centre, radius, radius);
+    painter_.setBrush(QColor(160, 220, 240, 60));
+    painter_.drawEllipse(centre - QPointF(radius * 0.35, radius * 0.35), radius * 0.3,
+                         radius * 0.2);
+    painter_.restore();
+}
+
+void Wreck::rail(const QLineF& deck, double height) {
+    painter_.save();
+    const QColor iron(70, 44, 36);
+    painter_.setPen(QPen(iron, 2.0, Qt::SolidLine, Qt::RoundCap));
+    const QPointF up(0, -height);
+    const double broken = random_.between(0.55, 0.8);
+    for (double along = 0.02; along < 0.98; along += 0.045) {
+        const QPointF foot = deck.pointAt(along);
+        const double sag = along > broken ? random_.between(0.3, 0.8) : 1.0;
+        painter_.drawLine(foot, foot + up * sag);
+    }
+    painter_.setPen(QPen(iron, 2.6, Qt::SolidLine, Qt::RoundCap));
+    painter_.drawLine(deck.p1() + up, deck.pointAt(broken) + up);
+    painter_.drawLine(deck.p1() + up * 0.5, deck.pointAt(broken) + up * 0.5);
+    painter_.restore();
+}
+
+void Wreck::overgrow(Reef& reef, const QLineF& edge, int count, double scale) {
+    for (int index = 0; index < count; ++index) {
+        const QPointF at =
+            edge.pointAt(random_.unit()) + QPointF(0, random_.between(0.0, scale * 0.2));
+        const QColor tone = kGrowth[random_.below(5)];
+        const double size = scale * random_.between(0.5, 1.1);
+        switch (random_.below(5)) {
+            case 0:
+                reef.softCoral(at, size, tone);
+                break;
+            case 1:
+                reef.fanCoral(at, size * 1.2, tone);
+                break;
+            case 2:
+                reef.tubeSponge(at, size * 0.6, size * 0.18, random_.around(0.0, 0.2), tone);
+                break;
+            case 3:
+                reef.branchCoral(at, size, tone, random_.around(0.0, 0.3));
+                break;
+            default:
+                reef.algaeTuft(at, size * 0.4, QColor(120, 170, 90));
+                break;
+        }
+    }
+}
+
+}  // namespace torvella::painter

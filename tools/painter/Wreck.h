@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QLineF>
+#include <QPainterPath>
+#include <QPointF>
+#include <QPolygonF>
+
+class QPainter;
+
+namespace torvella::painter {
+
+class Noise;
+class Random;
+class Reef;
+
+// The parts of a sunken ship: rusted plating, portholes, railings and beams, all overgrown.
+class Wreck {
+  public:
+    Wreck(QPainter& painter, Random& random, const Noise& noise);
+
+    QPainterPath hull(const QPolygonF& outline, const QLineF& deck);
+    QPainterPath beam(QPointF from, QPointF to, double thickness);
+    void porthole(QPointF centre, double radius);
+    void rail(const QLineF& deck, double height);
+    void overgrow(Reef& reef, const QLineF& edge, int count, double scale);
+
+  private:
+    void seams(const QPainterPath& hull, const QLineF& deck);
+    void rivets(QPointF from, QPointF to, double spacing);
+
+    QPainter& painter_;
+    Random& random_;
+    const Noise& noise_;
+};
+
+}  // namespace torvella::painter
