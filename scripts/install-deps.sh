@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libqt6test6 libgl-dev
   xvfb xauth xdotool imagemagick fontconfig
   # fonts: the stand-ins for the game's four families
-  fonts-dejavu-core
+  fonts-fantasma fonts-open-sans fonts-oxygen
 )
 
 missing=()
