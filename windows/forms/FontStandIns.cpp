@@ -7,12 +7,14 @@
 
 namespace torvella::forms {
 
+// Qt turns to a substitute only when the named family is not installed, so a machine that
+// has the game's own fonts keeps them.
 void FontStandIns::Install() {
     static const std::array<std::pair<const char*, const char*>, 4> kStandIns = {{
-        {"intimacy", "DejaVu Sans"},
-        {"intimacy deux", "DejaVu Sans"},
-        {"Lucida Sans Unicode", "DejaVu Sans"},
-        {"Trebuchet MS", "DejaVu Sans"},
+        {"intimacy", "Fantasma"},
+        {"intimacy deux", "Fantasma"},
+        {"Lucida Sans Unicode", "Open Sans"},
+        {"Trebuchet MS", "Oxygen-Sans"},
     }};
     for (const auto& [family, standIn] : kStandIns) {
         QFont::insertSubstitution(QString::fromLatin1(family), QString::fromLatin1(standIn));
