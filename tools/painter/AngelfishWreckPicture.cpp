@@ -16,7 +16,8 @@ namespace {
 // A dark angelfish with one bright yellow blotch on its flank and long trailing fins.
 FishLook angelfish() {
     FishLook look{QColor(18, 22, 44), QColor(44, 52, 84), QColor(22, 26, 50)};
-    look.finEdge = QColor(90, 140, 200, 160);
+    look.finEdge = QColor(120, 170, 230, 200);
+    look.linework = QColor(110, 150, 220, 70);
     look.depth = 0.78;
     look.tail = FishTail::Square;
     look.dorsalSail = 0.3;

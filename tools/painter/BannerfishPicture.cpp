@@ -27,10 +27,10 @@ FishLook bannerfish() {
 }
 
 struct Tube {
-    double x;
-    double height;
-    double width;
-    double lean;
+    double x = 0.0;
+    double height = 0.0;
+    double width = 0.0;
+    double lean = 0.0;
 };
 
 }  // namespace

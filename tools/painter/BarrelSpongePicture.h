@@ -22,8 +22,8 @@ class BarrelSpongePicture : public Picture {
   private:
     struct Barrel {
         QPointF base;
-        double height;
-        double width;
+        double height = 0.0;
+        double width = 0.0;
         QColor colour;
     };
 

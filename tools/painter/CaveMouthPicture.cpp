@@ -129,6 +129,7 @@ void CaveMouthPicture::paint(QPainter& painter, Random& random) const {
                              QColor(236, 80, 120)};
     const int count = 14;
     std::vector<QPointF> roots;
+    roots.reserve(static_cast<std::size_t>(count));
     for (int index = 0; index < count; ++index) {
         roots.emplace_back(random.between(-0.02, 1.02) * width,
                            height * random.between(0.84, 1.04));

@@ -20,7 +20,7 @@ namespace {
 struct TentacleTone {
     QColor stem;
     QColor tip;
-    double sway;
+    double sway = 0.0;
 };
 
 void tentacle(QPainter& painter, Random& random, QPointF base, double length, double thickness,
@@ -31,12 +31,13 @@ void tentacle(QPainter& painter, Random& random, QPointF base, double length, do
     const QPainterPath finger = Ribbon::along(base, bend, tip, thickness, thickness * 0.75);
     const QColor stem = Palette::mix(tone.stem, QColor(230, 200, 120), random.between(0.0, 0.3));
     QLinearGradient body(base, tip);
-    body.setColorAt(0.0, Palette::shade(stem, 0.85));
+    body.setColorAt(0.0, Palette::alpha(Palette::shade(stem, 0.85), 0.0));
+    body.setColorAt(0.12, Palette::shade(stem, 0.7));
     body.setColorAt(0.3, Palette::shade(stem, 0.35));
     body.setColorAt(0.65, stem);
     body.setColorAt(0.84, Palette::mix(stem, tone.tip, 0.6));
     body.setColorAt(1.0, tone.tip);
-    painter.setPen(QPen(Palette::alpha(Palette::shade(stem, 0.6), 0.6), 1.0));
+    painter.setPen(Qt::NoPen);
     painter.setBrush(body);
     painter.drawPath(finger);
     painter.setPen(QPen(QColor(255, 240, 240, 70), thickness * 0.22, Qt::SolidLine, Qt::RoundCap));
@@ -56,6 +57,7 @@ void tentacle(QPainter& painter, Random& random, QPointF base, double length, do
 void tentacleBed(QPainter& painter, Random& random, const QRectF& area, int count, double scale,
                  const TentacleTone& tone) {
     std::vector<QPointF> bases;
+    bases.reserve(static_cast<std::size_t>(count));
     for (int index = 0; index < count; ++index) {
         bases.emplace_back(random.between(area.left(), area.right()),
                            random.between(area.top(), area.bottom()));

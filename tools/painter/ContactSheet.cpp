@@ -25,10 +25,10 @@ QImage ContactSheet::compose(const std::vector<SheetEntry>& entries) {
     QPainter painter(&sheet);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(QColor(220, 230, 240));
-    painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 16, QFont::Bold));
+    painter.setFont(QFont(QStringLiteral("Open Sans"), 16, QFont::Bold));
     painter.drawText(QRect(kMargin, 0, sheetSize.width(), kTitle), Qt::AlignVCenter,
                      QStringLiteral("TORVELLA II - pictures"));
-    painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    painter.setFont(QFont(QStringLiteral("Open Sans"), 10));
     for (const Placement& placement : placements) {
         const QImage& image = placement.entry->image;
         painter.drawImage(placement.topLeft, image);

@@ -19,7 +19,7 @@ class ContactSheet {
 
   private:
     struct Placement {
-        const SheetEntry* entry;
+        const SheetEntry* entry = nullptr;
         QPoint topLeft;
     };
     static std::vector<Placement> place(const std::vector<SheetEntry>& entries, QSize& sheetSize);

@@ -24,8 +24,8 @@ const QColor kTentacle(255, 152, 40);
 
 struct Polyp {
     QPointF foot;
-    double size;
-    bool open;
+    double size = 0.0;
+    bool open = false;
 };
 
 QPainterPath spongeMass(const Scene& scene, Random& random) {

@@ -44,6 +44,7 @@ struct FishLook {
     QPointF patchCentre{};
     double patchRadius = 0.0;
     double patchTallness = 1.0;
+    QColor linework = Qt::transparent;
     double eyeRadius = 0.045;
     double sheen = 0.35;
 };

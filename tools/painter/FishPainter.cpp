@@ -53,7 +53,7 @@ void FishPainter::paint(const FishLook& look, const FishPose& pose) {
 void FishPainter::school(const FishLook& look, const SchoolPlan& plan, Random& random) {
     struct Member {
         FishPose pose;
-        double nearness;
+        double nearness = 0.0;
     };
     std::vector<Member> members;
     members.reserve(static_cast<std::size_t>(plan.count));
@@ -102,6 +102,7 @@ FishLook FishPainter::fadedInto(const FishLook& look, const QColor& water, doubl
     fade(faded.finEdge);
     fade(faded.pennantColor);
     fade(faded.patch);
+    fade(faded.linework);
     for (FishBand& band : faded.bands) {
         fade(band.color);
         fade(band.edge);
@@ -244,6 +245,14 @@ void FishPainter::paintMarkings(const FishLook& look, const QPainterPath& body) 
     }
     for (const FishBand& band : look.bands) {
         paintBand(look, band);
+    }
+    if (look.linework.alpha() > 0) {
+        painter_.setBrush(Qt::NoBrush);
+        painter_.setPen(QPen(look.linework, 0.008));
+        for (double x = -0.3; x < 0.3; x += 0.07) {
+            painter_.drawArc(QRectF(x, -half * 1.2, 0.22, half * 2.4), 100 * 16, 160 * 16);
+        }
+        painter_.setPen(Qt::NoPen);
     }
     if (look.patch.alpha() > 0) {
         QRadialGradient glow(look.patchCentre, look.patchRadius);

@@ -18,15 +18,15 @@ namespace {
 struct WeedTone {
     QColor base;
     QColor tip;
-    double sway;
+    double sway = 0.0;
 };
 
 struct FrondStep {
     QPointF from;
-    double angle;
-    double length;
-    double width;
-    int generation;
+    double angle = 0.0;
+    double length = 0.0;
+    double width = 0.0;
+    int generation = 0;
 };
 
 constexpr int kGenerations = 7;

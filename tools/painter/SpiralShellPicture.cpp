@@ -74,8 +74,10 @@ void SpiralShellPicture::paintShell(QPainter& painter, const Noise& noise) const
             double blue = 0;
             int covered = 0;
             for (int sub = 0; sub < kSupersample * kSupersample; ++sub) {
-                const QPointF point(column + (sub % kSupersample + 0.5) / kSupersample,
-                                    row + (sub / kSupersample + 0.5) / kSupersample);
+                const int subRow = sub / kSupersample;
+                const int subColumn = sub % kSupersample;
+                const QPointF point(column + (subColumn + 0.5) / kSupersample,
+                                    row + (subRow + 0.5) / kSupersample);
                 const Sample hit = sample(point, noise);
                 if (hit.inside) {
                     red += hit.colour.redF();

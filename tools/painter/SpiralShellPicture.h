@@ -22,7 +22,7 @@ class SpiralShellPicture : public Picture {
 
   private:
     struct Sample {
-        bool inside;
+        bool inside = false;
         QColor colour;
     };
 

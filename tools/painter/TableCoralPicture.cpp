@@ -21,8 +21,8 @@ const QColor kBone(236, 236, 226);
 
 struct Table {
     QPointF centre;
-    double radius;
-    double tilt;
+    double radius = 0.0;
+    double tilt = 0.0;
 };
 
 QPainterPath plateOutline(const Table& table, Random& random, double grow) {

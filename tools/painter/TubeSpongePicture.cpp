@@ -12,10 +12,10 @@ namespace torvella::painter {
 namespace {
 
 struct Tube {
-    double x;
-    double height;
-    double width;
-    double lean;
+    double x = 0.0;
+    double height = 0.0;
+    double width = 0.0;
+    double lean = 0.0;
 };
 
 FishLook darkFish() {
