@@ -57,12 +57,18 @@ void AngelfishWreckPicture::paint(QPainter& painter, Random& random) const {
             << QPointF(width * 0.96, height * 1.05) << QPointF(-20, height * 1.05);
     wreck.rail(deck, 16);
     const QPainterPath hull = wreck.hull(outline, deck);
+    wreck.deckEdge(deck);
     for (int index = 0; index < 5; ++index) {
-        wreck.porthole(deck.pointAt(0.12 + 0.16 * index) + QPointF(0, 44), 8);
+        wreck.porthole(deck.pointAt(0.1 + 0.13 * index) + QPointF(0, 40), 8);
     }
-    reef.encrust(hull, 40, 18);
+    wreck.breach(QRectF(width * 0.66, height * 0.56, width * 0.16, height * 0.2));
+    reef.encrust(hull, 90, 20);
     scene.caustics(hull, 0.18, 30);
-    wreck.overgrow(reef, deck, 26, 60);
+    painter.save();
+    painter.setClipPath(hull);
+    reef.bank(QRectF(0, height * 0.78, width * 0.95, height * 0.2), 26, 46);
+    painter.restore();
+    wreck.overgrow(reef, deck, 30, 60);
     wreck.overgrow(reef, QLineF(QPointF(0, height * 0.98), QPointF(width, height * 0.98)), 18, 70);
     FishPainter fish(painter);
     fish.paint(angelfish(), {QPointF(width * 0.44, height * 0.38), 150, -4, true});

@@ -26,7 +26,7 @@ BarrelSpongePicture::BarrelSpongePicture()
 // A barrel sponge widens from a narrow foot like a vase and flares a little at the lip.
 double BarrelSpongePicture::halfWidth(const Barrel& barrel, double along) {
     const double swell = std::sin(std::numbers::pi * along) * 0.08;
-    return barrel.width / 2 * (0.55 + 0.42 * std::sqrt(along) + swell);
+    return barrel.width / 2 * (0.5 + 0.48 * std::sqrt(along) + swell);
 }
 
 QPainterPath BarrelSpongePicture::outline(const Barrel& barrel) {
@@ -59,8 +59,8 @@ void BarrelSpongePicture::paintBarrel(Scene& scene, const Barrel& barrel) {
     scene.contactShadow(
         QRectF(barrel.base.x() - barrel.width * 0.7, barrel.base.y() - 10, barrel.width * 1.4, 24),
         0.8);
-    SurfaceStyle skin{Palette::mix(barrel.colour, QColor(170, 50, 10), 0.3),
-                      Palette::mix(barrel.colour, QColor(255, 200, 110), 0.35)};
+    SurfaceStyle skin{Palette::mix(barrel.colour, QColor(200, 64, 8), 0.35),
+                      Palette::mix(barrel.colour, QColor(255, 206, 120), 0.4)};
     skin.scale = barrel.width / 24;
     skin.contrast = 1.1;
     skin.topLight = 0.1;
@@ -69,8 +69,8 @@ void BarrelSpongePicture::paintBarrel(Scene& scene, const Barrel& barrel) {
     Surface::fill(scene.painter(), body, scene.noise(), skin);
     paintRibs(scene, barrel, body);
     Reef pits(scene.painter(), scene.random(), scene.noise());
-    pits.pores(body, static_cast<int>(barrel.width * barrel.height / 60), barrel.colour,
-               barrel.width / 70);
+    pits.pores(body, static_cast<int>(barrel.width * barrel.height / 160), barrel.colour,
+               barrel.width / 80);
     paintMouth(scene, barrel);
 }
 
@@ -79,7 +79,7 @@ void BarrelSpongePicture::paintBarrel(Scene& scene, const Barrel& barrel) {
 void BarrelSpongePicture::paintRibs(Scene& scene, const Barrel& barrel, const QPainterPath& body) {
     QPainter& painter = scene.painter();
     Random& random = scene.random();
-    const QColor groove = Palette::mix(barrel.colour, QColor(60, 10, 4), 0.7);
+    const QColor groove = Palette::mix(barrel.colour, QColor(140, 30, 6), 0.7);
     const QColor crest = Palette::mix(barrel.colour, QColor(255, 210, 140), 0.45);
     painter.save();
     painter.setClipPath(body);
@@ -88,7 +88,7 @@ void BarrelSpongePicture::paintRibs(Scene& scene, const Barrel& barrel, const QP
     for (int rib = 1; rib < ribs; ++rib) {
         const double across = std::cos(std::numbers::pi * (rib + random.around(0.0, 0.15)) / ribs);
         const double edge = 1.0 - std::abs(across);
-        const double breadth = barrel.width * 0.05 * (0.35 + edge);
+        const double breadth = barrel.width * 0.065 * (0.35 + edge);
         QPainterPath ridge;
         for (int step = 0; step <= 24; ++step) {
             const double along = step / 24.0;
@@ -131,7 +131,7 @@ void BarrelSpongePicture::paintMouth(Scene& scene, const Barrel& barrel) {
                      half * kMouthDepth * 2);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Palette::mix(barrel.colour, QColor(255, 210, 140), 0.4));
-    painter.drawPath(Reef::blob(rim, scene.random(), 0.04, 18));
+    painter.drawPath(Reef::blob(rim.adjusted(-2, -2, 2, 2), scene.random(), 0.05, 26));
     QLinearGradient inside(0, rim.top(), 0, rim.bottom());
     inside.setColorAt(0.0, Palette::mix(barrel.colour, QColor(120, 30, 8), 0.5));
     inside.setColorAt(0.55, QColor(60, 14, 6));

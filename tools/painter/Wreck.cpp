@@ -104,6 +104,39 @@ void Wreck::porthole(QPointF centre, double radius) {
     painter_.restore();
 }
 
+// A hole torn in the plating: dark inside, ribs showing, the torn rim catching the light.
+void Wreck::breach(const QRectF& where) {
+    const QPainterPath hole = Reef::blob(where, random_, 0.35, 14);
+    QRadialGradient inside(where.center() - QPointF(0, where.height() * 0.2), where.width() * 0.6);
+    inside.setColorAt(0.0, QColor(4, 10, 18));
+    inside.setColorAt(1.0, QColor(24, 18, 20));
+    painter_.save();
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(inside);
+    painter_.drawPath(hole);
+    painter_.setClipPath(hole);
+    painter_.setPen(QPen(QColor(70, 44, 36, 200), where.width() * 0.05));
+    for (double along = 0.2; along < 1.0; along += 0.3) {
+        const double x = where.left() + where.width() * along;
+        painter_.drawLine(QPointF(x, where.top()),
+                          QPointF(x + where.width() * 0.05, where.bottom()));
+    }
+    painter_.setClipping(false);
+    painter_.setBrush(Qt::NoBrush);
+    painter_.setPen(QPen(QColor(190, 120, 80, 140), 1.6));
+    painter_.drawPath(hole.translated(0, 1.5));
+    painter_.restore();
+}
+
+void Wreck::deckEdge(const QLineF& deck) {
+    painter_.save();
+    painter_.setPen(QPen(QColor(200, 150, 110, 150), 2.5, Qt::SolidLine, Qt::RoundCap));
+    painter_.drawLine(deck.p1() + QPointF(0, 1.5), deck.p2() + QPointF(0, 1.5));
+    painter_.setPen(QPen(QColor(20, 10, 8, 120), 3.0, Qt::SolidLine, Qt::RoundCap));
+    painter_.drawLine(deck.p1() + QPointF(0, 5), deck.p2() + QPointF(0, 5));
+    painter_.restore();
+}
+
 void Wreck::rail(const QLineF& deck, double height) {
     painter_.save();
     const QColor iron(70, 44, 36);

@@ -21,6 +21,8 @@ class Wreck {
     QPainterPath hull(const QPolygonF& outline, const QLineF& deck);
     QPainterPath beam(QPointF from, QPointF to, double thickness);
     void porthole(QPointF centre, double radius);
+    void breach(const QRectF& where);
+    void deckEdge(const QLineF& deck);
     void rail(const QLineF& deck, double height);
     void overgrow(Reef& reef, const QLineF& edge, int count, double scale);
 
