@@ -1,9 +1,11 @@
 #include "SeaWeedPicture.h"
 
+#include <QLineF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 
 #include "Random.h"
@@ -36,26 +38,37 @@ QColor frondColour(const WeedTone& tone, int generation, double height) {
     return Palette::light(Palette::mix(tone.base, tone.tip, lift), 0.15 * (1.0 - height));
 }
 
+// Colour runs along the frond from this generation's tone to the next, and the shading runs
+// across it, so the joints between segments do not show.
 void paintSegment(QPainter& painter, const FrondStep& step, QPointF bend, QPointF to,
                   const WeedTone& tone, double height) {
     const double endWidth = step.width * 0.82;
     const QColor colour = frondColour(tone, step.generation, height);
-    QLinearGradient across(Ribbon::pointAt(step.from, bend, to, 0.5) + QPointF(-step.width, 0),
-                           Ribbon::pointAt(step.from, bend, to, 0.5) + QPointF(step.width, 0));
-    across.setColorAt(0.0, Palette::light(colour, 0.3));
-    across.setColorAt(0.5, colour);
-    across.setColorAt(1.0, Palette::shade(colour, 0.45));
+    const QColor next = frondColour(tone, step.generation + 1, height);
+    const QPainterPath ribbon = Ribbon::along(step.from, bend, to, step.width, endWidth * 1.04);
+    QLinearGradient along(step.from, to);
+    along.setColorAt(0.0, colour);
+    along.setColorAt(1.0, next);
     painter.setPen(Qt::NoPen);
+    painter.setBrush(along);
+    painter.drawPath(ribbon);
+    if (step.generation == kGenerations) {
+        painter.drawEllipse(to, endWidth / 2, endWidth / 2);
+    }
+    const QPointF middle = Ribbon::pointAt(step.from, bend, to, 0.5);
+    const QLineF axis(step.from, to);
+    QPointF normal = QPointF(-axis.dy(), axis.dx()) / std::max(1e-6, axis.length());
+    if (normal.x() > 0) {
+        normal = -normal;
+    }
+    QLinearGradient across(middle + normal * step.width * 0.55,
+                           middle - normal * step.width * 0.55);
+    across.setColorAt(0.0, QColor(255, 255, 220, 70));
+    across.setColorAt(0.4, QColor(255, 255, 220, 0));
+    across.setColorAt(0.6, QColor(0, 10, 20, 0));
+    across.setColorAt(1.0, QColor(0, 10, 20, 110));
     painter.setBrush(across);
-    painter.drawPath(Ribbon::along(step.from, bend, to, step.width, endWidth));
-    painter.drawEllipse(to, endWidth / 2, endWidth / 2);
-    painter.setPen(QPen(Palette::alpha(Palette::light(colour, 0.5), 0.35), step.width * 0.12,
-                        Qt::SolidLine, Qt::RoundCap));
-    painter.setBrush(Qt::NoBrush);
-    QPainterPath rib;
-    rib.moveTo(step.from);
-    rib.quadTo(bend, to);
-    painter.drawPath(rib);
+    painter.drawPath(ribbon);
 }
 
 void frond(QPainter& painter, Random& random, const FrondStep& step, const WeedTone& tone,
