@@ -116,24 +116,6 @@ void Reef::encrust(const QPainterPath& area, int count, double size) {
     painter_.restore();
 }
 
-void Reef::speckle(const QPainterPath& area, int count, const QColor& color, double size) {
-    const QRectF box = area.boundingRect();
-    painter_.save();
-    painter_.setClipPath(area, Qt::IntersectClip);
-    painter_.setPen(Qt::NoPen);
-    for (int index = 0; index < count; ++index) {
-        const QPointF at(random_.between(box.left(), box.right()),
-                         random_.between(box.top(), box.bottom()));
-        const double height = (at.y() - box.top()) / std::max(1.0, box.height());
-        const QColor dot = random_.chance(0.5) ? Palette::light(color, 0.3 * (1.0 - height))
-                                               : Palette::shade(color, 0.3 + 0.4 * height);
-        painter_.setBrush(Palette::alpha(dot, random_.between(0.25, 0.7)));
-        const double radius = random_.between(0.4, 1.0) * size;
-        painter_.drawEllipse(at, radius, radius * random_.between(0.6, 1.0));
-    }
-    painter_.restore();
-}
-
 void Reef::pores(const QPainterPath& area, int count, const QColor& color, double size) {
     const QRectF box = area.boundingRect();
     painter_.save();

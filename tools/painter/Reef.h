@@ -29,7 +29,6 @@ class Reef {
     void tubeSponge(QPointF base, double height, double width, double lean, const QColor& color);
     void softCoral(QPointF base, double size, const QColor& color);
     void bank(const QRectF& band, int count, double scale);
-    void speckle(const QPainterPath& area, int count, const QColor& color, double size);
     void pores(const QPainterPath& area, int count, const QColor& color, double size);
 
   private:
