@@ -31,7 +31,8 @@ readonly CONS_BACK=(10440 10680 2280 300)
 readonly CONS_TRACK=(7200 1800 5595 135)
 
 # Resource center.
-readonly INCOME_FRAME=(9840 1440 2655 5415)
+# The strip of the SEA WEED income figure, right-aligned near the income frame's right edge.
+readonly FIRST_INCOME=($((9840 + 1275)) $((1440 + 1440)) 1260 435)
 readonly CORAL_NAME=($((9840 + 240)) $((1440 + 3360)) 2295 375)
 readonly IMG_RESS=(120 5520 4800 3600)
 readonly IMG_ANEMON=(9480 7680 3195 2130)
@@ -139,7 +140,7 @@ check_cost_colours() {
 }
 
 ressource_shown() {
-    screen_has "$(picture "${IMG_ANEMON[@]}")" "$(ink "$(region "${INCOME_FRAME[@]}")" "$WHITE")"
+    screen_has "$(picture "${IMG_ANEMON[@]}")" "$(ink "$(region "${FIRST_INCOME[@]}")" "$WHITE")"
 }
 
 resource_chosen() {
