@@ -1,7 +1,9 @@
 #include "Label.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 #include <algorithm>
 #include <utility>
 
@@ -52,7 +54,11 @@ void Label::Paint(QPainter& painter) const {
     painter.save();
     painter.setClipRect(Geometry(), Qt::IntersectClip);
     painter.setFont(twipsFont_);
-    painter.setPen(Colour::ToQColor(fore_));
+    // A disabled label shows the player it cannot be used now, as BUILD does during a
+    // construction.
+    painter.setPen(Responds()
+                       ? Colour::ToQColor(fore_)
+                       : QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text));
     if (autoSize_) {
         const double lineHeight = QFontMetricsF(twipsFont_).height();
         const QStringList lines = Lines();

@@ -1,4 +1,5 @@
 #include <QFontMetricsF>
+#include <algorithm>
 
 #include "FormsFixture.h"
 #include "Label.h"
@@ -58,6 +59,30 @@ TEST_F(FormsFixture, AnAutoSizedLabelIsAsTallAsItsLines) {
 
     EXPECT_DOUBLE_EQ(label.Height(), 3 * oneLine);
     EXPECT_DOUBLE_EQ(label.Width(), metrics.horizontalAdvance("widest line"));
+}
+
+// The brightest pixel of a label's text tells its colour: white text lights all three
+// channels fully, grey text none of them.
+TEST_F(FormsFixture, ADisabledLabelShowsItsTextGreyed) {
+    RecordingForm& form = ShownForm("F", QRect(0, 0, kStageWidth, kStageHeight));
+    auto& label = form.Add<Label>(form, QRect(600, 600, 3000, 600), "BUILD", Sans(24), 0x00FFFFFF,
+                                  Qt::AlignLeft, true);
+    auto brightest = [&] {
+        const QImage pixels =
+            stage.grab(stage.ToPixels(label.Geometry()).toAlignedRect()).toImage();
+        int most = 0;
+        for (int y = 0; y < pixels.height(); ++y) {
+            for (int x = 0; x < pixels.width(); ++x) {
+                most = std::max(most, pixels.pixelColor(x, y).green());
+            }
+        }
+        return most;
+    };
+    EXPECT_EQ(brightest(), 255);
+    label.SetEnabled(false);
+    EXPECT_LT(brightest(), 200);
+    label.SetEnabled(true);
+    EXPECT_EQ(brightest(), 255);
 }
 
 TEST_F(FormsFixture, AFixedSizeLabelKeepsItsBox) {
