@@ -23,7 +23,6 @@ class Game {
     forms::Stage& TitleStage() { return titleStage_; }
     forms::Stage& GameStage() { return gameStage_; }
     Ledger& GetLedger() { return ledger_; }
-    Module1& GetModule1() { return module1_; }
 
   private:
     void RegisterWindows(RandomSource& random);
