@@ -14,8 +14,8 @@ constexpr int kBubbles = 5;
 constexpr double kBubbleRadiusStep = 100;
 }  // namespace
 
-Titre::Titre(forms::Runtime& runtime, forms::Stage& stage, RandomSource& random, QRect client)
-    : Form(runtime, stage, client),
+Titre::Titre(forms::Runtime& runtime, forms::Stage& stage, RandomSource& random)
+    : Form(runtime, stage, kClient),
       EtiNew(Add<forms::Label>(*this, QRect(2040, 3120, 2970, 435), "NEW GAME",
                                GameFonts::Title(24), 0x00FFC0C0, Qt::AlignLeft, true)),
       Label1(Add<forms::Label>(*this, QRect(120, 720, 6735, 900), "TORVELLA II",

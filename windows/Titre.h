@@ -12,8 +12,7 @@ class Titre : public forms::Form {
   public:
     static constexpr QRect kClient{0, 0, 7080, 6075};
 
-    Titre(forms::Runtime& runtime, forms::Stage& stage, RandomSource& random,
-          QRect client = kClient);
+    Titre(forms::Runtime& runtime, forms::Stage& stage, RandomSource& random);
 
     void Form_Activate() override;
     void EtiNew_Click();
