@@ -2,21 +2,19 @@
 
 #include <QString>
 
+#include "GameColours.h"
 #include "GameFonts.h"
 #include "Runtime.h"
 
 namespace torvella {
 namespace {
-constexpr QRgb kWhite = 0x00FFFFFF;
-constexpr QRgb kPaleRed = 0x00C0C0FF;
-constexpr QRgb kDarkBlue = 0x00400000;
 constexpr int kIncomeInterval = 30000;
 }  // namespace
 
 Bar::Bar(forms::Runtime& runtime, forms::Stage& stage, Ledger& ledger, Module1& module1)
     : Form(runtime, stage, kClient),
       MinRess(Add<forms::Timer>(*this, kIncomeInterval, true, [this] { MinRess_Timer(); })),
-      FCost(Add<forms::Frame>(*this, QRect(120, 4080, 2295, 6615), kDarkBlue, false)),
+      FCost(Add<forms::Frame>(*this, QRect(120, 4080, 2295, 6615), GameColours::kDarkBlue, false)),
       ledger_(ledger),
       module1_(module1) {
     AddCostPanel();
@@ -26,11 +24,11 @@ Bar::Bar(forms::Runtime& runtime, forms::Stage& stage, Ledger& ledger, Module1& 
 void Bar::AddCostPanel() {
     auto label = [this](QRect twips, const char* text, const forms::Font& font,
                         Qt::Alignment align) {
-        return &Add<forms::Label>(FCost, twips, text, font, kPaleRed, align, true);
+        return &Add<forms::Label>(FCost, twips, text, font, GameColours::kPaleRed, align, true);
     };
     auto figure = [this](QRect twips, const char* text) {
-        return &Add<forms::Label>(FCost, twips, text, GameFonts::Figure(), kWhite, Qt::AlignRight,
-                                  true);
+        return &Add<forms::Label>(FCost, twips, text, GameFonts::Figure(), GameColours::kWhite,
+                                  Qt::AlignRight, true);
     };
     Label1[8] =
         label(QRect(615, 840, 1080, 510), "COST", GameFonts::Caption(20.25), Qt::AlignHCenter);
@@ -47,12 +45,12 @@ void Bar::AddCostPanel() {
 
 void Bar::AddStocks() {
     auto stock = [this](QRect twips, const char* text, bool autoSize) {
-        return &Add<forms::Label>(*this, twips, text, GameFonts::Figure(), kWhite, Qt::AlignRight,
-                                  autoSize);
+        return &Add<forms::Label>(*this, twips, text, GameFonts::Figure(), GameColours::kWhite,
+                                  Qt::AlignRight, autoSize);
     };
     auto name = [this](QRect twips, const char* text) {
-        return &Add<forms::Label>(*this, twips, text, GameFonts::Caption(), kPaleRed, Qt::AlignLeft,
-                                  false);
+        return &Add<forms::Label>(*this, twips, text, GameFonts::Caption(), GameColours::kPaleRed,
+                                  Qt::AlignLeft, false);
     };
     EtiRess[4] = stock(QRect(960, 10800, 750, 435), "EXIT", true);
     EtiRess[3] = stock(QRect(1860, 3480, 420, 435), "50", true);

@@ -2,19 +2,13 @@
 
 #include <QString>
 
+#include "GameColours.h"
 #include "GameFonts.h"
 #include "GamePictures.h"
 #include "Runtime.h"
 
 namespace torvella {
 namespace {
-constexpr QRgb kDarkBlue = 0x00400000;
-constexpr QRgb kWhite = 0x00FFFFFF;
-constexpr QRgb kLightBlue = 0x00FF8080;
-constexpr QRgb kPaleRed = 0x00C0C0FF;
-constexpr QRgb kNavy = 0x00800000;
-constexpr QRgb kBlue = 0x00FF0000;
-constexpr QRgb kRed = 0x000000FF;
 constexpr int kTickInterval = 200;
 constexpr QSize kHolder{375, 375};
 }  // namespace
@@ -23,24 +17,28 @@ Construction::Construction(forms::Runtime& runtime, forms::Stage& stage, Module1
     : Screen(runtime, stage),
       ImgBuiding(AddPictureBoxes()),
       ListBuild(Add<forms::ListBox>(*this, QRect(4440, 1440, 2655, 2730), GameFonts::Caption(),
-                                    kDarkBlue, kWhite)),
+                                    GameColours::kDarkBlue, GameColours::kWhite)),
       MinBuild(Add<forms::Timer>(*this, kTickInterval, false, [this] { MinBuild_Timer(); })),
       EtiBuild(Add<forms::Label>(*this, QRect(7200, 1440, 690, 300), "BUILD", GameFonts::Caption(),
-                                 kWhite, Qt::AlignHCenter, true)),
+                                 GameColours::kWhite, Qt::AlignHCenter, true)),
       ImgBuild(Add<forms::Image>(*this, QRect(4440, 4320, 3015, 2535), 0, false)),
       EtiInfo(Add<forms::Label>(*this, QRect(7200, 2040, 5595, 1860), "", GameFonts::Caption(),
-                                kLightBlue, Qt::AlignLeft, false)),
+                                GameColours::kLightBlue, Qt::AlignLeft, false)),
       EtiBack(Add<forms::Label>(*this, QRect(10440, 10680, 2280, 300), "BACK TO OVERVIEW",
-                                GameFonts::Caption(), kPaleRed, Qt::AlignLeft, true)),
-      SCurrent(Add<forms::Shape>(*this, QRectF(7200, 1800, 15, 135), kBlue, kLightBlue, false)),
+                                GameFonts::Caption(), GameColours::kPaleRed, Qt::AlignLeft, true)),
+      SCurrent(Add<forms::Shape>(*this, QRectF(7200, 1800, 15, 135), GameColours::kBlue,
+                                 GameColours::kLightBlue, false)),
       Label0(Add<forms::Label>(*this, QRect(120, 120, 12075, 825), "CONSTRUCTION CENTER",
-                               GameFonts::ScreenTitle(44.25), kNavy, Qt::AlignLeft, true)),
+                               GameFonts::ScreenTitle(44.25), GameColours::kNavy, Qt::AlignLeft,
+                               true)),
       Label3(Add<forms::Label>(*this, QRect(120, 960, 8730, 300),
                                "TO BUILD BUILDINGS, SELECT BUILDING FROM LIST, THEN CLICK ON BUILD",
-                               GameFonts::Caption(), kLightBlue, Qt::AlignHCenter, true)),
+                               GameFonts::Caption(), GameColours::kLightBlue, Qt::AlignHCenter,
+                               true)),
       Image1(Add<forms::Image>(*this, QRect(120, 1440, 4050, 6270),
                                GamePictures::Load(runtime, GamePictures::kConsCenter), false)),
-      Shape1(Add<forms::Shape>(*this, QRectF(7200, 1800, 5595, 135), kRed, kPaleRed, false)),
+      Shape1(Add<forms::Shape>(*this, QRectF(7200, 1800, 5595, 135), GameColours::kRed,
+                               GameColours::kPaleRed, false)),
       model_(module1, StoredPictures()) {
     ListBuild.Click = [this] { ListBuild_Click(); };
     EtiBuild.Click = [this] { EtiBuild_Click(); };

@@ -1,29 +1,28 @@
 #include "Overview.h"
 
+#include "GameColours.h"
 #include "GameFonts.h"
 #include "GamePictures.h"
 #include "Runtime.h"
 
 namespace torvella {
-namespace {
-constexpr QRgb kLavender = 0x00FFC0C0;
-constexpr QRgb kNavy = 0x00800000;
-}  // namespace
-
 Overview::Overview(forms::Runtime& runtime, forms::Stage& stage)
     : Screen(runtime, stage),
       EtiConsCenter(Add<forms::Label>(*this, QRect(4320, 5520, 3615, 255), "CONSTRUCTION CENTER",
-                                      GameFonts::Caption(), kLavender, Qt::AlignHCenter, false)),
+                                      GameFonts::Caption(), GameColours::kLavender,
+                                      Qt::AlignHCenter, false)),
       ImgConsCenter(Add<forms::Image>(*this, QRect(4920, 1800, 2335, 3615),
                                       GamePictures::Load(runtime, GamePictures::kConsCenter),
                                       true)),
       EtiRessCenter(Add<forms::Label>(*this, QRect(360, 5520, 3615, 255), "RESSOURCE CENTER",
-                                      GameFonts::Caption(), kLavender, Qt::AlignHCenter, false)),
+                                      GameFonts::Caption(), GameColours::kLavender,
+                                      Qt::AlignHCenter, false)),
       ImgRessCenter(Add<forms::Image>(*this, QRect(240, 1800, 3800, 3600),
                                       GamePictures::Load(runtime, GamePictures::kRessCenter),
                                       true)),
       Label1(Add<forms::Label>(*this, QRect(120, 120, 5415, 900), "OVERVIEW",
-                               GameFonts::ScreenTitle(48), kNavy, Qt::AlignLeft, true)) {
+                               GameFonts::ScreenTitle(48), GameColours::kNavy, Qt::AlignLeft,
+                               true)) {
     EtiConsCenter.Click = [this] { EtiConsCenter_Click(); };
     ImgConsCenter.Click = [this] { ImgConsCenter_Click(); };
     EtiRessCenter.Click = [this] { EtiRessCenter_Click(); };

@@ -2,21 +2,13 @@
 
 #include <QString>
 
-#include "Colour.h"
+#include "GameColours.h"
 #include "GameFonts.h"
 #include "GamePictures.h"
 #include "Runtime.h"
 
 namespace torvella {
 namespace {
-constexpr QRgb kDarkBlue = 0x00400000;
-constexpr QRgb kWhite = 0x00FFFFFF;
-constexpr QRgb kLightBlue = 0x00FF8080;
-constexpr QRgb kPaleRed = 0x00C0C0FF;
-constexpr QRgb kNavy = 0x00800000;
-constexpr QRgb kBlue = 0x00FF0000;
-constexpr QRgb kRed = 0x000000FF;
-constexpr QRgb kHighlightText = forms::Colour::kHighlightText;
 constexpr int kTickInterval = 200;
 }  // namespace
 
@@ -27,22 +19,26 @@ Ressource::Ressource(forms::Runtime& runtime, forms::Stage& stage, Ledger& ledge
       FIncome(AddIncomeFrame()),
       Image1(Add<forms::Image>(*this, QRect(120, 1440, 4800, 3600),
                                GamePictures::Load(runtime, GamePictures::kRessCenter), true)),
-      SCurrent(Add<forms::Shape>(*this, QRectF(9480, 9840, 15, 135), kBlue, kBlue, false)),
-      Shape1(Add<forms::Shape>(*this, QRectF(9480, 9840, 3200, 135), kRed, kPaleRed, false)),
+      SCurrent(Add<forms::Shape>(*this, QRectF(9480, 9840, 15, 135), GameColours::kBlue,
+                                 GameColours::kBlue, false)),
+      Shape1(Add<forms::Shape>(*this, QRectF(9480, 9840, 3200, 135), GameColours::kRed,
+                               GameColours::kPaleRed, false)),
       EtiBack(Add<forms::Label>(*this, QRect(10440, 10560, 2280, 300), "BACK TO OVERVIEW",
-                                GameFonts::Caption(), kPaleRed, Qt::AlignLeft, true)),
+                                GameFonts::Caption(), GameColours::kPaleRed, Qt::AlignLeft, true)),
       Label3(Add<forms::Label>(
           *this, QRect(-225, 960, 10620, 300),
           "TO INCREASE INCOME, SELECT DESIRED RESSOURCE IN INCOME, THEN ORDER CLOWN FISH",
-          GameFonts::Caption(), kLightBlue, Qt::AlignHCenter, true)),
+          GameFonts::Caption(), GameColours::kLightBlue, Qt::AlignHCenter, true)),
       Label0(Add<forms::Label>(*this, QRect(120, 120, 11130, 900), "RESSOURCES CENTER",
-                               GameFonts::ScreenTitle(48), kNavy, Qt::AlignLeft, true)),
+                               GameFonts::ScreenTitle(48), GameColours::kNavy, Qt::AlignLeft,
+                               true)),
       EtiAnemon(Add<forms::Label>(*this, QRect(10320, 7320, 1485, 300), "CLOWN FISH",
-                                  GameFonts::Caption(), kHighlightText, Qt::AlignHCenter, true)),
+                                  GameFonts::Caption(), GameColours::kHighlightText,
+                                  Qt::AlignHCenter, true)),
       ImgAnemon(Add<forms::Image>(*this, QRect(9480, 7680, 3195, 2130),
                                   GamePictures::Load(runtime, GamePictures::kAnemon), true)),
       EtiInfo(Add<forms::Label>(*this, QRect(5040, 5520, 75, 300), "", GameFonts::Caption(),
-                                kHighlightText, Qt::AlignLeft, true)),
+                                GameColours::kHighlightText, Qt::AlignLeft, true)),
       ImgRess(Add<forms::Image>(*this, QRect(120, 5520, 4800, 3600), 0, true)),
       ledger_(ledger),
       messageBox_(runtime),
@@ -68,14 +64,16 @@ std::array<forms::PictureBox*, 4> Ressource::AddPictureBoxes() {
 }
 
 forms::Frame& Ressource::AddIncomeFrame() {
-    auto& frame = Add<forms::Frame>(*this, QRect(9840, 1440, 2655, 5415), kDarkBlue, true);
+    auto& frame =
+        Add<forms::Frame>(*this, QRect(9840, 1440, 2655, 5415), GameColours::kDarkBlue, true);
     auto income = [this, &frame](QRect twips, const char* text) {
-        return &Add<forms::Label>(frame, twips, text, GameFonts::Figure(), kWhite, Qt::AlignRight,
-                                  true);
+        return &Add<forms::Label>(frame, twips, text, GameFonts::Figure(), GameColours::kWhite,
+                                  Qt::AlignRight, true);
     };
     auto name = [this, &frame](QRect twips, const char* text, const forms::Font& font,
                                bool autoSize) {
-        return &Add<forms::Label>(frame, twips, text, font, kPaleRed, Qt::AlignLeft, autoSize);
+        return &Add<forms::Label>(frame, twips, text, font, GameColours::kPaleRed, Qt::AlignLeft,
+                                  autoSize);
     };
     EtiRess[3] = income(QRect(1980, 4800, 420, 435), "25");
     EtiRess[2] = income(QRect(1980, 3720, 420, 435), "50");

@@ -1,5 +1,6 @@
 #include "Titre.h"
 
+#include "GameColours.h"
 #include "GameFonts.h"
 #include "Runtime.h"
 #include "SeaweedBed.h"
@@ -17,9 +18,9 @@ constexpr double kBubbleRadiusStep = 100;
 Titre::Titre(forms::Runtime& runtime, forms::Stage& stage, RandomSource& random)
     : Form(runtime, stage, kClient),
       EtiNew(Add<forms::Label>(*this, QRect(2040, 3120, 2970, 435), "NEW GAME",
-                               GameFonts::Title(24), 0x00FFC0C0, Qt::AlignLeft, true)),
+                               GameFonts::Title(24), GameColours::kLavender, Qt::AlignLeft, true)),
       Label1(Add<forms::Label>(*this, QRect(120, 720, 6735, 900), "TORVELLA II",
-                               GameFonts::Title(48), 0x00FF0000, Qt::AlignHCenter, true)),
+                               GameFonts::Title(48), GameColours::kBlue, Qt::AlignHCenter, true)),
       random_(random) {
     EtiNew.Click = [this] { EtiNew_Click(); };
 }

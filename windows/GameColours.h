@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QRgb>
+
+#include "Colour.h"
+
+namespace torvella {
+
+// The colours the windows share, written as the game writes them: 0x00BBGGRR.
+class GameColours {
+  public:
+    static constexpr QRgb kDarkBlue = 0x00400000;   // every window's background
+    static constexpr QRgb kWhite = 0x00FFFFFF;      // figures
+    static constexpr QRgb kPaleRed = 0x00C0C0FF;    // resource names, BACK TO OVERVIEW
+    static constexpr QRgb kLightBlue = 0x00FF8080;  // instructions and descriptions
+    static constexpr QRgb kLavender = 0x00FFC0C0;   // the overview's captions, NEW GAME
+    static constexpr QRgb kNavy = 0x00800000;       // screen titles
+    static constexpr QRgb kBlue = 0x00FF0000;       // progress fill
+    static constexpr QRgb kRed = 0x000000FF;        // progress track
+    static constexpr QRgb kHighlightText = forms::Colour::kHighlightText;
+};
+
+}  // namespace torvella
