@@ -6,6 +6,7 @@
 #include "Runtime.h"
 
 namespace torvella {
+
 Overview::Overview(forms::Runtime& runtime, forms::Stage& stage)
     : Screen(runtime, stage),
       EtiConsCenter(Add<forms::Label>(*this, QRect(4320, 5520, 3615, 255), "CONSTRUCTION CENTER",

@@ -52,21 +52,15 @@ class RulesFixture : public ::testing::Test {
         construction.ListBuild.ListIndex = line;
         construction.ListBuild_Click();
     }
-    int BuildTicksUntilDone() {
-        int ticks = 0;
+    void BuildTicksUntilDone() {
         while (construction.MinBuildEnabled) {
             construction.MinBuild_Timer();
-            ++ticks;
         }
-        return ticks;
     }
-    int OrderTicksUntilDone() {
-        int ticks = 0;
+    void OrderTicksUntilDone() {
         while (resource.MinAnemonEnabled) {
             resource.MinAnemon_Timer();
-            ++ticks;
         }
-        return ticks;
     }
 
     Ledger ledger;
