@@ -1,11 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <QApplication>
 #include <QWidget>
 
-#include "ClockSeededRandom.h"
-#include "FontStandIns.h"
-#include "Game.h"
-#include "QtClock.h"
-#include "Runtime.h"
+#include "forms/FontStandIns.h"
+#include "forms/QtClock.h"
+#include "forms/Runtime.h"
+#include "windows/ClockSeededRandom.h"
+#include "windows/Game.h"
 
 namespace {
 

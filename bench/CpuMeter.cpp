@@ -1,8 +1,11 @@
-#include "CpuMeter.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "bench/CpuMeter.h"
 
 #include <sys/resource.h>
 
-#include "BenchClock.h"
+#include "bench/BenchClock.h"
 
 namespace torvella::bench {
 namespace {

@@ -1,9 +1,12 @@
-#include "EventLoop.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "bench/EventLoop.h"
 
 #include <QEventLoop>
 #include <QTimer>
 
-#include "BenchClock.h"
+#include "bench/BenchClock.h"
 
 namespace torvella::bench {
 

@@ -1,4 +1,7 @@
-#include "FirstPaintProbe.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "bench/FirstPaintProbe.h"
 
 #include <QEvent>
 #include <QMetaObject>

@@ -1,10 +1,13 @@
-#include "GamePlayer.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "bench/GamePlayer.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
 
-#include "Control.h"
-#include "Stage.h"
+#include "forms/Control.h"
+#include "forms/Stage.h"
 
 namespace torvella::bench {
 namespace {

@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QPointF>
 
-#include "Form.h"
-#include "Runtime.h"
+#include "forms/Form.h"
+#include "forms/Runtime.h"
 
 namespace torvella::bench {
 

@@ -1,15 +1,18 @@
-#include "PlayScript.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "bench/PlayScript.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
 
-#include "BenchClock.h"
-#include "Construction.h"
-#include "EventLoop.h"
-#include "GameFonts.h"
-#include "Overview.h"
-#include "Ressource.h"
-#include "Titre.h"
+#include "bench/BenchClock.h"
+#include "bench/EventLoop.h"
+#include "windows/Construction.h"
+#include "windows/GameFonts.h"
+#include "windows/Overview.h"
+#include "windows/Ressource.h"
+#include "windows/Titre.h"
 
 namespace torvella::bench {
 namespace {

@@ -1,14 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "ClockSeededRandom.h"
-#include "Game.h"
-#include "GamePlayer.h"
-#include "QtClock.h"
-#include "Runtime.h"
-#include "TimerWatch.h"
+#include "bench/GamePlayer.h"
+#include "bench/TimerWatch.h"
+#include "forms/QtClock.h"
+#include "forms/Runtime.h"
+#include "windows/ClockSeededRandom.h"
+#include "windows/Game.h"
 
 namespace torvella {
 class Construction;

@@ -1,10 +1,13 @@
-#include "TimerWatch.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "bench/TimerWatch.h"
 
 #include <QTimer>
 #include <QTimerEvent>
 #include <algorithm>
 
-#include "BenchClock.h"
+#include "bench/BenchClock.h"
 
 namespace torvella::bench {
 

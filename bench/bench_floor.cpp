@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor of the measures: the bare window, with the game's fonts and one of its
 // pictures.
 //   bench_floor             shows it, prints painted_ns= once its first frame is out, quits
@@ -11,14 +14,14 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "BenchClock.h"
-#include "CpuMeter.h"
-#include "EventLoop.h"
-#include "FirstPaintProbe.h"
-#include "FloorWindow.h"
-#include "FontStandIns.h"
-#include "Summary.h"
-#include "TimerWatch.h"
+#include "bench/BenchClock.h"
+#include "bench/CpuMeter.h"
+#include "bench/EventLoop.h"
+#include "bench/FirstPaintProbe.h"
+#include "bench/FloorWindow.h"
+#include "bench/Summary.h"
+#include "bench/TimerWatch.h"
+#include "forms/FontStandIns.h"
 
 namespace {
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A stretch of real play on the real clock: a construction and a clown-fish order both
 // running while the resource center is on display. Prints the CPU time over WINDOW_MS
 // (20000 by default) from the order, the lateness of the two 200 ms job timers over that
@@ -8,12 +11,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "BenchClock.h"
-#include "CpuMeter.h"
-#include "EventLoop.h"
-#include "FontStandIns.h"
-#include "PlayScript.h"
-#include "Summary.h"
+#include "bench/BenchClock.h"
+#include "bench/CpuMeter.h"
+#include "bench/EventLoop.h"
+#include "bench/PlayScript.h"
+#include "bench/Summary.h"
+#include "forms/FontStandIns.h"
 
 namespace {
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program RUNS times and reports how long each took from its launch to the first
 // frame it reports (a line painted_ns=, on the shared monotonic clock), and its peak memory.
 //   bench_startup RUNS PROGRAM [ARGUMENTS...]
@@ -14,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "BenchClock.h"
-#include "Summary.h"
+#include "bench/BenchClock.h"
+#include "bench/Summary.h"
 
 namespace {
 

@@ -1,16 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game started as app/main.cpp starts it; prints painted_ns= once the title window's
 // first frame is out, and quits.
 
 #include <QApplication>
 #include <cstdio>
 
-#include "BenchClock.h"
-#include "ClockSeededRandom.h"
-#include "FirstPaintProbe.h"
-#include "FontStandIns.h"
-#include "Game.h"
-#include "QtClock.h"
-#include "Runtime.h"
+#include "bench/BenchClock.h"
+#include "bench/FirstPaintProbe.h"
+#include "forms/FontStandIns.h"
+#include "forms/QtClock.h"
+#include "forms/Runtime.h"
+#include "windows/ClockSeededRandom.h"
+#include "windows/Game.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark under a private X server and prints the game's figures against the
 # floor, a bare Qt window of the title's size with the game's fonts and one picture,
 # measured in the same run. Takes a minute and a half or so.

@@ -1,7 +1,10 @@
-#include "BuildingCatalogue.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Checked.h"
-#include "RuntimeError.h"
+#include "rules/BuildingCatalogue.h"
+
+#include "rules/Checked.h"
+#include "rules/RuntimeError.h"
 
 namespace torvella {
 namespace {

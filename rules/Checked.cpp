@@ -1,9 +1,12 @@
-#include "Checked.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "rules/Checked.h"
 
 #include <cmath>
 #include <limits>
 
-#include "RuntimeError.h"
+#include "rules/RuntimeError.h"
 
 namespace torvella {
 

@@ -1,7 +1,10 @@
-#include "ConstructionCenter.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BuildingCatalogue.h"
-#include "Checked.h"
+#include "rules/ConstructionCenter.h"
+
+#include "rules/BuildingCatalogue.h"
+#include "rules/Checked.h"
 
 namespace torvella {
 

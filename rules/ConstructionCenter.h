@@ -1,12 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-#include "ListBoxState.h"
-#include "Module1.h"
-#include "Picture.h"
+#include "rules/ListBoxState.h"
+#include "rules/Module1.h"
+#include "rules/Picture.h"
 
 namespace torvella {
 

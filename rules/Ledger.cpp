@@ -1,9 +1,12 @@
-#include "Ledger.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "rules/Ledger.h"
 
 #include <utility>
 
-#include "Checked.h"
-#include "NumberText.h"
+#include "rules/Checked.h"
+#include "rules/NumberText.h"
 
 namespace torvella {
 namespace {

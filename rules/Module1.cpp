@@ -1,7 +1,10 @@
-#include "Module1.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Checked.h"
-#include "NumberText.h"
+#include "rules/Module1.h"
+
+#include "rules/Checked.h"
+#include "rules/NumberText.h"
 
 namespace torvella {
 

@@ -1,10 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-#include "Ledger.h"
+#include "rules/Ledger.h"
 
 namespace torvella {
 

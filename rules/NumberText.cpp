@@ -1,4 +1,7 @@
-#include "NumberText.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "rules/NumberText.h"
 
 #include <array>
 #include <charconv>

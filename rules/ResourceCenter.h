@@ -1,13 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-#include "Ledger.h"
-#include "MessageBox.h"
-#include "Module1.h"
-#include "Picture.h"
+#include "rules/Ledger.h"
+#include "rules/MessageBox.h"
+#include "rules/Module1.h"
+#include "rules/Picture.h"
 
 namespace torvella {
 

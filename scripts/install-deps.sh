@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, playing and testing need; does nothing when
 # they are all present, so it is safe to run again.
 set -euo pipefail

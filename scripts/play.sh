@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

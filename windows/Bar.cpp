@@ -1,10 +1,13 @@
-#include "Bar.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "windows/Bar.h"
 
 #include <QString>
 
-#include "GameColours.h"
-#include "GameFonts.h"
-#include "Runtime.h"
+#include "forms/Runtime.h"
+#include "windows/GameColours.h"
+#include "windows/GameFonts.h"
 
 namespace torvella {
 namespace {

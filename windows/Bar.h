@@ -1,13 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <array>
 
-#include "Form.h"
-#include "Frame.h"
-#include "Label.h"
-#include "Ledger.h"
-#include "Module1.h"
-#include "Timer.h"
+#include "forms/Form.h"
+#include "forms/Frame.h"
+#include "forms/Label.h"
+#include "forms/Timer.h"
+#include "rules/Ledger.h"
+#include "rules/Module1.h"
 
 namespace torvella {
 

@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <random>
 
-#include "RandomSource.h"
+#include "windows/RandomSource.h"
 
 namespace torvella {
 

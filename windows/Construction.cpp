@@ -1,11 +1,14 @@
-#include "Construction.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "windows/Construction.h"
 
 #include <QString>
 
-#include "GameColours.h"
-#include "GameFonts.h"
-#include "GamePictures.h"
-#include "Runtime.h"
+#include "forms/Runtime.h"
+#include "windows/GameColours.h"
+#include "windows/GameFonts.h"
+#include "windows/GamePictures.h"
 
 namespace torvella {
 namespace {

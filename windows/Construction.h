@@ -1,16 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <array>
 #include <memory>
 
-#include "ConstructionCenter.h"
-#include "Image.h"
-#include "Label.h"
-#include "ListBox.h"
-#include "PictureBox.h"
-#include "Screen.h"
-#include "Shape.h"
-#include "Timer.h"
+#include "forms/Image.h"
+#include "forms/Label.h"
+#include "forms/ListBox.h"
+#include "forms/PictureBox.h"
+#include "forms/Shape.h"
+#include "forms/Timer.h"
+#include "rules/ConstructionCenter.h"
+#include "windows/Screen.h"
 
 namespace torvella {
 

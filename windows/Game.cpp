@@ -1,12 +1,15 @@
-#include "Game.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "windows/Game.h"
 
 #include <memory>
 
-#include "Bar.h"
-#include "Construction.h"
-#include "Overview.h"
-#include "Ressource.h"
-#include "Titre.h"
+#include "windows/Bar.h"
+#include "windows/Construction.h"
+#include "windows/Overview.h"
+#include "windows/Ressource.h"
+#include "windows/Titre.h"
 
 namespace torvella {
 

@@ -1,10 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "Ledger.h"
-#include "Module1.h"
-#include "RandomSource.h"
-#include "Runtime.h"
-#include "Stage.h"
+#include "forms/Runtime.h"
+#include "forms/Stage.h"
+#include "rules/Ledger.h"
+#include "rules/Module1.h"
+#include "windows/RandomSource.h"
 
 namespace torvella {
 

@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QRgb>
 
-#include "Colour.h"
+#include "forms/Colour.h"
 
 namespace torvella {
 

@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "Font.h"
+#include "forms/Font.h"
 
 namespace torvella {
 

@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "Image.h"
-#include "Label.h"
-#include "Screen.h"
+#include "forms/Image.h"
+#include "forms/Label.h"
+#include "windows/Screen.h"
 
 namespace torvella {
 

@@ -1,17 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <array>
 
-#include "Frame.h"
-#include "Image.h"
-#include "Label.h"
-#include "Ledger.h"
-#include "PictureBox.h"
-#include "ResourceCenter.h"
-#include "RuntimeMessageBox.h"
-#include "Screen.h"
-#include "Shape.h"
-#include "Timer.h"
+#include "forms/Frame.h"
+#include "forms/Image.h"
+#include "forms/Label.h"
+#include "forms/PictureBox.h"
+#include "forms/Shape.h"
+#include "forms/Timer.h"
+#include "rules/Ledger.h"
+#include "rules/ResourceCenter.h"
+#include "windows/RuntimeMessageBox.h"
+#include "windows/Screen.h"
 
 namespace torvella {
 

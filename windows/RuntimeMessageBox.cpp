@@ -1,4 +1,7 @@
-#include "RuntimeMessageBox.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "windows/RuntimeMessageBox.h"
 
 #include <QString>
 

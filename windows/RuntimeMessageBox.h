@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "MessageBox.h"
-#include "Runtime.h"
+#include "forms/Runtime.h"
+#include "rules/MessageBox.h"
 
 namespace torvella {
 

@@ -1,6 +1,9 @@
-#include "Screen.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Runtime.h"
+#include "windows/Screen.h"
+
+#include "forms/Runtime.h"
 
 namespace torvella {
 

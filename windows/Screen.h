@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "Form.h"
+#include "forms/Form.h"
 
 namespace torvella {
 

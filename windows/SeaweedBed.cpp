@@ -1,4 +1,7 @@
-#include "SeaweedBed.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "windows/SeaweedBed.h"
 
 #include <algorithm>
 #include <cmath>

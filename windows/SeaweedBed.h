@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "RandomSource.h"
+#include "windows/RandomSource.h"
 
 namespace torvella {
 

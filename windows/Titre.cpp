@@ -1,9 +1,12 @@
-#include "Titre.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "GameColours.h"
-#include "GameFonts.h"
-#include "Runtime.h"
-#include "SeaweedBed.h"
+#include "windows/Titre.h"
+
+#include "forms/Runtime.h"
+#include "windows/GameColours.h"
+#include "windows/GameFonts.h"
+#include "windows/SeaweedBed.h"
 
 namespace torvella {
 namespace {

@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "Form.h"
-#include "Label.h"
-#include "RandomSource.h"
+#include "forms/Form.h"
+#include "forms/Label.h"
+#include "windows/RandomSource.h"
 
 namespace torvella {
 

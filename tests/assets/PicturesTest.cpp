@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows load these pictures by name and lay them out at their pixel sizes; a missing,
 // misnamed, unreadable, resized or duplicated picture shows up in the game as a hole or a
 // wrong picture, so each is checked here straight from the compiled-in resource.

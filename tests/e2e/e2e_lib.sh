@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash disable=SC2034 # the constants serve the scenarios that source this
 # Shared by the end-to-end scenarios, sourced, never run: a private X server, the game
 # under it, clicks at the layout's positions and checks read from screenshots.

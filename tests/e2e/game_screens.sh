@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash disable=SC2034,SC2154 # constants for the scenarios; shot comes from e2e_lib.sh
 # The game's screens as the scenarios see them, sourced after e2e_lib.sh: where the
 # controls lie, in twips relative to their window as the window classes place them, and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A short real game: BARRACK priced and refused for want of CORAL and SEASHELL, then a
 # clown fish ordered for CORAL, paid from SEA WEED and GLASS FISH, and EXIT.
 # Usage: short_game.sh PROGRAM OUTPUT_DIR

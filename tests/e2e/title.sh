@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The title window as it opens, NEW GAME into the bar and the overview, and EXIT.
 # Usage: title.sh PROGRAM OUTPUT_DIR
 

@@ -1,11 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "BuildingCatalogue.h"
-#include "ConstructionCenter.h"
-#include "RulesFixture.h"
+#include "rules/BuildingCatalogue.h"
+#include "rules/ConstructionCenter.h"
+#include "tests/rules/RulesFixture.h"
 
 namespace torvella {
 namespace {

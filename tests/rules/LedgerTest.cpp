@@ -1,10 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
-#include "Ledger.h"
-#include "RuntimeError.h"
+#include "rules/Ledger.h"
+#include "rules/RuntimeError.h"
 
 namespace torvella {
 namespace {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -5,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Ledger.h"
-#include "Module1.h"
+#include "rules/Ledger.h"
+#include "rules/Module1.h"
 
 namespace torvella {
 namespace {

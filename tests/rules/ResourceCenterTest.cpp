@@ -1,11 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "ResourceCenter.h"
-#include "RulesFixture.h"
-#include "RuntimeError.h"
+#include "rules/ResourceCenter.h"
+#include "rules/RuntimeError.h"
+#include "tests/rules/RulesFixture.h"
 
 namespace torvella {
 namespace {

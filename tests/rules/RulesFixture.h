@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <gtest/gtest.h>
@@ -6,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "ConstructionCenter.h"
-#include "Ledger.h"
-#include "MessageBox.h"
-#include "Module1.h"
-#include "Picture.h"
-#include "ResourceCenter.h"
+#include "rules/ConstructionCenter.h"
+#include "rules/Ledger.h"
+#include "rules/MessageBox.h"
+#include "rules/Module1.h"
+#include "rules/Picture.h"
+#include "rules/ResourceCenter.h"
 
 namespace torvella {
 

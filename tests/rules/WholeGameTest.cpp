@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "NumberText.h"
-#include "RulesFixture.h"
+#include "rules/NumberText.h"
+#include "tests/rules/RulesFixture.h"
 
 namespace torvella {
 namespace {

@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
 
-#include "GameFixture.h"
+#include "tests/windows/GameFixture.h"
 
 namespace torvella {
 namespace {

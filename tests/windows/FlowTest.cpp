@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <gtest/gtest.h>
 
-#include "GameFixture.h"
+#include "tests/windows/GameFixture.h"
 
 namespace torvella {
 namespace {

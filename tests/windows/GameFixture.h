@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,18 +13,18 @@
 #include <string>
 #include <vector>
 
-#include "Bar.h"
-#include "Construction.h"
-#include "Control.h"
-#include "FontStandIns.h"
-#include "Game.h"
-#include "GameFonts.h"
-#include "ManualClock.h"
-#include "Overview.h"
-#include "RandomSource.h"
-#include "Ressource.h"
-#include "Runtime.h"
-#include "Titre.h"
+#include "forms/Control.h"
+#include "forms/FontStandIns.h"
+#include "forms/ManualClock.h"
+#include "forms/Runtime.h"
+#include "windows/Bar.h"
+#include "windows/Construction.h"
+#include "windows/Game.h"
+#include "windows/GameFonts.h"
+#include "windows/Overview.h"
+#include "windows/RandomSource.h"
+#include "windows/Ressource.h"
+#include "windows/Titre.h"
 
 namespace torvella {
 

@@ -1,11 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
 #include <algorithm>
 
-#include "GameFixture.h"
-#include "SeaweedBed.h"
+#include "tests/windows/GameFixture.h"
+#include "windows/SeaweedBed.h"
 
 namespace torvella {
 namespace {

@@ -1,13 +1,16 @@
-#include "AngelfishWreckPicture.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "painter/AngelfishWreckPicture.h"
 
 #include <QPainter>
 #include <QPolygonF>
 
-#include "FishPainter.h"
-#include "Random.h"
-#include "Reef.h"
-#include "Scene.h"
-#include "Wreck.h"
+#include "painter/FishPainter.h"
+#include "painter/Random.h"
+#include "painter/Reef.h"
+#include "painter/Scene.h"
+#include "painter/Wreck.h"
 
 namespace torvella::painter {
 
@@ -34,7 +37,7 @@ FishLook angelfish() {
 }  // namespace
 
 AngelfishWreckPicture::AngelfishWreckPicture()
-    : Picture(QStringLiteral("construction-building-1.jpg"), QSize(499, 323)) {}
+    : Artwork(QStringLiteral("construction-building-1.jpg"), QSize(499, 323)) {}
 
 void AngelfishWreckPicture::paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, size());

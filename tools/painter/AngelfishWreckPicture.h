@@ -1,11 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "Picture.h"
+#include "painter/Artwork.h"
 
 namespace torvella::painter {
 
 // A coral-covered wreck with a large dark angelfish in front of it.
-class AngelfishWreckPicture : public Picture {
+class AngelfishWreckPicture : public Artwork {
   public:
     AngelfishWreckPicture();
 

@@ -1,11 +1,14 @@
-#include "BannerfishPicture.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "painter/BannerfishPicture.h"
 
 #include <QPainter>
 
-#include "FishPainter.h"
-#include "Random.h"
-#include "Reef.h"
-#include "Scene.h"
+#include "painter/FishPainter.h"
+#include "painter/Random.h"
+#include "painter/Reef.h"
+#include "painter/Scene.h"
 
 namespace torvella::painter {
 
@@ -36,7 +39,7 @@ struct Tube {
 }  // namespace
 
 BannerfishPicture::BannerfishPicture()
-    : Picture(QStringLiteral("construction-building-2.jpg"), QSize(272, 420)) {}
+    : Artwork(QStringLiteral("construction-building-2.jpg"), QSize(272, 420)) {}
 
 void BannerfishPicture::paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, size());

@@ -1,11 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "Picture.h"
+#include "painter/Artwork.h"
 
 namespace torvella::painter {
 
 // Two black-and-white bannerfish above pink tube sponges.
-class BannerfishPicture : public Picture {
+class BannerfishPicture : public Artwork {
   public:
     BannerfishPicture();
 

@@ -1,4 +1,7 @@
-#include "BarrelSpongePicture.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "painter/BarrelSpongePicture.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -7,10 +10,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "Random.h"
-#include "Reef.h"
-#include "Scene.h"
-#include "Surface.h"
+#include "painter/Random.h"
+#include "painter/Reef.h"
+#include "painter/Scene.h"
+#include "painter/Surface.h"
 
 namespace torvella::painter {
 
@@ -21,7 +24,7 @@ constexpr double kMouthDepth = 0.2;
 }  // namespace
 
 BarrelSpongePicture::BarrelSpongePicture()
-    : Picture(QStringLiteral("construction-building-7.jpg"), QSize(237, 366)) {}
+    : Artwork(QStringLiteral("construction-building-7.jpg"), QSize(237, 366)) {}
 
 // A barrel sponge widens from a narrow foot like a vase and flares a little at the lip.
 double BarrelSpongePicture::halfWidth(const Barrel& barrel, double along) {

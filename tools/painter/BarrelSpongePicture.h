@@ -1,10 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QColor>
 #include <QPainterPath>
 #include <QPointF>
 
-#include "Picture.h"
+#include "painter/Artwork.h"
 
 namespace torvella::painter {
 
@@ -12,7 +15,7 @@ class Scene;
 
 // Large orange barrel sponges on the reef: bulging vases with ribbed flanks and a wide,
 // dark mouth.
-class BarrelSpongePicture : public Picture {
+class BarrelSpongePicture : public Artwork {
   public:
     BarrelSpongePicture();
 

@@ -1,4 +1,7 @@
-#include "Blur.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "painter/Blur.h"
 
 #include <QImage>
 #include <algorithm>

@@ -1,4 +1,7 @@
-#include "CaveMouthPicture.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "painter/CaveMouthPicture.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -8,10 +11,10 @@
 #include <cmath>
 #include <vector>
 
-#include "Random.h"
-#include "Reef.h"
-#include "Scene.h"
-#include "Surface.h"
+#include "painter/Random.h"
+#include "painter/Reef.h"
+#include "painter/Scene.h"
+#include "painter/Surface.h"
 
 namespace torvella::painter {
 
@@ -100,7 +103,7 @@ void paintPool(Scene& scene, QPointF centre, double radius) {
 }  // namespace
 
 CaveMouthPicture::CaveMouthPicture()
-    : Picture(QStringLiteral("construction-building-3.jpg"), QSize(510, 332)) {}
+    : Artwork(QStringLiteral("construction-building-3.jpg"), QSize(510, 332)) {}
 
 void CaveMouthPicture::paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, size());

@@ -1,11 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "Picture.h"
+#include "painter/Artwork.h"
 
 namespace torvella::painter {
 
 // Shafts of light falling through a cave mouth onto soft coral.
-class CaveMouthPicture : public Picture {
+class CaveMouthPicture : public Artwork {
   public:
     CaveMouthPicture();
 

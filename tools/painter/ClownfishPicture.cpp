@@ -1,4 +1,7 @@
-#include "ClownfishPicture.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "painter/ClownfishPicture.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -8,10 +11,10 @@
 #include <cmath>
 #include <vector>
 
-#include "FishPainter.h"
-#include "Random.h"
-#include "Ribbon.h"
-#include "Scene.h"
+#include "painter/FishPainter.h"
+#include "painter/Random.h"
+#include "painter/Ribbon.h"
+#include "painter/Scene.h"
 
 namespace torvella::painter {
 
@@ -87,7 +90,7 @@ FishLook clownFish() {
 }  // namespace
 
 ClownfishPicture::ClownfishPicture()
-    : Picture(QStringLiteral("ressource-anemon.jpg"), QSize(640, 427)) {}
+    : Artwork(QStringLiteral("ressource-anemon.jpg"), QSize(640, 427)) {}
 
 void ClownfishPicture::paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, size());

@@ -1,11 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "Picture.h"
+#include "painter/Artwork.h"
 
 namespace torvella::painter {
 
 // An orange clown fish among purple-tipped anemone tentacles.
-class ClownfishPicture : public Picture {
+class ClownfishPicture : public Artwork {
   public:
     ClownfishPicture();
 

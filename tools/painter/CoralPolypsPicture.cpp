@@ -1,4 +1,7 @@
-#include "CoralPolypsPicture.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "painter/CoralPolypsPicture.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -9,11 +12,11 @@
 #include <numbers>
 #include <vector>
 
-#include "Random.h"
-#include "Reef.h"
-#include "Ribbon.h"
-#include "Scene.h"
-#include "Surface.h"
+#include "painter/Random.h"
+#include "painter/Reef.h"
+#include "painter/Ribbon.h"
+#include "painter/Scene.h"
+#include "painter/Surface.h"
 
 namespace torvella::painter {
 
@@ -184,7 +187,7 @@ std::vector<Polyp> scatterPolyps(Random& random, const Scene& scene, const QPain
 }  // namespace
 
 CoralPolypsPicture::CoralPolypsPicture()
-    : Picture(QStringLiteral("ressource-ress-2.jpg"), QSize(640, 480)) {}
+    : Artwork(QStringLiteral("ressource-ress-2.jpg"), QSize(640, 480)) {}
 
 void CoralPolypsPicture::paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, size());

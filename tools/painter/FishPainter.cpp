@@ -1,4 +1,7 @@
-#include "FishPainter.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "painter/FishPainter.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -8,9 +11,9 @@
 #include <numbers>
 #include <vector>
 
-#include "Palette.h"
-#include "Random.h"
-#include "Ribbon.h"
+#include "painter/Palette.h"
+#include "painter/Random.h"
+#include "painter/Ribbon.h"
 
 namespace torvella::painter {
 

@@ -1,10 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 
-#include "FishLook.h"
+#include "painter/FishLook.h"
 
 class QPainter;
 

@@ -1,24 +1,27 @@
-#include "Gallery.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "AngelfishWreckPicture.h"
-#include "BannerfishPicture.h"
-#include "BarrelSpongePicture.h"
-#include "CaveMouthPicture.h"
-#include "ClownfishPicture.h"
-#include "CoralPolypsPicture.h"
-#include "GoldenSchoolPicture.h"
-#include "RedWallPicture.h"
-#include "SeaWeedPicture.h"
-#include "SpiralShellPicture.h"
-#include "StripedSchoolPicture.h"
-#include "TableCoralPicture.h"
-#include "TubeSpongePicture.h"
-#include "WreckSchoolPicture.h"
+#include "painter/Gallery.h"
+
+#include "painter/AngelfishWreckPicture.h"
+#include "painter/BannerfishPicture.h"
+#include "painter/BarrelSpongePicture.h"
+#include "painter/CaveMouthPicture.h"
+#include "painter/ClownfishPicture.h"
+#include "painter/CoralPolypsPicture.h"
+#include "painter/GoldenSchoolPicture.h"
+#include "painter/RedWallPicture.h"
+#include "painter/SeaWeedPicture.h"
+#include "painter/SpiralShellPicture.h"
+#include "painter/StripedSchoolPicture.h"
+#include "painter/TableCoralPicture.h"
+#include "painter/TubeSpongePicture.h"
+#include "painter/WreckSchoolPicture.h"
 
 namespace torvella::painter {
 
-std::vector<std::unique_ptr<Picture>> Gallery::pictures() {
-    std::vector<std::unique_ptr<Picture>> all;
+std::vector<std::unique_ptr<Artwork>> Gallery::pictures() {
+    std::vector<std::unique_ptr<Artwork>> all;
     all.push_back(std::make_unique<StripedSchoolPicture>());
     all.push_back(std::make_unique<SeaWeedPicture>());
     all.push_back(std::make_unique<CoralPolypsPicture>());

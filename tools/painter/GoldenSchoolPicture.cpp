@@ -1,10 +1,13 @@
-#include "GoldenSchoolPicture.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "painter/GoldenSchoolPicture.h"
 
 #include <QPainter>
 
-#include "FishPainter.h"
-#include "Random.h"
-#include "Scene.h"
+#include "painter/FishPainter.h"
+#include "painter/Random.h"
+#include "painter/Scene.h"
 
 namespace torvella::painter {
 
@@ -22,7 +25,7 @@ FishLook sweeper() {
 }  // namespace
 
 GoldenSchoolPicture::GoldenSchoolPicture()
-    : Picture(QStringLiteral("ressource-ress-1.jpg"), QSize(815, 522)) {}
+    : Artwork(QStringLiteral("ressource-ress-1.jpg"), QSize(815, 522)) {}
 
 void GoldenSchoolPicture::paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, size());

@@ -1,11 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "Picture.h"
+#include "painter/Artwork.h"
 
 namespace torvella::painter {
 
 // A dense school of small golden fish filling the water.
-class GoldenSchoolPicture : public Picture {
+class GoldenSchoolPicture : public Artwork {
   public:
     GoldenSchoolPicture();
 

@@ -1,9 +1,12 @@
-#include "Grain.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "painter/Grain.h"
 
 #include <QImage>
 #include <algorithm>
 
-#include "Random.h"
+#include "painter/Random.h"
 
 namespace torvella::painter {
 

@@ -1,10 +1,13 @@
-#include "Noise.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "painter/Noise.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "Random.h"
+#include "painter/Random.h"
 
 namespace torvella::painter {
 

@@ -1,14 +1,17 @@
-#include "RedWallPicture.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "painter/RedWallPicture.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include "FishPainter.h"
-#include "Random.h"
-#include "Reef.h"
-#include "Scene.h"
-#include "Surface.h"
+#include "painter/FishPainter.h"
+#include "painter/Random.h"
+#include "painter/Reef.h"
+#include "painter/Scene.h"
+#include "painter/Surface.h"
 
 namespace torvella::painter {
 
@@ -90,7 +93,7 @@ FishLook silverFish() {
 }  // namespace
 
 RedWallPicture::RedWallPicture()
-    : Picture(QStringLiteral("construction-building-5.jpg"), QSize(237, 360)) {}
+    : Artwork(QStringLiteral("construction-building-5.jpg"), QSize(237, 360)) {}
 
 void RedWallPicture::paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, size());

@@ -1,4 +1,7 @@
-#include "Reef.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "painter/Reef.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -9,11 +12,11 @@
 #include <numbers>
 #include <vector>
 
-#include "Noise.h"
-#include "Palette.h"
-#include "Random.h"
-#include "Ribbon.h"
-#include "Surface.h"
+#include "painter/Noise.h"
+#include "painter/Palette.h"
+#include "painter/Random.h"
+#include "painter/Ribbon.h"
+#include "painter/Surface.h"
 
 namespace torvella::painter {
 

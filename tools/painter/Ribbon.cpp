@@ -1,4 +1,7 @@
-#include "Ribbon.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "painter/Ribbon.h"
 
 #include <QPolygonF>
 #include <algorithm>

@@ -1,4 +1,7 @@
-#include "Scene.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "painter/Scene.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -9,9 +12,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "Blur.h"
-#include "Random.h"
-#include "Surface.h"
+#include "painter/Blur.h"
+#include "painter/Random.h"
+#include "painter/Surface.h"
 
 namespace torvella::painter {
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QPointF>
@@ -5,8 +8,8 @@
 #include <QSizeF>
 #include <functional>
 
-#include "Noise.h"
-#include "Palette.h"
+#include "painter/Noise.h"
+#include "painter/Palette.h"
 
 class QPainter;
 class QPainterPath;

@@ -1,4 +1,7 @@
-#include "SeaWeedPicture.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "painter/SeaWeedPicture.h"
 
 #include <QLineF>
 #include <QLinearGradient>
@@ -8,9 +11,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Random.h"
-#include "Ribbon.h"
-#include "Scene.h"
+#include "painter/Random.h"
+#include "painter/Ribbon.h"
+#include "painter/Scene.h"
 
 namespace torvella::painter {
 
@@ -102,7 +105,7 @@ void plant(QPainter& painter, Random& random, QPointF root, double size, const W
 }  // namespace
 
 SeaWeedPicture::SeaWeedPicture()
-    : Picture(QStringLiteral("ressource-ress-0.jpg"), QSize(640, 480)) {}
+    : Artwork(QStringLiteral("ressource-ress-0.jpg"), QSize(640, 480)) {}
 
 void SeaWeedPicture::paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, size());

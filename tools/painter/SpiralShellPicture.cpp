@@ -1,4 +1,7 @@
-#include "SpiralShellPicture.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "painter/SpiralShellPicture.h"
 
 #include <QImage>
 #include <QPainter>
@@ -7,9 +10,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "Noise.h"
-#include "Palette.h"
-#include "Random.h"
+#include "painter/Noise.h"
+#include "painter/Palette.h"
+#include "painter/Random.h"
 
 namespace torvella::painter {
 
@@ -33,7 +36,7 @@ double smoothStep(double from, double to, double value) {
 }  // namespace
 
 SpiralShellPicture::SpiralShellPicture()
-    : Picture(QStringLiteral("ressource-ress-3.jpg"), QSize(234, 250)),
+    : Artwork(QStringLiteral("ressource-ress-3.jpg"), QSize(234, 250)),
       centre_(94, 128),
       scale_(138.0 / std::exp(kGrowth * kAperture)) {}
 

@@ -1,10 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QColor>
 #include <QPointF>
 #include <QRectF>
 
-#include "Picture.h"
+#include "painter/Artwork.h"
 
 namespace torvella::painter {
 
@@ -13,7 +16,7 @@ class Noise;
 // A brown and white spiral shell lit on black. Drawn pixel by pixel: the shell is a logarithmic
 // spiral whose last whorl hides the earlier ones, shaded as a swelling surface and striped
 // along its growth lines.
-class SpiralShellPicture : public Picture {
+class SpiralShellPicture : public Artwork {
   public:
     SpiralShellPicture();
 

@@ -1,16 +1,19 @@
-#include "StripedSchoolPicture.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "painter/StripedSchoolPicture.h"
 
 #include <QPainter>
 
-#include "FishPainter.h"
-#include "Random.h"
-#include "Reef.h"
-#include "Scene.h"
+#include "painter/FishPainter.h"
+#include "painter/Random.h"
+#include "painter/Reef.h"
+#include "painter/Scene.h"
 
 namespace torvella::painter {
 
 StripedSchoolPicture::StripedSchoolPicture()
-    : Picture(QStringLiteral("overview-ress-center.jpg"), QSize(640, 480)) {}
+    : Artwork(QStringLiteral("overview-ress-center.jpg"), QSize(640, 480)) {}
 
 void StripedSchoolPicture::paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, size());

@@ -1,4 +1,7 @@
-#include "Surface.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "painter/Surface.h"
 
 #include <QImage>
 #include <QPainter>
@@ -6,8 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Noise.h"
-#include "Palette.h"
+#include "painter/Noise.h"
+#include "painter/Palette.h"
 
 namespace torvella::painter {
 

@@ -1,4 +1,7 @@
-#include "TableCoralPicture.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "painter/TableCoralPicture.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -7,11 +10,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "FishPainter.h"
-#include "Random.h"
-#include "Reef.h"
-#include "Scene.h"
-#include "Surface.h"
+#include "painter/FishPainter.h"
+#include "painter/Random.h"
+#include "painter/Reef.h"
+#include "painter/Scene.h"
+#include "painter/Surface.h"
 
 namespace torvella::painter {
 
@@ -134,7 +137,7 @@ void paintFringe(Scene& scene, const QPainterPath& top) {
 }  // namespace
 
 TableCoralPicture::TableCoralPicture()
-    : Picture(QStringLiteral("construction-building-4.jpg"), QSize(235, 367)) {}
+    : Artwork(QStringLiteral("construction-building-4.jpg"), QSize(235, 367)) {}
 
 void TableCoralPicture::paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, size());

@@ -1,11 +1,14 @@
-#include "TubeSpongePicture.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "painter/TubeSpongePicture.h"
 
 #include <QPainter>
 
-#include "FishPainter.h"
-#include "Random.h"
-#include "Reef.h"
-#include "Scene.h"
+#include "painter/FishPainter.h"
+#include "painter/Random.h"
+#include "painter/Reef.h"
+#include "painter/Scene.h"
 
 namespace torvella::painter {
 
@@ -29,7 +32,7 @@ FishLook darkFish() {
 }  // namespace
 
 TubeSpongePicture::TubeSpongePicture()
-    : Picture(QStringLiteral("overview-cons-center.jpg"), QSize(270, 418)) {}
+    : Artwork(QStringLiteral("overview-cons-center.jpg"), QSize(270, 418)) {}
 
 void TubeSpongePicture::paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, size());

@@ -1,14 +1,17 @@
-#include "Wreck.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "painter/Wreck.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
 #include <cmath>
 
-#include "Palette.h"
-#include "Random.h"
-#include "Reef.h"
-#include "Surface.h"
+#include "painter/Palette.h"
+#include "painter/Random.h"
+#include "painter/Reef.h"
+#include "painter/Surface.h"
 
 namespace torvella::painter {
 

@@ -1,13 +1,16 @@
-#include "WreckSchoolPicture.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "painter/WreckSchoolPicture.h"
 
 #include <QPainter>
 #include <QPolygonF>
 
-#include "FishPainter.h"
-#include "Random.h"
-#include "Reef.h"
-#include "Scene.h"
-#include "Wreck.h"
+#include "painter/FishPainter.h"
+#include "painter/Random.h"
+#include "painter/Reef.h"
+#include "painter/Scene.h"
+#include "painter/Wreck.h"
 
 namespace torvella::painter {
 
@@ -35,7 +38,7 @@ SchoolPlan schoolAround(const Scene& scene, int count, const QColor& water) {
 }  // namespace
 
 WreckSchoolPicture::WreckSchoolPicture()
-    : Picture(QStringLiteral("construction-building-6.jpg"), QSize(265, 418)) {}
+    : Artwork(QStringLiteral("construction-building-6.jpg"), QSize(265, 418)) {}
 
 void WreckSchoolPicture::paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, size());

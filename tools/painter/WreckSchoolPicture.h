@@ -1,11 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "Picture.h"
+#include "painter/Artwork.h"
 
 namespace torvella::painter {
 
 // A coral-encrusted wreck structure with a school of small fish.
-class WreckSchoolPicture : public Picture {
+class WreckSchoolPicture : public Artwork {
   public:
     WreckSchoolPicture();
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the game's pictures into the assets folder and, when asked, the contact sheet:
 //   torvella_painter <assets folder> [contact sheet .png]
 // Run by hand when the art changes; the output is committed.
@@ -8,8 +11,8 @@
 #include <QTextStream>
 #include <vector>
 
-#include "ContactSheet.h"
-#include "Gallery.h"
+#include "painter/ContactSheet.h"
+#include "painter/Gallery.h"
 
 namespace {
 

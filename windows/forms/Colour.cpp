@@ -1,4 +1,7 @@
-#include "Colour.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/Colour.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,8 +1,11 @@
-#include "Container.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/Container.h"
 
 #include <QPainter>
 
-#include "Control.h"
+#include "forms/Control.h"
 
 namespace torvella::forms {
 

@@ -1,13 +1,16 @@
-#include "Control.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/Control.h"
 
 #include <QImage>
 #include <QPainter>
 #include <cmath>
 
-#include "Container.h"
-#include "Form.h"
-#include "Runtime.h"
-#include "Stage.h"
+#include "forms/Container.h"
+#include "forms/Form.h"
+#include "forms/Runtime.h"
+#include "forms/Stage.h"
 
 namespace torvella::forms {
 

@@ -1,10 +1,13 @@
-#include "Drawing.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/Drawing.h"
 
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
 
-#include "Colour.h"
+#include "forms/Colour.h"
 
 namespace torvella::forms {
 

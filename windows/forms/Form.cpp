@@ -1,10 +1,13 @@
-#include "Form.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/Form.h"
 
 #include <QPainter>
 
-#include "Colour.h"
-#include "Runtime.h"
-#include "Stage.h"
+#include "forms/Colour.h"
+#include "forms/Runtime.h"
+#include "forms/Stage.h"
 
 namespace torvella::forms {
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QPointer>
@@ -7,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "Container.h"
-#include "Control.h"
-#include "Drawing.h"
-#include "Timer.h"
+#include "forms/Container.h"
+#include "forms/Control.h"
+#include "forms/Drawing.h"
+#include "forms/Timer.h"
 
 class QPainter;
 

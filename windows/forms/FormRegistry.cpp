@@ -1,8 +1,11 @@
-#include "FormRegistry.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/FormRegistry.h"
 
 #include <utility>
 
-#include "Form.h"
+#include "forms/Form.h"
 
 namespace torvella::forms {
 

@@ -1,10 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QRect>
 #include <QRgb>
 
-#include "Container.h"
-#include "Control.h"
+#include "forms/Container.h"
+#include "forms/Control.h"
 
 namespace torvella::forms {
 

@@ -1,8 +1,11 @@
-#include "Image.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/Image.h"
 
 #include <QImage>
 
-#include "Runtime.h"
+#include "forms/Runtime.h"
 
 namespace torvella::forms {
 

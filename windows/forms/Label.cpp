@@ -1,4 +1,7 @@
-#include "Label.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/Label.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -7,7 +10,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "Colour.h"
+#include "forms/Colour.h"
 
 namespace torvella::forms {
 

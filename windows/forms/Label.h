@@ -1,11 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QRect>
 #include <QRgb>
 #include <QString>
 
-#include "Control.h"
-#include "Font.h"
+#include "forms/Control.h"
+#include "forms/Font.h"
 
 namespace torvella::forms {
 

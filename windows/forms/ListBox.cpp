@@ -1,4 +1,7 @@
-#include "ListBox.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/ListBox.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -6,7 +9,7 @@
 #include <QPalette>
 #include <cmath>
 
-#include "Colour.h"
+#include "forms/Colour.h"
 
 namespace torvella::forms {
 

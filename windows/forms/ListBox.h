@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QRect>
@@ -7,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "Control.h"
-#include "Font.h"
+#include "forms/Control.h"
+#include "forms/Font.h"
 
 namespace torvella::forms {
 

@@ -1,8 +1,11 @@
-#include "ManualClock.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/ManualClock.h"
 
 #include <algorithm>
 
-#include "Timer.h"
+#include "forms/Timer.h"
 
 namespace torvella::forms {
 

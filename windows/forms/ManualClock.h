@@ -1,10 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QtGlobal>
 #include <cstdint>
 #include <vector>
 
-#include "Clock.h"
+#include "forms/Clock.h"
 
 namespace torvella::forms {
 

@@ -1,4 +1,7 @@
-#include "PictureBox.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/PictureBox.h"
 
 namespace torvella::forms {
 

@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QRect>
 #include <cstdint>
 
-#include "Control.h"
+#include "forms/Control.h"
 
 namespace torvella::forms {
 

@@ -1,6 +1,9 @@
-#include "QtClock.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Timer.h"
+#include "forms/QtClock.h"
+
+#include "forms/Timer.h"
 
 namespace torvella::forms {
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QObject>
@@ -5,7 +8,7 @@
 #include <QTimer>
 #include <unordered_map>
 
-#include "Clock.h"
+#include "forms/Clock.h"
 
 namespace torvella::forms {
 

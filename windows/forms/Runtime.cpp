@@ -1,11 +1,14 @@
-#include "Runtime.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/Runtime.h"
 
 #include <QMessageBox>
 #include <exception>
 #include <utility>
 
-#include "Form.h"
-#include "Stage.h"
+#include "forms/Form.h"
+#include "forms/Stage.h"
 
 namespace torvella::forms {
 

@@ -1,10 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QString>
 #include <functional>
 
-#include "FormRegistry.h"
-#include "PictureStore.h"
+#include "forms/FormRegistry.h"
+#include "forms/PictureStore.h"
 
 namespace torvella::forms {
 

@@ -1,8 +1,11 @@
-#include "Shape.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/Shape.h"
 
 #include <QPainter>
 
-#include "Colour.h"
+#include "forms/Colour.h"
 
 namespace torvella::forms {
 

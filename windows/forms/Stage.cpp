@@ -1,4 +1,7 @@
-#include "Stage.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/Stage.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -8,9 +11,9 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "Control.h"
-#include "Form.h"
-#include "Runtime.h"
+#include "forms/Control.h"
+#include "forms/Form.h"
+#include "forms/Runtime.h"
 
 namespace torvella::forms {
 

@@ -1,10 +1,13 @@
-#include "Timer.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/Timer.h"
 
 #include <utility>
 
-#include "Clock.h"
-#include "Form.h"
-#include "Runtime.h"
+#include "forms/Clock.h"
+#include "forms/Form.h"
+#include "forms/Runtime.h"
 
 namespace torvella::forms {
 

@@ -1,10 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QGuiApplication>
 #include <QPalette>
 
-#include "Colour.h"
+#include "forms/Colour.h"
 
 namespace torvella::forms {
 namespace {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <gtest/gtest.h>
 
 #include <QFont>
@@ -5,7 +8,7 @@
 #include <QFontInfo>
 #include <QString>
 
-#include "FontStandIns.h"
+#include "forms/FontStandIns.h"
 
 namespace torvella::forms {
 namespace {

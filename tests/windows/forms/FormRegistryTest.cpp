@@ -1,4 +1,7 @@
-#include "FormsFixture.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tests/windows/forms/FormsFixture.h"
 
 namespace torvella::forms {
 namespace {

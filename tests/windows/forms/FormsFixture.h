@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,12 +14,12 @@
 #include <utility>
 #include <vector>
 
-#include "Font.h"
-#include "FontStandIns.h"
-#include "Form.h"
-#include "ManualClock.h"
-#include "Runtime.h"
-#include "Stage.h"
+#include "forms/Font.h"
+#include "forms/FontStandIns.h"
+#include "forms/Form.h"
+#include "forms/ManualClock.h"
+#include "forms/Runtime.h"
+#include "forms/Stage.h"
 
 namespace torvella::forms {
 

@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include "FormsFixture.h"
-#include "Image.h"
+#include "forms/Image.h"
+#include "tests/windows/forms/FormsFixture.h"
 
 namespace torvella::forms {
 namespace {

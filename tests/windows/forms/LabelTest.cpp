@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <QFontMetricsF>
 #include <algorithm>
 
-#include "FormsFixture.h"
-#include "Label.h"
-#include "Shape.h"
+#include "forms/Label.h"
+#include "forms/Shape.h"
+#include "tests/windows/forms/FormsFixture.h"
 
 namespace torvella::forms {
 namespace {

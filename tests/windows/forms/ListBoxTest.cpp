@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <QFontMetricsF>
 
-#include "FormsFixture.h"
-#include "ListBox.h"
+#include "forms/ListBox.h"
+#include "tests/windows/forms/FormsFixture.h"
 
 namespace torvella::forms {
 namespace {

@@ -1,8 +1,11 @@
-#include "FormsFixture.h"
-#include "Frame.h"
-#include "Image.h"
-#include "Label.h"
-#include "Shape.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/Frame.h"
+#include "forms/Image.h"
+#include "forms/Label.h"
+#include "forms/Shape.h"
+#include "tests/windows/forms/FormsFixture.h"
 
 namespace torvella::forms {
 namespace {

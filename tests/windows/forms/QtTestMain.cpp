@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
-#include "FontStandIns.h"
+#include "forms/FontStandIns.h"
 
 // Listing the tests (as test discovery does at build time) needs no display; running them
 // needs the application and the game's font stand-ins.

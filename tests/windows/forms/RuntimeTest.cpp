@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <stdexcept>
 
-#include "FormsFixture.h"
-#include "Label.h"
-#include "Timer.h"
+#include "forms/Label.h"
+#include "forms/Timer.h"
+#include "tests/windows/forms/FormsFixture.h"
 
 namespace torvella::forms {
 namespace {

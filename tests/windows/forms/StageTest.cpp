@@ -1,10 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <QColor>
 #include <QImage>
 
-#include "Colour.h"
-#include "FormsFixture.h"
-#include "Label.h"
-#include "Shape.h"
+#include "forms/Colour.h"
+#include "forms/Label.h"
+#include "forms/Shape.h"
+#include "tests/windows/forms/FormsFixture.h"
 
 namespace torvella::forms {
 namespace {

@@ -1,5 +1,8 @@
-#include "FormsFixture.h"
-#include "Timer.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/Timer.h"
+#include "tests/windows/forms/FormsFixture.h"
 
 namespace torvella::forms {
 namespace {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QImage>
@@ -12,14 +15,14 @@ class Random;
 
 // One subject of the game's art. Each picture draws itself at its own pixel size; its
 // random stream is seeded from its file name so the subjects never disturb one another.
-class Picture {
+class Artwork {
   public:
-    Picture(QString fileName, QSize size);
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-    Picture(Picture&&) = delete;
-    Picture& operator=(Picture&&) = delete;
-    virtual ~Picture() = default;
+    Artwork(QString fileName, QSize size);
+    Artwork(const Artwork&) = delete;
+    Artwork& operator=(const Artwork&) = delete;
+    Artwork(Artwork&&) = delete;
+    Artwork& operator=(Artwork&&) = delete;
+    virtual ~Artwork() = default;
 
     const QString& fileName() const { return fileName_; }
     QSize size() const { return size_; }

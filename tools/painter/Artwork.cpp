@@ -1,15 +1,18 @@
-#include "Picture.h"
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "painter/Artwork.h"
 
 #include <QPainter>
 
-#include "Grain.h"
-#include "Random.h"
+#include "painter/Grain.h"
+#include "painter/Random.h"
 
 namespace torvella::painter {
 
-Picture::Picture(QString fileName, QSize size) : fileName_(std::move(fileName)), size_(size) {}
+Artwork::Artwork(QString fileName, QSize size) : fileName_(std::move(fileName)), size_(size) {}
 
-QImage Picture::render() const {
+QImage Artwork::render() const {
     QImage image(size_, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     Random random = Random::forName(fileName_.toStdString());
