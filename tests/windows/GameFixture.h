@@ -110,8 +110,9 @@ class GameFixture : public ::testing::Test {
         forms::ListBox& list = ConstructionWindow().ListBuild;
         const QRectF box = list.RectInForm();
         const double lineHeight = QFontMetricsF(GameFonts::Caption().InTwips()).height();
-        Click(ConstructionWindow(), QPointF(box.left() + 400, box.top() + forms::Twips::kPerPixel +
-                                                                  lineHeight * (line + 0.5)));
+        const double firstLine = box.top() + forms::Twips::kPerPixel;  // below the border
+        Click(ConstructionWindow(),
+              QPointF(box.left() + 400, firstLine + lineHeight * (line + 0.5)));
     }
     void SetStocks(const std::array<const char*, 4>& stocks) {
         runtime.Dispatch([&] {
