@@ -4,10 +4,10 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "forms/FontStandIns.h"
 #include "forms/QtClock.h"
 #include "forms/Runtime.h"
 #include "windows/ClockSeededRandom.h"
+#include "windows/FontStandIns.h"
 #include "windows/Game.h"
 
 namespace {
@@ -25,7 +25,8 @@ void EndProgram(int status) {
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TORVELLA II"));
-    torvella::forms::FontStandIns::Install();
+    QApplication::setApplicationDisplayName(QStringLiteral("TORVELLA II"));
+    torvella::FontStandIns::Install();
 
     torvella::forms::QtClock clock;
     torvella::forms::Runtime runtime(clock, EndProgram);
