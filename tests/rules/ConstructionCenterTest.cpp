@@ -37,8 +37,8 @@ TEST_F(ConstructionTest, LoadsIdleWithTheFourLinesAndNothingSelected) {
     EXPECT_TRUE(construction.ImgBuild.IsEmpty());
     EXPECT_EQ(construction.EtiInfo, "");
     EXPECT_TRUE(construction.EtiBuildEnabled);
-    EXPECT_FALSE(construction.Shape1Visible || construction.SCurrentVisible);
-    EXPECT_EQ(construction.SCurrentWidth, 15.0F);
+    EXPECT_FALSE(construction.Progress.Shape1Visible || construction.Progress.SCurrentVisible);
+    EXPECT_EQ(construction.Progress.SCurrentWidth, 15.0F);
     EXPECT_FALSE(construction.MinBuildEnabled);
     EXPECT_EQ(construction.BuildSpeed, 0);
 }
@@ -140,11 +140,11 @@ TEST_F(ConstructionTest, OrderPaysRemovesTheLineAndStartsTheConstruction) {
     EXPECT_EQ(construction.ListBuild.ListIndex, -1);
     EXPECT_EQ(construction.ImgBuild.Handle(), 11U);
     EXPECT_EQ(construction.EtiInfo, "BARRACK\rUSED TO CREATE WAR FISHES");
-    EXPECT_TRUE(construction.Shape1Visible && construction.SCurrentVisible);
+    EXPECT_TRUE(construction.Progress.Shape1Visible && construction.Progress.SCurrentVisible);
     EXPECT_FALSE(construction.EtiBuildEnabled || construction.ListBuild.Enabled);
     EXPECT_TRUE(construction.MinBuildEnabled);
     EXPECT_EQ(construction.BuildSpeed, 15);
-    EXPECT_EQ(construction.SCurrentWidth, 15.0F);
+    EXPECT_EQ(construction.Progress.SCurrentWidth, 15.0F);
 }
 
 struct DurationCase {
@@ -160,19 +160,11 @@ TEST_P(ConstructionDuration, CompletesOnItsLastTickWithoutPassingTheTrack) {
     Select(GetParam().line);
     construction.EtiBuild_Click();
     const float speed = construction.BuildSpeed;
-    float widest = 0;
-    int ticks = 0;
-    while (construction.MinBuildEnabled) {
-        construction.MinBuild_Timer();
-        ++ticks;
-        if (construction.SCurrentVisible) {
-            widest = construction.SCurrentWidth;
-        }
-    }
-    EXPECT_EQ(ticks, GetParam().ticks);
-    EXPECT_EQ(widest, 5595.0F - speed);
-    EXPECT_EQ(construction.SCurrentWidth, 15.0F);
-    EXPECT_FALSE(construction.Shape1Visible || construction.SCurrentVisible);
+    const JobRun run = BuildTicksUntilDone();
+    EXPECT_EQ(run.ticks, GetParam().ticks);
+    EXPECT_EQ(run.widestFill, ConstructionCenter::kTrackWidth - speed);
+    EXPECT_EQ(construction.Progress.SCurrentWidth, 15.0F);
+    EXPECT_FALSE(construction.Progress.Shape1Visible || construction.Progress.SCurrentVisible);
     EXPECT_TRUE(construction.EtiBuildEnabled && construction.ListBuild.Enabled);
     EXPECT_EQ(construction.ListBuild.ListIndex, -1);
     EXPECT_FALSE(construction.ImgBuild.IsEmpty()) << "completion leaves the picture alone";
@@ -194,7 +186,7 @@ TEST_F(ConstructionTest, ActivationDuringAConstructionClearsTheSelectionOnly) {
     EXPECT_EQ(construction.EtiInfo, "");
     EXPECT_TRUE(construction.MinBuildEnabled);
     EXPECT_FALSE(construction.EtiBuildEnabled || construction.ListBuild.Enabled);
-    EXPECT_EQ(construction.SCurrentWidth, 30.0F);
+    EXPECT_EQ(construction.Progress.SCurrentWidth, 30.0F);
 }
 
 TEST_F(ConstructionTest, ActivationKeepsThePriceOnDisplay) {

@@ -23,8 +23,8 @@ TEST_F(ResourceTest, LoadsEmptyWithNothingChosenAndTheOrderAvailable) {
     EXPECT_EQ(resource.RessSel, 0);
     EXPECT_FALSE(resource.MinAnemonEnabled);
     EXPECT_TRUE(resource.EtiAnemonEnabled && resource.ImgAnemonEnabled);
-    EXPECT_FALSE(resource.Shape1Visible || resource.SCurrentVisible);
-    EXPECT_EQ(resource.SCurrentWidth, 15.0F);
+    EXPECT_FALSE(resource.Progress.Shape1Visible || resource.Progress.SCurrentVisible);
+    EXPECT_EQ(resource.Progress.SCurrentWidth, 15.0F);
 }
 
 struct ChoiceCase {
@@ -117,26 +117,19 @@ TEST_F(ResourceTest, OrderRunsFor107TicksAndRaisesTheChosenIncome) {
     resource.ImgAnemon_Click();
     EXPECT_EQ(resource.RessSel, kCoral);
     EXPECT_EQ(resource.MatchIndex(), 4);
-    EXPECT_TRUE(resource.Shape1Visible && resource.SCurrentVisible);
+    EXPECT_TRUE(resource.Progress.Shape1Visible && resource.Progress.SCurrentVisible);
     EXPECT_FALSE(resource.EtiAnemonEnabled || resource.ImgAnemonEnabled);
 
-    float widest = 0;
-    int ticks = 0;
-    while (resource.MinAnemonEnabled) {
-        resource.MinAnemon_Timer();
-        ++ticks;
-        if (resource.SCurrentVisible) {
-            widest = resource.SCurrentWidth;
-        }
-        if (ticks == 106) {
+    const JobRun run = OrderTicksUntilDone([this](int tick) {
+        if (tick == 106) {
             EXPECT_EQ(Incomes(), (Texts{"50", "50", "50", "25"}));
         }
-    }
-    EXPECT_EQ(ticks, 107);
-    EXPECT_EQ(widest, 3195.0F);
+    });
+    EXPECT_EQ(run.ticks, 107);
+    EXPECT_EQ(run.widestFill, 3195.0F);
     EXPECT_EQ(Incomes(), (Texts{"50", "50", "75", "25"}));
-    EXPECT_EQ(resource.SCurrentWidth, 15.0F);
-    EXPECT_FALSE(resource.Shape1Visible || resource.SCurrentVisible);
+    EXPECT_EQ(resource.Progress.SCurrentWidth, 15.0F);
+    EXPECT_FALSE(resource.Progress.Shape1Visible || resource.Progress.SCurrentVisible);
     EXPECT_TRUE(resource.EtiAnemonEnabled && resource.ImgAnemonEnabled);
     EXPECT_TRUE(resource.ImgRess.IsEmpty());
     EXPECT_EQ(resource.EtiInfo, "");
@@ -183,7 +176,7 @@ TEST_F(ResourceTest, ASelectionOutsideTheFourResourcesIsARunTimeError) {
     resource.Label1_Click(0);
     resource.ImgAnemon_Click();
     resource.RessSel = 4;
-    resource.SCurrentWidth = 3190.0F;
+    resource.Progress.SCurrentWidth = 3190.0F;
     EXPECT_THROW(resource.MinAnemon_Timer(), RuntimeError);
 }
 

@@ -154,7 +154,7 @@ TEST_F(BarTest, StartsWithTheStocksAndTheCostPanelHidden) {
     EXPECT_EQ(BarWindow().EtiRess[4]->Text(), "EXIT");
     EXPECT_FALSE(BarWindow().FCost.Visible());
     EXPECT_TRUE(BarWindow().MinRess.Enabled());
-    EXPECT_EQ(BarWindow().MinRess.Interval(), 30000);
+    EXPECT_EQ(BarWindow().MinRess.Interval(), Ledger::kIncomeTickMs);
 }
 
 class BarEnd : public BarTest, public ::testing::WithParamInterface<int> {};

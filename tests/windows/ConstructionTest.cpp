@@ -19,7 +19,7 @@ class ConstructionWindowTest : public GameFixture {
         }
         return texts;
     }
-    void BuildTicks(int ticks) { Advance(kJobTick * ticks); }
+    void BuildTicks(int ticks) { Advance(kBuildTick * ticks); }
 };
 
 TEST_F(ConstructionWindowTest, FirstShowingHasTheFourLinesAndNothingElseSelected) {

@@ -14,7 +14,7 @@ class RessourceWindowTest : public GameFixture {
   protected:
     RessourceWindowTest() { OpenRessource(); }
 
-    void OrderTicks(int ticks) { Advance(kJobTick * ticks); }
+    void OrderTicks(int ticks) { Advance(kOrderTick * ticks); }
     QPointF BareSurface() const { return {7000, 8500}; }
 };
 
