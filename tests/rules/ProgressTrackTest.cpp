@@ -6,14 +6,19 @@
 #include <cmath>
 #include <limits>
 
+#include "rules/ConstructionCenter.h"
 #include "rules/ProgressTrack.h"
+#include "rules/ResourceCenter.h"
 #include "rules/RuntimeError.h"
 
 namespace torvella {
 namespace {
 
+constexpr float kConstruction = ConstructionCenter::kTrackWidth;
+constexpr float kOrder = ResourceCenter::kTrackWidth;
+
 TEST(ProgressTrackTest, ShowsGrowsAndHidesAgainAtTheStartWidth) {
-    ProgressTrack progress(5595.0F);
+    ProgressTrack progress(kConstruction);
     EXPECT_FALSE(progress.Shape1Visible || progress.SCurrentVisible);
     EXPECT_EQ(progress.SCurrentWidth, ProgressTrack::kStartWidth);
 
@@ -50,17 +55,17 @@ TEST_P(ProgressTrackEdge, IsFullFromTheTrackWidthOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Widths, ProgressTrackEdge,
-    ::testing::Values(EdgeCase{5595.0F, 5580.0F, 15.0F, true},
-                      EdgeCase{5595.0F, 5579.0F, 15.0F, false},
-                      EdgeCase{5595.0F, std::nextafter(5595.0F, 0.0F), 0.0F, false},
-                      EdgeCase{5595.0F, 5590.0F, 5.0F, true},
-                      EdgeCase{3200.0F, 3195.0F, 30.0F, true},
-                      EdgeCase{3200.0F, 3165.0F, 30.0F, false},
-                      EdgeCase{3200.0F, std::nextafter(3200.0F, 0.0F), 0.0F, false},
-                      EdgeCase{3200.0F, 3199.5F, 0.5F, true}));
+    ::testing::Values(EdgeCase{kConstruction, kConstruction - 15.0F, 15.0F, true},
+                      EdgeCase{kConstruction, kConstruction - 16.0F, 15.0F, false},
+                      EdgeCase{kConstruction, std::nextafter(kConstruction, 0.0F), 0.0F, false},
+                      EdgeCase{kConstruction, kConstruction - 5.0F, 5.0F, true},
+                      EdgeCase{kOrder, kOrder - 5.0F, 30.0F, true},
+                      EdgeCase{kOrder, kOrder - 35.0F, 30.0F, false},
+                      EdgeCase{kOrder, std::nextafter(kOrder, 0.0F), 0.0F, false},
+                      EdgeCase{kOrder, kOrder - 0.5F, 0.5F, true}));
 
 TEST(ProgressTrackTest, AFillGrowingPastTheLargestFloatIsARunTimeError) {
-    ProgressTrack progress(5595.0F);
+    ProgressTrack progress(kConstruction);
     progress.SCurrentWidth = std::numeric_limits<float>::max();
     try {
         progress.Grow(std::numeric_limits<float>::max());
