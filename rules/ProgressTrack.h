@@ -7,7 +7,8 @@ namespace torvella {
 
 // The progress bar of a timed job, held as the two shapes that show it: the track Shape1 of
 // a fixed width and the fill SCurrent that grows across it. The fill is single precision and
-// is compared unrounded, so a track completes on exactly the tick the game's growth lands.
+// is compared unrounded, so a job completes on the very tick its fill reaches the track's
+// width and never a tick later.
 class ProgressTrack {
   public:
     static constexpr float kStartWidth = 15.0F;
@@ -16,6 +17,7 @@ class ProgressTrack {
 
     // Shows the track with the fill where the last job left it: at the start width.
     void Show();
+    // A fill that is no longer a finite number is a run-time error, not a silent full track.
     void Grow(float growth);
     bool Full() const { return SCurrentWidth >= shape1Width_; }
     // Hides the track and sets the fill back to the start width for the next job.
