@@ -3,7 +3,9 @@
 
 // The windows load these pictures by name and lay them out at their pixel sizes; a missing,
 // misnamed, unreadable, resized or duplicated picture shows up in the game as a hole or a
-// wrong picture, so each is checked here straight from the compiled-in resource.
+// wrong picture, so each is checked here straight from the compiled-in resource. The same
+// goes for the application icon, which a desktop shows on any background: it must be there at
+// every size it promises and see-through around its rounded tile, or it shows as a square.
 
 #include <gtest/gtest.h>
 
@@ -127,5 +129,30 @@ TEST(PictureSetTest, NoTwoPicturesShowTheSameImage) {
         }
     }
 }
+
+std::string iconTestName(const testing::TestParamInfo<int>& info) {
+    return "px" + std::to_string(info.param);
+}
+
+class AppIconTest : public testing::TestWithParam<int> {};
+
+TEST_P(AppIconTest, IsAPngOfItsExactSizeSeeThroughAroundTheTile) {
+    const int size = GetParam();
+    const QString path =
+        QStringLiteral(":/assets/icons/hicolor/%1x%1/apps/org.torvella.TorvellaII.png").arg(size);
+    QImageReader reader(path);
+    ASSERT_TRUE(reader.canRead()) << path.toStdString() << ": "
+                                  << reader.errorString().toStdString();
+    EXPECT_EQ(reader.format(), QByteArray("png"));
+    const QImage icon = reader.read();
+    ASSERT_FALSE(icon.isNull()) << reader.errorString().toStdString();
+    EXPECT_EQ(icon.size(), QSize(size, size));
+    ASSERT_TRUE(icon.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << "the corner outside the tile";
+    EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255) << "the middle of the tile";
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySize, AppIconTest,
+                         testing::Values(16, 22, 24, 32, 48, 64, 128, 256, 512), iconTestName);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 
 namespace torvella::painter {
 
@@ -17,12 +18,18 @@ constexpr int kGap = 20;
 constexpr int kCaption = 40;
 constexpr int kTitle = 40;
 constexpr int kMinimumCell = 200;
+constexpr int kLightPanelLargest = 64;
+const QColor kLightPanel(226, 230, 234);
+const QColor kLightPanelText(30, 36, 44);
 
 }  // namespace
 
-QImage ContactSheet::compose(const std::vector<SheetEntry>& entries) {
+QImage ContactSheet::compose(const std::vector<SheetEntry>& entries,
+                             const std::vector<QImage>& icons) {
     QSize sheetSize;
     const std::vector<Placement> placements = place(entries, sheetSize);
+    const int iconsTop = sheetSize.height() - kMargin + kGap;
+    sheetSize.rheight() += kGap - kMargin + kTitle + iconRowHeight(icons) + kMargin;
     QImage sheet(sheetSize, QImage::Format_RGB32);
     sheet.fill(QColor(14, 20, 30));
     QPainter painter(&sheet);
@@ -43,7 +50,60 @@ QImage ContactSheet::compose(const std::vector<SheetEntry>& entries) {
                              .arg(image.width())
                              .arg(image.height()));
     }
+    drawIcons(painter, icons, iconsTop);
     return sheet;
+}
+
+int ContactSheet::iconRowHeight(const std::vector<QImage>& icons) {
+    int tallest = 0;
+    for (const QImage& icon : icons) {
+        tallest = std::max(tallest, icon.height());
+    }
+    return tallest + kCaption;
+}
+
+void ContactSheet::drawIcons(QPainter& painter, const std::vector<QImage>& icons, int top) {
+    painter.setFont(QFont(QStringLiteral("Open Sans"), 16, QFont::Bold));
+    painter.drawText(QRect(kMargin, top, kSheetWidth, kTitle), Qt::AlignVCenter,
+                     QStringLiteral("application icon"));
+    painter.setFont(QFont(QStringLiteral("Open Sans"), 10));
+    const int baseline = top + kTitle + iconRowHeight(icons) - kCaption;
+    const int panelLeft = drawIconRow(painter, icons, QPoint(kMargin, baseline), INT_MAX);
+    const int panelTop = baseline - kLightPanelLargest - kGap;
+    const int panelWidth = kGap + iconRowWidth(icons, kLightPanelLargest);
+    painter.fillRect(QRect(panelLeft, panelTop, panelWidth, baseline + kCaption - panelTop),
+                     kLightPanel);
+    painter.setPen(kLightPanelText);
+    drawIconRow(painter, icons, QPoint(panelLeft + kGap, baseline), kLightPanelLargest);
+}
+
+int ContactSheet::iconCellWidth(const QImage& icon) {
+    return std::max(icon.width(), 2 * kGap);
+}
+
+int ContactSheet::iconRowWidth(const std::vector<QImage>& icons, int largest) {
+    int width = 0;
+    for (const QImage& icon : icons) {
+        if (icon.width() <= largest) {
+            width += iconCellWidth(icon) + kGap;
+        }
+    }
+    return width;
+}
+
+int ContactSheet::drawIconRow(QPainter& painter, const std::vector<QImage>& icons,
+                              QPoint bottomLeft, int largest) {
+    int x = bottomLeft.x();
+    for (const QImage& icon : icons) {
+        if (icon.width() > largest) {
+            continue;
+        }
+        painter.drawImage(QPoint(x, bottomLeft.y() - icon.height()), icon);
+        painter.drawText(QRect(x, bottomLeft.y() + 2, iconCellWidth(icon), kCaption),
+                         Qt::AlignLeft | Qt::AlignTop, QString::number(icon.width()));
+        x += iconCellWidth(icon) + kGap;
+    }
+    return x;
 }
 
 std::vector<ContactSheet::Placement> ContactSheet::place(const std::vector<SheetEntry>& entries,

@@ -7,6 +7,8 @@
 #include <QString>
 #include <vector>
 
+class QPainter;
+
 namespace torvella::painter {
 
 // One rendered picture and the file name it ships under.
@@ -15,10 +17,12 @@ struct SheetEntry {
     QImage image;
 };
 
-// Lays the whole set out at full size with names and sizes, so one look reviews every picture.
+// Lays the whole set out at full size with names and sizes, so one look reviews every picture,
+// then the application icon at each of its sizes, the small ones once more on a light panel
+// because a desktop may show them on either.
 class ContactSheet {
   public:
-    static QImage compose(const std::vector<SheetEntry>& entries);
+    static QImage compose(const std::vector<SheetEntry>& entries, const std::vector<QImage>& icons);
 
   private:
     struct Placement {
@@ -26,6 +30,14 @@ class ContactSheet {
         QPoint topLeft;
     };
     static std::vector<Placement> place(const std::vector<SheetEntry>& entries, QSize& sheetSize);
+    static int iconRowHeight(const std::vector<QImage>& icons);
+    static void drawIcons(QPainter& painter, const std::vector<QImage>& icons, int top);
+    // Draws the icons no larger than `largest` side by side, captioned, standing on the
+    // bottom-left point; returns where the row ends.
+    static int drawIconRow(QPainter& painter, const std::vector<QImage>& icons, QPoint bottomLeft,
+                           int largest);
+    static int iconRowWidth(const std::vector<QImage>& icons, int largest);
+    static int iconCellWidth(const QImage& icon);
 };
 
 }  // namespace torvella::painter

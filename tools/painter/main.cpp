@@ -6,11 +6,13 @@
 // Run by hand when the art changes; the output is committed.
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QTextStream>
 #include <vector>
 
+#include "painter/AppIcon.h"
 #include "painter/ContactSheet.h"
 #include "painter/Gallery.h"
 
@@ -26,6 +28,23 @@ bool writeImage(const QImage& image, const QString& path, const QByteArray& form
     }
     QTextStream(stderr) << "cannot write " << path << ": " << writer.errorString() << '\n';
     return false;
+}
+
+bool writeIcons(const QDir& assets, std::vector<QImage>& icons) {
+    for (const int size : torvella::painter::AppIcon::kSizes) {
+        QImage icon = torvella::painter::AppIcon::Render(size);
+        const QString path = assets.filePath(torvella::painter::AppIcon::FileName(size));
+        const QString folder = QFileInfo(path).path();
+        if (!QDir().mkpath(folder)) {
+            QTextStream(stderr) << "cannot create " << folder << '\n';
+            return false;
+        }
+        if (!writeImage(icon, path, "png", -1)) {
+            return false;
+        }
+        icons.push_back(std::move(icon));
+    }
+    return true;
 }
 
 }  // namespace
@@ -53,8 +72,12 @@ int main(int argc, char* argv[]) {
         }
         rendered.push_back({picture->fileName(), std::move(image)});
     }
+    std::vector<QImage> icons;
+    if (!writeIcons(assets, icons)) {
+        return 1;
+    }
     if (arguments.size() == 3) {
-        const QImage sheet = torvella::painter::ContactSheet::compose(rendered);
+        const QImage sheet = torvella::painter::ContactSheet::compose(rendered, icons);
         if (!writeImage(sheet, arguments.at(2), "png", -1)) {
             return 1;
         }
