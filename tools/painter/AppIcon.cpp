@@ -66,7 +66,7 @@ constexpr std::array<std::string_view, 16> kSixteen = {
     "pPPpPpPPPPPpPpPP",  //
 };
 
-QColor SixteenColour(char key) {
+QColor sixteenColour(char key) {
     switch (key) {
         case 'K':
             return kOutline;
@@ -79,7 +79,7 @@ QColor SixteenColour(char key) {
         case 'P':
             return kTentacle;
         case 'p':
-            return Palette::shade(kTentacle, 0.3);
+            return Palette::Shade(kTentacle, 0.3);
         case 'T':
             return kTentacleTip;
         default:
@@ -87,10 +87,10 @@ QColor SixteenColour(char key) {
     }
 }
 
-void PaintSixteen(QPainter& painter) {
+void paintSixteen(QPainter& painter) {
     for (int y = 0; y < static_cast<int>(kSixteen.size()); ++y) {
         for (int x = 0; x < static_cast<int>(kSixteen[y].size()); ++x) {
-            const QColor colour = SixteenColour(kSixteen[y][x]);
+            const QColor colour = sixteenColour(kSixteen[y][x]);
             if (colour.alpha() > 0) {
                 painter.fillRect(QRect(x, y, 1, 1), colour);
             }
@@ -98,24 +98,24 @@ void PaintSixteen(QPainter& painter) {
     }
 }
 
-QPainterPath Tile(const QRectF& area) {
+QPainterPath tileShape(const QRectF& area) {
     QPainterPath tile;
     tile.addRoundedRect(area, area.width() * 0.22, area.height() * 0.22);
     return tile;
 }
 
-void FillWater(QPainter& painter, const QRectF& area) {
-    const WaterTones tones = Palette::openWater();
+void fillWater(QPainter& painter, const QRectF& area) {
+    const WaterTones tones = Palette::OpenWater();
     QLinearGradient depth(area.topLeft(), area.bottomLeft());
     depth.setColorAt(0.0, tones.surface);
     depth.setColorAt(0.55, tones.middle);
-    depth.setColorAt(1.0, Palette::mix(tones.middle, tones.deep, 0.6));
+    depth.setColorAt(1.0, Palette::Mix(tones.middle, tones.deep, 0.6));
     painter.fillRect(area, depth);
 }
 
 // An outlined shape: the dark outline is the shape itself, the colour the shape shrunk by one
 // outline width, so the outline stays a whole pixel wide at every size.
-void OutlinedEllipse(QPainter& painter, const QRectF& box, double outline, const QColor& fill) {
+void outlinedEllipse(QPainter& painter, const QRectF& box, double outline, const QColor& fill) {
     painter.setBrush(kOutline);
     painter.drawEllipse(box);
     painter.setBrush(fill);
@@ -124,7 +124,7 @@ void OutlinedEllipse(QPainter& painter, const QRectF& box, double outline, const
 
 // A few stalks with round pink tips and water between them read as tentacles; packed closer
 // they merge into a band.
-void SimpleAnemone(QPainter& painter, const PixelGrid& grid) {
+void simpleAnemone(QPainter& painter, const PixelGrid& grid) {
     struct Stalk {
         double baseX;
         double tipX;
@@ -148,7 +148,7 @@ void SimpleAnemone(QPainter& painter, const PixelGrid& grid) {
     }
 }
 
-void SimpleFish(QPainter& painter, const PixelGrid& grid) {
+void simpleFish(QPainter& painter, const PixelGrid& grid) {
     const double outline = grid.Outline();
     QPainterPath tail;
     tail.moveTo(grid.Edge(10), grid.Edge(12));
@@ -161,7 +161,7 @@ void SimpleFish(QPainter& painter, const PixelGrid& grid) {
     painter.drawPath(tail);
     painter.setPen(Qt::NoPen);
     const QRectF body = grid.Box(6, 5, 31, 23);
-    OutlinedEllipse(painter, body, outline, kOrange);
+    outlinedEllipse(painter, body, outline, kOrange);
     QPainterPath inside;
     inside.addEllipse(body.adjusted(outline, outline, -outline, -outline));
     painter.save();
@@ -174,7 +174,7 @@ void SimpleFish(QPainter& painter, const PixelGrid& grid) {
     painter.drawEllipse(grid.Box(24, 10, 27, 13));
 }
 
-void LightShafts(QPainter& painter) {
+void paintLightShafts(QPainter& painter) {
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Plus);
     for (const double foot : {40.0, 210.0, 380.0}) {
@@ -185,27 +185,27 @@ void LightShafts(QPainter& painter) {
         shaft.lineTo(foot - 40, 420);
         shaft.closeSubpath();
         QLinearGradient fade(0, 0, 0, 420);
-        fade.setColorAt(0.0, Palette::alpha(Palette::lightShaft(), 0.22));
-        fade.setColorAt(1.0, Palette::alpha(Palette::lightShaft(), 0.0));
+        fade.setColorAt(0.0, Palette::Alpha(Palette::LightShaft(), 0.22));
+        fade.setColorAt(1.0, Palette::Alpha(Palette::LightShaft(), 0.0));
         painter.fillPath(shaft, fade);
     }
     painter.restore();
 }
 
-void Bubbles(QPainter& painter) {
-    painter.setPen(QPen(Palette::alpha(Palette::particle(), 0.85), 5));
-    painter.setBrush(Palette::alpha(Palette::particle(), 0.18));
+void paintBubbles(QPainter& painter) {
+    painter.setPen(QPen(Palette::Alpha(Palette::Particle(), 0.85), 5));
+    painter.setBrush(Palette::Alpha(Palette::Particle(), 0.18));
     painter.drawEllipse(QPointF(420, 150), 16, 16);
     painter.drawEllipse(QPointF(440, 96), 11, 11);
     painter.drawEllipse(QPointF(428, 56), 7, 7);
     painter.setPen(Qt::NoPen);
 }
 
-void Rim(QPainter& painter, const QPainterPath& tile) {
+void paintRim(QPainter& painter, const QPainterPath& tile) {
     QLinearGradient rim(0, 0, 0, 512);
-    rim.setColorAt(0.0, Palette::alpha(Palette::lightShaft(), 0.7));
-    rim.setColorAt(0.5, Palette::alpha(Palette::lightShaft(), 0.1));
-    rim.setColorAt(1.0, Palette::alpha(Palette::shadow(), 0.6));
+    rim.setColorAt(0.0, Palette::Alpha(Palette::LightShaft(), 0.7));
+    rim.setColorAt(0.5, Palette::Alpha(Palette::LightShaft(), 0.1));
+    rim.setColorAt(1.0, Palette::Alpha(Palette::Shadow(), 0.6));
     painter.strokePath(tile, QPen(QBrush(rim), 10));
 }
 
@@ -232,44 +232,44 @@ QImage AppIcon::Render(int size) {
 
 void AppIcon::PaintSimple(QPainter& painter, int size) {
     const QRectF area(0, 0, size, size);
-    painter.setClipPath(Tile(area));
-    FillWater(painter, area);
+    painter.setClipPath(tileShape(area));
+    fillWater(painter, area);
     if (size == static_cast<int>(kSixteen.size())) {
-        PaintSixteen(painter);
+        paintSixteen(painter);
         return;
     }
     const PixelGrid grid(size);
-    SimpleAnemone(painter, grid);
-    SimpleFish(painter, grid);
+    simpleAnemone(painter, grid);
+    simpleFish(painter, grid);
 }
 
 // Drawn on a 512 grid whatever the size, from a random stream of its own, so every large size
 // shows the same tentacles in the same places.
 void AppIcon::PaintRich(QPainter& painter, int size) {
     painter.scale(size / 512.0, size / 512.0);
-    const QPainterPath tile = Tile(QRectF(12, 12, 488, 488));
+    const QPainterPath tile = tileShape(QRectF(12, 12, 488, 488));
     painter.setClipPath(tile);
-    FillWater(painter, QRectF(0, 0, 512, 512));
-    LightShafts(painter);
-    Random random = Random::forName("org.torvella.TorvellaII");
+    fillWater(painter, QRectF(0, 0, 512, 512));
+    paintLightShafts(painter);
+    Random random = Random::ForName("org.torvella.TorvellaII");
     Anemone anemone(painter, random);
     const QColor purple(186, 92, 220);
     const QColor stem(216, 184, 146);
-    const WaterTones tones = Palette::openWater();
+    const WaterTones tones = Palette::OpenWater();
     anemone.Bed(
         QRectF(-20, 300, 552, 80), 36, 110,
-        {Palette::mix(stem, tones.middle, 0.5), Palette::mix(purple, tones.middle, 0.4), 0.25});
+        {Palette::Mix(stem, tones.middle, 0.5), Palette::Mix(purple, tones.middle, 0.4), 0.25});
     QLinearGradient column(0, 340, 0, 512);
-    column.setColorAt(0.0, Palette::alpha(QColor(60, 40, 34), 0.0));
-    column.setColorAt(0.6, Palette::alpha(QColor(60, 40, 34), 0.85));
+    column.setColorAt(0.0, Palette::Alpha(QColor(60, 40, 34), 0.0));
+    column.setColorAt(0.6, Palette::Alpha(QColor(60, 40, 34), 0.85));
     column.setColorAt(1.0, QColor(30, 20, 20));
     painter.fillRect(QRectF(0, 340, 512, 172), column);
-    anemone.Bed(QRectF(-20, 350, 552, 90), 40, 130, {Palette::shade(stem, 0.15), purple, 0.3});
-    FishPainter(painter).paint(ClownfishPicture::Look(), {QPointF(262, 228), 340, -8, false});
-    anemone.Bed(QRectF(-20, 440, 552, 80), 18, 150, {stem, Palette::light(purple, 0.1), 0.35});
-    Bubbles(painter);
+    anemone.Bed(QRectF(-20, 350, 552, 90), 40, 130, {Palette::Shade(stem, 0.15), purple, 0.3});
+    FishPainter(painter).Paint(ClownfishPicture::Look(), {QPointF(262, 228), 340, -8, false});
+    anemone.Bed(QRectF(-20, 440, 552, 80), 18, 150, {stem, Palette::Light(purple, 0.1), 0.35});
+    paintBubbles(painter);
     painter.setClipping(false);
-    Rim(painter, tile);
+    paintRim(painter, tile);
 }
 
 }  // namespace torvella::painter

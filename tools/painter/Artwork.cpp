@@ -12,16 +12,16 @@ namespace torvella::painter {
 
 Artwork::Artwork(QString fileName, QSize size) : fileName_(std::move(fileName)), size_(size) {}
 
-QImage Artwork::render() const {
+QImage Artwork::Render() const {
     QImage image(size_, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
-    Random random = Random::forName(fileName_.toStdString());
+    Random random = Random::ForName(fileName_.toStdString());
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    paint(painter, random);
+    Paint(painter, random);
     painter.end();
     image = image.convertToFormat(QImage::Format_RGB32);
-    Grain::apply(image, random, 3);
+    Grain::Apply(image, random, 3);
     return image;
 }
 

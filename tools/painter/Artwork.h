@@ -24,12 +24,12 @@ class Artwork {
     Artwork& operator=(Artwork&&) = delete;
     virtual ~Artwork() = default;
 
-    const QString& fileName() const { return fileName_; }
-    QSize size() const { return size_; }
-    QImage render() const;
+    const QString& FileName() const { return fileName_; }
+    QSize Size() const { return size_; }
+    QImage Render() const;
 
   protected:
-    virtual void paint(QPainter& painter, Random& random) const = 0;
+    virtual void Paint(QPainter& painter, Random& random) const = 0;
 
   private:
     QString fileName_;

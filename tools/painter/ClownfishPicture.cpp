@@ -29,35 +29,35 @@ FishLook ClownfishPicture::Look() {
 ClownfishPicture::ClownfishPicture()
     : Artwork(QStringLiteral("ressource-anemon.jpg"), QSize(640, 427)) {}
 
-void ClownfishPicture::paint(QPainter& painter, Random& random) const {
-    Scene scene(painter, random, size());
-    const WaterTones tones = Palette::openWater();
-    scene.water(tones, 0.45);
-    scene.lightRays(0.45, 9, 0.2);
+void ClownfishPicture::Paint(QPainter& painter, Random& random) const {
+    Scene scene(painter, random, Size());
+    const WaterTones tones = Palette::OpenWater();
+    scene.Water(tones, 0.45);
+    scene.LightRays(0.45, 9, 0.2);
     const QColor purple(186, 92, 220);
     const QColor stem(216, 184, 146);
-    scene.softLayer(5, 1.0, [&](QPainter& layer) {
+    scene.SoftLayer(5, 1.0, [&](QPainter& layer) {
         Anemone(layer, random)
-            .Bed(QRectF(-20, scene.height() * 0.25, scene.width() + 40, 120), 140, 70,
-                 {Palette::mix(stem, tones.middle, 0.5), Palette::mix(purple, tones.middle, 0.4),
+            .Bed(QRectF(-20, scene.Height() * 0.25, scene.Width() + 40, 120), 140, 70,
+                 {Palette::Mix(stem, tones.middle, 0.5), Palette::Mix(purple, tones.middle, 0.4),
                   0.25});
     });
-    QLinearGradient column(0, scene.height() * 0.45, 0, scene.height());
-    column.setColorAt(0.0, Palette::alpha(QColor(70, 50, 40), 0.0));
-    column.setColorAt(0.5, Palette::alpha(QColor(60, 40, 34), 0.8));
+    QLinearGradient column(0, scene.Height() * 0.45, 0, scene.Height());
+    column.setColorAt(0.0, Palette::Alpha(QColor(70, 50, 40), 0.0));
+    column.setColorAt(0.5, Palette::Alpha(QColor(60, 40, 34), 0.8));
     column.setColorAt(1.0, QColor(30, 20, 20));
-    painter.fillRect(QRectF(0, scene.height() * 0.45, scene.width(), scene.height() * 0.55),
+    painter.fillRect(QRectF(0, scene.Height() * 0.45, scene.Width(), scene.Height() * 0.55),
                      column);
     Anemone anemone(painter, random);
-    anemone.Bed(QRectF(-20, scene.height() * 0.4, scene.width() + 40, 200), 150, 95,
-                {Palette::shade(stem, 0.15), purple, 0.3});
+    anemone.Bed(QRectF(-20, scene.Height() * 0.4, scene.Width() + 40, 200), 150, 95,
+                {Palette::Shade(stem, 0.15), purple, 0.3});
     FishPainter fish(painter);
-    fish.paint(Look(), {QPointF(scene.width() * 0.46, scene.height() * 0.36), 220, -5, false});
-    anemone.Bed(QRectF(-20, scene.height() * 0.66, scene.width() + 40, 180), 60, 120,
-                {stem, Palette::light(purple, 0.1), 0.35});
-    scene.particles(90, 0.6);
-    scene.bubbleColumn(QPointF(scene.width() * 0.8, scene.height() * 0.5), scene.height() * 0.5, 3);
-    scene.vignette(0.6);
+    fish.Paint(Look(), {QPointF(scene.Width() * 0.46, scene.Height() * 0.36), 220, -5, false});
+    anemone.Bed(QRectF(-20, scene.Height() * 0.66, scene.Width() + 40, 180), 60, 120,
+                {stem, Palette::Light(purple, 0.1), 0.35});
+    scene.Particles(90, 0.6);
+    scene.BubbleColumn(QPointF(scene.Width() * 0.8, scene.Height() * 0.5), scene.Height() * 0.5, 3);
+    scene.Vignette(0.6);
 }
 
 }  // namespace torvella::painter

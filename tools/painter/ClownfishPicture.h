@@ -17,7 +17,7 @@ class ClownfishPicture : public Artwork {
     static FishLook Look();
 
   protected:
-    void paint(QPainter& painter, Random& random) const override;
+    void Paint(QPainter& painter, Random& random) const override;
 };
 
 }  // namespace torvella::painter

@@ -24,12 +24,12 @@ const QColor kLightPanelText(30, 36, 44);
 
 }  // namespace
 
-QImage ContactSheet::compose(const std::vector<SheetEntry>& entries,
+QImage ContactSheet::Compose(const std::vector<SheetEntry>& entries,
                              const std::vector<QImage>& icons) {
     QSize sheetSize;
-    const std::vector<Placement> placements = place(entries, sheetSize);
+    const std::vector<Placement> placements = Place(entries, sheetSize);
     const int iconsTop = sheetSize.height() - kMargin + kGap;
-    sheetSize.rheight() += kGap - kMargin + kTitle + iconRowHeight(icons) + kMargin;
+    sheetSize.rheight() += kGap - kMargin + kTitle + IconRowHeight(icons) + kMargin;
     QImage sheet(sheetSize, QImage::Format_RGB32);
     sheet.fill(QColor(14, 20, 30));
     QPainter painter(&sheet);
@@ -50,11 +50,11 @@ QImage ContactSheet::compose(const std::vector<SheetEntry>& entries,
                              .arg(image.width())
                              .arg(image.height()));
     }
-    drawIcons(painter, icons, iconsTop);
+    DrawIcons(painter, icons, iconsTop);
     return sheet;
 }
 
-int ContactSheet::iconRowHeight(const std::vector<QImage>& icons) {
+int ContactSheet::IconRowHeight(const std::vector<QImage>& icons) {
     int tallest = 0;
     for (const QImage& icon : icons) {
         tallest = std::max(tallest, icon.height());
@@ -62,36 +62,36 @@ int ContactSheet::iconRowHeight(const std::vector<QImage>& icons) {
     return tallest + kCaption;
 }
 
-void ContactSheet::drawIcons(QPainter& painter, const std::vector<QImage>& icons, int top) {
+void ContactSheet::DrawIcons(QPainter& painter, const std::vector<QImage>& icons, int top) {
     painter.setFont(QFont(QStringLiteral("Open Sans"), 16, QFont::Bold));
     painter.drawText(QRect(kMargin, top, kSheetWidth, kTitle), Qt::AlignVCenter,
                      QStringLiteral("application icon"));
     painter.setFont(QFont(QStringLiteral("Open Sans"), 10));
-    const int baseline = top + kTitle + iconRowHeight(icons) - kCaption;
-    const int panelLeft = drawIconRow(painter, icons, QPoint(kMargin, baseline), INT_MAX);
+    const int baseline = top + kTitle + IconRowHeight(icons) - kCaption;
+    const int panelLeft = DrawIconRow(painter, icons, QPoint(kMargin, baseline), INT_MAX);
     const int panelTop = baseline - kLightPanelLargest - kGap;
-    const int panelWidth = kGap + iconRowWidth(icons, kLightPanelLargest);
+    const int panelWidth = kGap + IconRowWidth(icons, kLightPanelLargest);
     painter.fillRect(QRect(panelLeft, panelTop, panelWidth, baseline + kCaption - panelTop),
                      kLightPanel);
     painter.setPen(kLightPanelText);
-    drawIconRow(painter, icons, QPoint(panelLeft + kGap, baseline), kLightPanelLargest);
+    DrawIconRow(painter, icons, QPoint(panelLeft + kGap, baseline), kLightPanelLargest);
 }
 
-int ContactSheet::iconCellWidth(const QImage& icon) {
+int ContactSheet::IconCellWidth(const QImage& icon) {
     return std::max(icon.width(), 2 * kGap);
 }
 
-int ContactSheet::iconRowWidth(const std::vector<QImage>& icons, int largest) {
+int ContactSheet::IconRowWidth(const std::vector<QImage>& icons, int largest) {
     int width = 0;
     for (const QImage& icon : icons) {
         if (icon.width() <= largest) {
-            width += iconCellWidth(icon) + kGap;
+            width += IconCellWidth(icon) + kGap;
         }
     }
     return width;
 }
 
-int ContactSheet::drawIconRow(QPainter& painter, const std::vector<QImage>& icons,
+int ContactSheet::DrawIconRow(QPainter& painter, const std::vector<QImage>& icons,
                               QPoint bottomLeft, int largest) {
     int x = bottomLeft.x();
     for (const QImage& icon : icons) {
@@ -99,14 +99,14 @@ int ContactSheet::drawIconRow(QPainter& painter, const std::vector<QImage>& icon
             continue;
         }
         painter.drawImage(QPoint(x, bottomLeft.y() - icon.height()), icon);
-        painter.drawText(QRect(x, bottomLeft.y() + 2, iconCellWidth(icon), kCaption),
+        painter.drawText(QRect(x, bottomLeft.y() + 2, IconCellWidth(icon), kCaption),
                          Qt::AlignLeft | Qt::AlignTop, QString::number(icon.width()));
-        x += iconCellWidth(icon) + kGap;
+        x += IconCellWidth(icon) + kGap;
     }
     return x;
 }
 
-std::vector<ContactSheet::Placement> ContactSheet::place(const std::vector<SheetEntry>& entries,
+std::vector<ContactSheet::Placement> ContactSheet::Place(const std::vector<SheetEntry>& entries,
                                                          QSize& sheetSize) {
     std::vector<Placement> placements;
     int x = kMargin;

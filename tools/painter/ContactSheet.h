@@ -22,22 +22,22 @@ struct SheetEntry {
 // because a desktop may show them on either.
 class ContactSheet {
   public:
-    static QImage compose(const std::vector<SheetEntry>& entries, const std::vector<QImage>& icons);
+    static QImage Compose(const std::vector<SheetEntry>& entries, const std::vector<QImage>& icons);
 
   private:
     struct Placement {
         const SheetEntry* entry = nullptr;
         QPoint topLeft;
     };
-    static std::vector<Placement> place(const std::vector<SheetEntry>& entries, QSize& sheetSize);
-    static int iconRowHeight(const std::vector<QImage>& icons);
-    static void drawIcons(QPainter& painter, const std::vector<QImage>& icons, int top);
+    static std::vector<Placement> Place(const std::vector<SheetEntry>& entries, QSize& sheetSize);
+    static int IconRowHeight(const std::vector<QImage>& icons);
+    static void DrawIcons(QPainter& painter, const std::vector<QImage>& icons, int top);
     // Draws the icons no larger than `largest` side by side, captioned, standing on the
     // bottom-left point; returns where the row ends.
-    static int drawIconRow(QPainter& painter, const std::vector<QImage>& icons, QPoint bottomLeft,
+    static int DrawIconRow(QPainter& painter, const std::vector<QImage>& icons, QPoint bottomLeft,
                            int largest);
-    static int iconRowWidth(const std::vector<QImage>& icons, int largest);
-    static int iconCellWidth(const QImage& icon);
+    static int IconRowWidth(const std::vector<QImage>& icons, int largest);
+    static int IconCellWidth(const QImage& icon);
 };
 
 }  // namespace torvella::painter

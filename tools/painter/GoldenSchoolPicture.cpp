@@ -27,32 +27,32 @@ FishLook sweeper() {
 GoldenSchoolPicture::GoldenSchoolPicture()
     : Artwork(QStringLiteral("ressource-ress-1.jpg"), QSize(815, 522)) {}
 
-void GoldenSchoolPicture::paint(QPainter& painter, Random& random) const {
-    Scene scene(painter, random, size());
-    const WaterTones tones = Palette::openWater();
-    const double width = scene.width();
-    const double height = scene.height();
-    scene.water(tones, 0.6);
-    scene.lightRays(0.6, 16, 0.22);
-    scene.softLayer(3, 1.0, [&](QPainter& layer) {
+void GoldenSchoolPicture::Paint(QPainter& painter, Random& random) const {
+    Scene scene(painter, random, Size());
+    const WaterTones tones = Palette::OpenWater();
+    const double width = scene.Width();
+    const double height = scene.Height();
+    scene.Water(tones, 0.6);
+    scene.LightRays(0.6, 16, 0.22);
+    scene.SoftLayer(3, 1.0, [&](QPainter& layer) {
         FishPainter far(layer);
-        far.school(
+        far.School(
             sweeper(),
             {QPointF(width * 1.05, height * 0.25), QPointF(width * 0.5, height * 0.05),
              QPointF(-width * 0.05, height * 0.3), height * 0.35, 260, 18, tones.middle, 0.8},
             random);
     });
     FishPainter fish(painter);
-    fish.school(sweeper(),
+    fish.School(sweeper(),
                 {QPointF(width * 1.05, height * 0.8), QPointF(width * 0.45, height * 0.75),
                  QPointF(-width * 0.05, height * 0.3), height * 0.6, 760, 32, tones.middle, 0.5},
                 random);
-    scene.softLayer(4, 1.0, [&](QPainter& layer) {
+    scene.SoftLayer(4, 1.0, [&](QPainter& layer) {
         FishPainter near(layer);
-        near.paint(sweeper(), {QPointF(width * 0.9, height * 0.9), 86, -12, true});
+        near.Paint(sweeper(), {QPointF(width * 0.9, height * 0.9), 86, -12, true});
     });
-    scene.particles(220, 0.7);
-    scene.vignette(0.55);
+    scene.Particles(220, 0.7);
+    scene.Vignette(0.55);
 }
 
 }  // namespace torvella::painter

@@ -65,19 +65,19 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     std::vector<torvella::painter::SheetEntry> rendered;
-    for (const auto& picture : torvella::painter::Gallery::pictures()) {
-        QImage image = picture->render();
-        if (!writeImage(image, assets.filePath(picture->fileName()), "jpeg", kJpegQuality)) {
+    for (const auto& picture : torvella::painter::Gallery::Pictures()) {
+        QImage image = picture->Render();
+        if (!writeImage(image, assets.filePath(picture->FileName()), "jpeg", kJpegQuality)) {
             return 1;
         }
-        rendered.push_back({picture->fileName(), std::move(image)});
+        rendered.push_back({picture->FileName(), std::move(image)});
     }
     std::vector<QImage> icons;
     if (!writeIcons(assets, icons)) {
         return 1;
     }
     if (arguments.size() == 3) {
-        const QImage sheet = torvella::painter::ContactSheet::compose(rendered, icons);
+        const QImage sheet = torvella::painter::ContactSheet::Compose(rendered, icons);
         if (!writeImage(sheet, arguments.at(2), "png", -1)) {
             return 1;
         }
