@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include "painter/Backdrop.h"
 #include "painter/FishPainter.h"
 #include "painter/Random.h"
 #include "painter/Reef.h"
@@ -15,6 +16,11 @@
 namespace torvella::painter {
 
 namespace {
+
+const BackdropSettings kBackdrop{
+    Palette::OpenWater(), Sunlight{0.3, 11, 0.22}, 0.45,
+    FarLayer{
+        4, 0.8, {FarBeam{{0.88, 0.75}, {0.8, 0.02}, 12}, FarBeam{{0.7, 0.22}, {1.0, 0.26}, 7}}}};
 
 // A dark angelfish with one bright yellow blotch on its flank and long trailing fins.
 FishLook angelfish() {
@@ -41,17 +47,9 @@ AngelfishWreckPicture::AngelfishWreckPicture()
 
 void AngelfishWreckPicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());
-    const WaterTones tones = Palette::OpenWater();
     const double width = scene.Width();
     const double height = scene.Height();
-    scene.Water(tones, 0.3);
-    scene.LightRays(0.3, 11, 0.22);
-    scene.SoftLayer(4, 0.8, [&](QPainter& layer) {
-        Wreck far(layer, random, scene.NoiseField());
-        far.Beam(QPointF(width * 0.88, height * 0.75), QPointF(width * 0.8, height * 0.02), 12);
-        far.Beam(QPointF(width * 0.7, height * 0.22), QPointF(width * 1.0, height * 0.26), 7);
-    });
-    scene.Haze(tones, 0.45);
+    Backdrop(scene, kBackdrop).Paint();
     Reef reef(painter, random, scene.NoiseField());
     Wreck wreck(painter, random, scene.NoiseField());
     const QLineF deck(QPointF(-20, height * 0.56), QPointF(width * 0.8, height * 0.4));

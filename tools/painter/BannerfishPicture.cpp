@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include "painter/Backdrop.h"
 #include "painter/FishPainter.h"
 #include "painter/Random.h"
 #include "painter/Reef.h"
@@ -13,6 +14,10 @@
 namespace torvella::painter {
 
 namespace {
+
+const BackdropSettings kBackdrop{Palette::OpenWater(), Sunlight{0.4, 9, 0.24}, 0.45,
+                                 FarLayer{4, 1.0, {}, FarBank{{0.7, 0.1}, 24, 40}},
+                                 ReefGround{{0.86, 0.14}, QColor(104, 94, 104), 12, 0.3, 26}};
 
 // White disc-shaped body crossed by two broad black bands, yellow fins and a long white pennant.
 FishLook bannerfish() {
@@ -43,20 +48,10 @@ BannerfishPicture::BannerfishPicture()
 
 void BannerfishPicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());
-    const WaterTones tones = Palette::OpenWater();
     const double width = scene.Width();
     const double height = scene.Height();
-    scene.Water(tones, 0.4);
-    scene.LightRays(0.4, 9, 0.24);
-    scene.SoftLayer(4, 1.0, [&](QPainter& layer) {
-        Reef far(layer, random, scene.NoiseField());
-        far.Bank(QRectF(0, height * 0.7, width, height * 0.1), 24, 40);
-    });
-    scene.Haze(tones, 0.45);
+    Backdrop(scene, kBackdrop).Paint();
     Reef reef(painter, random, scene.NoiseField());
-    const QPainterPath ground =
-        reef.Ground(QRectF(0, height * 0.86, width, height * 0.14), QColor(104, 94, 104), 12);
-    scene.Caustics(ground, 0.3, 26);
     const QColor pink(252, 104, 172);
     const Tube tubes[] = {{0.2, 0.3, 30, -0.1},
                           {0.8, 0.26, 28, 0.12},

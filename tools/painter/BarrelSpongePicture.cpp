@@ -10,6 +10,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "painter/Backdrop.h"
 #include "painter/Random.h"
 #include "painter/Reef.h"
 #include "painter/Scene.h"
@@ -18,6 +19,10 @@
 namespace torvella::painter {
 
 namespace {
+
+const BackdropSettings kBackdrop{Palette::OpenWater(), Sunlight{0.5, 9, 0.24}, 0.4,
+                                 FarLayer{4, 1.0, {}, FarBank{{0.6, 0.1}, 20, 40}},
+                                 ReefGround{{0.74, 0.26}, QColor(104, 94, 102), 24, 0.25, 24}};
 
 constexpr double kMouthDepth = 0.2;
 
@@ -147,23 +152,13 @@ void BarrelSpongePicture::PaintMouth(Scene& scene, const Barrel& barrel) {
 
 void BarrelSpongePicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());
-    const WaterTones tones = Palette::OpenWater();
     const double width = scene.Width();
     const double height = scene.Height();
-    scene.Water(tones, 0.5);
-    scene.LightRays(0.5, 9, 0.24);
-    scene.SoftLayer(4, 1.0, [&](QPainter& layer) {
-        Reef far(layer, random, scene.NoiseField());
-        far.Bank(QRectF(0, height * 0.6, width, height * 0.1), 20, 40);
-    });
-    scene.Haze(tones, 0.4);
+    Backdrop(scene, kBackdrop).Paint();
     Reef reef(painter, random, scene.NoiseField());
-    const QPainterPath ground =
-        reef.Ground(QRectF(0, height * 0.74, width, height * 0.26), QColor(104, 94, 102), 24);
-    scene.Caustics(ground, 0.25, 24);
     const QColor orange(255, 128, 24);
     PaintBarrel(scene, {QPointF(width * 0.8, height * 0.8), height * 0.3, width * 0.4,
-                        Palette::Mix(orange, tones.middle, 0.3)});
+                        Palette::Mix(orange, kBackdrop.tones.middle, 0.3)});
     PaintBarrel(scene, {QPointF(width * 0.4, height * 0.97), height * 0.52, width * 0.74, orange});
     reef.Bank(QRectF(0, height * 0.93, width, height * 0.07), 10, 46);
     scene.Particles(80, 0.7);

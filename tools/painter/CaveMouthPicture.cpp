@@ -11,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include "painter/Backdrop.h"
 #include "painter/Random.h"
 #include "painter/Reef.h"
 #include "painter/Scene.h"
@@ -19,6 +20,10 @@
 namespace torvella::painter {
 
 namespace {
+
+const BackdropSettings kBackdrop{Palette::OpenWater(), Sunlight{0.5, 12, 0.3}, 0.35,
+                                 FarLayer{4, 0.8, {}, FarBank{{0.5, 0.08, 0.2, 0.6}, 18, 36}},
+                                 ReefGround{{0.8, 0.2}, QColor(56, 54, 66), 20, 0.2, 26}};
 
 // Looking out of the cave: the mouth is the bright hole in the dark rock.
 QPainterPath mouthOutline(const Scene& scene, Random& random) {
@@ -107,27 +112,19 @@ CaveMouthPicture::CaveMouthPicture()
 
 void CaveMouthPicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());
-    const WaterTones tones = Palette::OpenWater();
     const double width = scene.Width();
     const double height = scene.Height();
-    scene.Water(tones, 0.5);
-    scene.LightRays(0.5, 12, 0.3);
-    scene.SoftLayer(4, 0.8, [&](QPainter& layer) {
-        Reef far(layer, random, scene.NoiseField());
-        far.Bank(QRectF(width * 0.2, height * 0.5, width * 0.6, height * 0.08), 18, 36);
-    });
-    scene.Haze(tones, 0.35);
+    const Backdrop backdrop(scene, kBackdrop);
+    backdrop.PaintWater();
     const QPainterPath mouth = mouthOutline(scene, random);
     QPainterPath rock;
     rock.addRect(scene.Bounds().adjusted(-10, -10, 10, 10));
     rock = rock.subtracted(mouth);
     paintRock(scene, rock, mouth);
     paintShafts(scene);
-    Reef reef(painter, random, scene.NoiseField());
-    const QPainterPath floor =
-        reef.Ground(QRectF(0, height * 0.8, width, height * 0.2), QColor(56, 54, 66), 20);
+    backdrop.PaintGround();
     paintPool(scene, QPointF(width * 0.5, height * 0.86), width * 0.3);
-    scene.Caustics(floor, 0.2, 26);
+    Reef reef(painter, random, scene.NoiseField());
     const QColor corals[] = {QColor(240, 110, 170), QColor(196, 104, 236), QColor(250, 140, 80),
                              QColor(236, 80, 120)};
     const int count = 14;

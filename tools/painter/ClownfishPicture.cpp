@@ -7,10 +7,17 @@
 #include <QPainter>
 
 #include "painter/Anemone.h"
+#include "painter/Backdrop.h"
 #include "painter/FishPainter.h"
 #include "painter/Scene.h"
 
 namespace torvella::painter {
+
+namespace {
+
+const BackdropSettings kBackdrop{Palette::OpenWater(), Sunlight{0.45, 9, 0.2}};
+
+}  // namespace
 
 FishLook ClownfishPicture::Look() {
     const QColor white(250, 250, 248);
@@ -31,16 +38,14 @@ ClownfishPicture::ClownfishPicture()
 
 void ClownfishPicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());
-    const WaterTones tones = Palette::OpenWater();
-    scene.Water(tones, 0.45);
-    scene.LightRays(0.45, 9, 0.2);
+    Backdrop(scene, kBackdrop).Paint();
     const QColor purple(186, 92, 220);
     const QColor stem(216, 184, 146);
     scene.SoftLayer(5, 1.0, [&](QPainter& layer) {
         Anemone(layer, random)
             .Bed(QRectF(-20, scene.Height() * 0.25, scene.Width() + 40, 120), 140, 70,
-                 {Palette::Mix(stem, tones.middle, 0.5), Palette::Mix(purple, tones.middle, 0.4),
-                  0.25});
+                 {Palette::Mix(stem, kBackdrop.tones.middle, 0.5),
+                  Palette::Mix(purple, kBackdrop.tones.middle, 0.4), 0.25});
     });
     QLinearGradient column(0, scene.Height() * 0.45, 0, scene.Height());
     column.setColorAt(0.0, Palette::Alpha(QColor(70, 50, 40), 0.0));

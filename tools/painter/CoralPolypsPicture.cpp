@@ -12,6 +12,7 @@
 #include <numbers>
 #include <vector>
 
+#include "painter/Backdrop.h"
 #include "painter/Random.h"
 #include "painter/Reef.h"
 #include "painter/Ribbon.h"
@@ -21,6 +22,8 @@
 namespace torvella::painter {
 
 namespace {
+
+const BackdropSettings kBackdrop{Palette::DarkWater(), Sunlight{0.3, 7, 0.14}};
 
 const QColor kCup(252, 124, 24);
 const QColor kTentacle(255, 152, 40);
@@ -191,8 +194,7 @@ CoralPolypsPicture::CoralPolypsPicture()
 
 void CoralPolypsPicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());
-    scene.Water(Palette::DarkWater(), 0.3);
-    scene.LightRays(0.3, 7, 0.14);
+    Backdrop(scene, kBackdrop).Paint();
     Reef reef(painter, random, scene.NoiseField());
     const QPainterPath mass = spongeMass(scene, random);
     paintSponge(scene, reef, mass);

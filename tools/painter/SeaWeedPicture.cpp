@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "painter/Backdrop.h"
 #include "painter/Random.h"
 #include "painter/Ribbon.h"
 #include "painter/Scene.h"
@@ -18,6 +19,8 @@
 namespace torvella::painter {
 
 namespace {
+
+const BackdropSettings kBackdrop{Palette::DarkWater(), Sunlight{0.35, 8, 0.12}};
 
 // The colours of one plant: its shaded base, its lit tips and how far it sits in the haze.
 struct WeedTone {
@@ -109,10 +112,8 @@ SeaWeedPicture::SeaWeedPicture()
 
 void SeaWeedPicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());
-    const WaterTones tones = Palette::DarkWater();
     const double height = scene.Height();
-    scene.Water(tones, 0.35);
-    scene.LightRays(0.35, 8, 0.12);
+    Backdrop(scene, kBackdrop).Paint();
     const WeedTone far{QColor(8, 40, 34), QColor(30, 90, 70), 0.2};
     scene.SoftLayer(6, 0.9, [&](QPainter& layer) {
         for (int index = 0; index < 5; ++index) {

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include "painter/Backdrop.h"
 #include "painter/FishPainter.h"
 #include "painter/Random.h"
 #include "painter/Reef.h"
@@ -12,24 +13,21 @@
 
 namespace torvella::painter {
 
+namespace {
+
+const BackdropSettings kBackdrop{Palette::OpenWater(), Sunlight{0.4, 12, 0.22}, 0.3,
+                                 FarLayer{6, 1.0, {}, FarBank{{0.6, 0.12}, 26, 80}},
+                                 ReefGround{{0.7, 0.3}, QColor(110, 96, 100), 60, 0.45, 30}};
+
+}  // namespace
+
 StripedSchoolPicture::StripedSchoolPicture()
     : Artwork(QStringLiteral("overview-ress-center.jpg"), QSize(640, 480)) {}
 
 void StripedSchoolPicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());
-    const WaterTones tones = Palette::OpenWater();
-    scene.Water(tones, 0.4);
-    scene.LightRays(0.4, 12, 0.22);
-    scene.SoftLayer(6, 1.0, [&](QPainter& layer) {
-        Reef far(layer, random, scene.NoiseField());
-        far.Bank(QRectF(0, scene.Height() * 0.6, scene.Width(), scene.Height() * 0.12), 26, 80);
-    });
-    scene.Haze(tones, 0.3);
+    Backdrop(scene, kBackdrop).Paint();
     Reef reef(painter, random, scene.NoiseField());
-    const QPainterPath ground =
-        reef.Ground(QRectF(0, scene.Height() * 0.7, scene.Width(), scene.Height() * 0.3),
-                    QColor(110, 96, 100), 60);
-    scene.Caustics(ground, 0.45, 30);
     reef.Bank(QRectF(0, scene.Height() * 0.76, scene.Width(), scene.Height() * 0.22), 46, 100);
     const QColor yellow(255, 212, 30);
     FishLook striped{QColor(60, 100, 150), QColor(236, 242, 246), QColor(250, 206, 50, 220)};
@@ -43,7 +41,7 @@ void StripedSchoolPicture::Paint(QPainter& painter, Random& random) const {
                     scene.Height() * 0.26,
                     46,
                     64,
-                    tones.middle,
+                    kBackdrop.tones.middle,
                     0.6};
     fish.School(striped, plan, random);
     scene.Particles(160, 0.8);

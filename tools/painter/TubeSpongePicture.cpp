@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include "painter/Backdrop.h"
 #include "painter/FishPainter.h"
 #include "painter/Random.h"
 #include "painter/Reef.h"
@@ -13,6 +14,10 @@
 namespace torvella::painter {
 
 namespace {
+
+const BackdropSettings kBackdrop{Palette::OpenWater(), Sunlight{0.55, 10, 0.24}, 0.45,
+                                 FarLayer{4, 1.0, {}, FarBank{{0.66, 0.1}, 26, 40}},
+                                 ReefGround{{0.84, 0.16}, QColor(104, 94, 104), 14, 0.5, 26}};
 
 struct Tube {
     double x = 0.0;
@@ -36,22 +41,12 @@ TubeSpongePicture::TubeSpongePicture()
 
 void TubeSpongePicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());
-    const WaterTones tones = Palette::OpenWater();
     const double width = scene.Width();
     const double height = scene.Height();
-    scene.Water(tones, 0.55);
-    scene.LightRays(0.55, 10, 0.24);
-    scene.SoftLayer(4, 1.0, [&](QPainter& layer) {
-        Reef far(layer, random, scene.NoiseField());
-        far.Bank(QRectF(0, height * 0.66, width, height * 0.1), 26, 40);
-    });
-    scene.Haze(tones, 0.45);
+    Backdrop(scene, kBackdrop).Paint();
     Reef reef(painter, random, scene.NoiseField());
-    const QPainterPath ground =
-        reef.Ground(QRectF(0, height * 0.84, width, height * 0.16), QColor(104, 94, 104), 14);
-    scene.Caustics(ground, 0.5, 26);
     const QColor pink(252, 104, 172);
-    const QColor farPink = Palette::Mix(pink, tones.middle, 0.45);
+    const QColor farPink = Palette::Mix(pink, kBackdrop.tones.middle, 0.45);
     const Tube back[] = {{0.12, 0.3, 22, -0.06}, {0.86, 0.26, 20, 0.08}, {0.7, 0.36, 24, 0.04}};
     for (const Tube& tube : back) {
         reef.TubeSponge(QPointF(tube.x * width, height * 0.88), tube.height * height, tube.width,

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include "painter/Backdrop.h"
 #include "painter/FishPainter.h"
 #include "painter/Random.h"
 #include "painter/Reef.h"
@@ -15,6 +16,13 @@
 namespace torvella::painter {
 
 namespace {
+
+// The far spar reaches in from ten pixels beyond the left edge of the 265-pixel-wide picture.
+const BackdropSettings kBackdrop{
+    Palette::OpenWater(), Sunlight{0.45, 9, 0.24}, 0.4,
+    FarLayer{4,
+             0.7,
+             {FarBeam{{0.15, 0.9}, {0.05, 0.3}, 8}, FarBeam{{-10.0 / 265, 0.42}, {0.3, 0.4}, 5}}}};
 
 // Fusiliers: small blue fish with a yellow stripe running into a yellow tail.
 FishLook fusilier() {
@@ -42,19 +50,11 @@ WreckSchoolPicture::WreckSchoolPicture()
 
 void WreckSchoolPicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());
-    const WaterTones tones = Palette::OpenWater();
     const double width = scene.Width();
     const double height = scene.Height();
-    scene.Water(tones, 0.45);
-    scene.LightRays(0.45, 9, 0.24);
-    scene.SoftLayer(4, 0.7, [&](QPainter& layer) {
-        Wreck far(layer, random, scene.NoiseField());
-        far.Beam(QPointF(width * 0.15, height * 0.9), QPointF(width * 0.05, height * 0.3), 8);
-        far.Beam(QPointF(-10, height * 0.42), QPointF(width * 0.3, height * 0.4), 5);
-    });
-    scene.Haze(tones, 0.4);
+    Backdrop(scene, kBackdrop).Paint();
     FishPainter fish(painter);
-    fish.School(fusilier(), schoolAround(scene, 50, tones.middle), random);
+    fish.School(fusilier(), schoolAround(scene, 50, kBackdrop.tones.middle), random);
     Reef reef(painter, random, scene.NoiseField());
     Wreck wreck(painter, random, scene.NoiseField());
     const QPointF foot(width * 0.64, height * 1.02);
@@ -83,7 +83,7 @@ void WreckSchoolPicture::Paint(QPainter& painter, Random& random) const {
     reef.Encrust(plating, 30, 14);
     scene.Caustics(plating, 0.2, 24);
     wreck.Overgrow(reef, deck, 18, 50);
-    fish.School(fusilier(), schoolAround(scene, 40, tones.middle), random);
+    fish.School(fusilier(), schoolAround(scene, 40, kBackdrop.tones.middle), random);
     scene.Particles(90, 0.7);
     scene.BubbleColumn(QPointF(width * 0.2, height * 0.8), height * 0.5, 3);
     scene.Vignette(0.55);
