@@ -3,8 +3,9 @@
 
 // The windows load these pictures by name and lay them out at their pixel sizes; a missing,
 // misnamed, unreadable, resized or duplicated picture shows up in the game as a hole or a
-// wrong picture, so each is checked here straight from the compiled-in resource. The same
-// goes for the application icon, which a desktop shows on any background: it must be there at
+// wrong picture, so each is checked here straight from the compiled-in resource. Each also
+// comes at twice its size for high-density screens, and that copy must be the same picture. The
+// same goes for the application icon, which a desktop shows on any background: it must be there at
 // every size it promises and see-through around its rounded tile, or it shows as a square.
 
 #include <gtest/gtest.h>
@@ -46,8 +47,16 @@ const std::vector<ExpectedPicture>& expectedPictures() {
     return pictures;
 }
 
+// Mean grey-level difference of the thumbnails below which two pictures count as the same.
+constexpr double kSameImage = 6.0;
+
 QString resourcePath(const char* fileName) {
     return QStringLiteral(":/assets/") + QString::fromLatin1(fileName);
+}
+
+QString doubledName(const char* fileName) {
+    QString name = QString::fromLatin1(fileName);
+    return name.insert(name.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
 }
 
 QImage decode(const char* fileName) {
@@ -101,13 +110,28 @@ std::string testNameFor(const testing::TestParamInfo<ExpectedPicture>& info) {
     return name;
 }
 
+TEST_P(PictureTest, ComesAtTwiceItsSizeAsTheSamePicture) {
+    const ExpectedPicture& expected = GetParam();
+    const QString path = QStringLiteral(":/assets/") + doubledName(expected.fileName);
+    QImageReader reader(path);
+    ASSERT_TRUE(reader.canRead()) << path.toStdString() << ": "
+                                  << reader.errorString().toStdString();
+    EXPECT_EQ(reader.format(), QByteArray("jpeg"));
+    const QImage doubled = reader.read();
+    ASSERT_FALSE(doubled.isNull()) << reader.errorString().toStdString();
+    EXPECT_EQ(doubled.size(), expected.size * 2);
+    const QImage single = decode(expected.fileName);
+    ASSERT_FALSE(single.isNull());
+    EXPECT_LT(meanDifference(thumbnail(single), thumbnail(doubled)), kSameImage);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryPicture, PictureTest, testing::ValuesIn(expectedPictures()),
                          testNameFor);
 
 TEST(PictureSetTest, HoldsNoPictureBesideTheExpectedOnes) {
     QStringList expected;
     for (const ExpectedPicture& picture : expectedPictures()) {
-        expected << QString::fromLatin1(picture.fileName);
+        expected << QString::fromLatin1(picture.fileName) << doubledName(picture.fileName);
     }
     expected.sort();
     EXPECT_EQ(QDir(QStringLiteral(":/assets")).entryList(QDir::Files, QDir::Name), expected);
@@ -121,7 +145,6 @@ TEST(PictureSetTest, NoTwoPicturesShowTheSameImage) {
         ASSERT_FALSE(image.isNull()) << picture.fileName;
         thumbnails.push_back(thumbnail(image));
     }
-    constexpr double kSameImage = 6.0;
     for (std::size_t first = 0; first < pictures.size(); ++first) {
         for (std::size_t second = first + 1; second < pictures.size(); ++second) {
             EXPECT_GT(meanDifference(thumbnails[first], thumbnails[second]), kSameImage)

@@ -24,9 +24,10 @@ class Artwork {
     Artwork& operator=(Artwork&&) = delete;
     virtual ~Artwork() = default;
 
-    const QString& FileName() const { return fileName_; }
+    // The file name at a scale: name.jpg at 1, name@2x.jpg at 2.
+    QString FileName(int scale = 1) const;
     QSize Size() const { return size_; }
-    QImage Render() const;
+    QImage Render(int scale = 1) const;
 
   protected:
     virtual void Paint(QPainter& painter, Random& random) const = 0;

@@ -150,14 +150,16 @@ void Scene::Caustics(const QPainterPath& area, double strength, double scale) {
     if (box.isEmpty()) {
         return;
     }
-    QImage glints(box.size(), QImage::Format_ARGB32_Premultiplied);
+    const double ratio = painter_.device()->devicePixelRatio();
+    QImage glints(box.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    glints.setDevicePixelRatio(ratio);
     const QColor shaft = Palette::LightShaft();
-    for (int row = 0; row < box.height(); ++row) {
+    for (int row = 0; row < glints.height(); ++row) {
         auto* line = reinterpret_cast<QRgb*>(glints.scanLine(row));
-        const double y = box.top() + row;
-        const double fade = 1.0 - static_cast<double>(row) / box.height();
-        for (int column = 0; column < box.width(); ++column) {
-            const double x = box.left() + column;
+        const double y = box.top() + row / ratio;
+        const double fade = 1.0 - static_cast<double>(row) / glints.height();
+        for (int column = 0; column < glints.width(); ++column) {
+            const double x = box.left() + column / ratio;
             const double wide = 1.0 - std::abs(2.0 * noise_.At(x / scale, y / (scale * 0.6)) - 1.0);
             const double fine =
                 1.0 -
@@ -189,14 +191,16 @@ void Scene::ContactShadow(const QRectF& ellipse, double strength) {
 }
 
 void Scene::SoftLayer(int blurRadius, double opacity, const std::function<void(QPainter&)>& draw) {
-    QImage layer(size_.toSize(), QImage::Format_ARGB32_Premultiplied);
+    const double ratio = painter_.device()->devicePixelRatio();
+    QImage layer((size_ * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(ratio);
     layer.fill(Qt::transparent);
     {
         QPainter layerPainter(&layer);
         layerPainter.setRenderHint(QPainter::Antialiasing);
         draw(layerPainter);
     }
-    Blur::Apply(layer, blurRadius);
+    Blur::Apply(layer, static_cast<int>(blurRadius * ratio));
     painter_.save();
     painter_.setOpacity(opacity);
     painter_.drawImage(QPointF(0, 0), layer);

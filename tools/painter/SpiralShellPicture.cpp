@@ -68,7 +68,9 @@ void SpiralShellPicture::PaintBackdrop(QPainter& painter) const {
 }
 
 void SpiralShellPicture::PaintShell(QPainter& painter, const Noise& noise) const {
-    QImage shell(Size(), QImage::Format_ARGB32_Premultiplied);
+    const double ratio = painter.device()->devicePixelRatio();
+    QImage shell(Size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    shell.setDevicePixelRatio(ratio);
     for (int row = 0; row < shell.height(); ++row) {
         auto* line = reinterpret_cast<QRgb*>(shell.scanLine(row));
         for (int column = 0; column < shell.width(); ++column) {
@@ -79,8 +81,8 @@ void SpiralShellPicture::PaintShell(QPainter& painter, const Noise& noise) const
             for (int sub = 0; sub < kSupersample * kSupersample; ++sub) {
                 const int subRow = sub / kSupersample;
                 const int subColumn = sub % kSupersample;
-                const QPointF point(column + (subColumn + 0.5) / kSupersample,
-                                    row + (subRow + 0.5) / kSupersample);
+                const QPointF point((column + (subColumn + 0.5) / kSupersample) / ratio,
+                                    (row + (subRow + 0.5) / kSupersample) / ratio);
                 const Sample hit = SampleAt(point, noise);
                 if (hit.inside) {
                     red += hit.colour.redF();

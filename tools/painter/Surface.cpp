@@ -16,17 +16,21 @@ namespace torvella::painter {
 
 void Surface::Fill(QPainter& painter, const QPainterPath& shape, const Noise& noise,
                    const SurfaceStyle& style) {
-    const QRect device(0, 0, painter.device()->width(), painter.device()->height());
+    const double ratio = painter.device()->devicePixelRatio();
+    const QRect device(0, 0, qRound(painter.device()->width() / ratio),
+                       qRound(painter.device()->height() / ratio));
     const QRect box = shape.boundingRect().toAlignedRect().intersected(device);
     if (box.isEmpty()) {
         return;
     }
-    QImage texture(box.size(), QImage::Format_ARGB32_Premultiplied);
-    for (int row = 0; row < box.height(); ++row) {
+    QImage texture(box.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    texture.setDevicePixelRatio(ratio);
+    for (int row = 0; row < texture.height(); ++row) {
         auto* line = reinterpret_cast<QRgb*>(texture.scanLine(row));
-        const double down = static_cast<double>(row) / std::max(1, box.height() - 1);
-        for (int column = 0; column < box.width(); ++column) {
-            line[column] = Texel(noise, style, box.left() + column, box.top() + row, down).rgba();
+        const double down = static_cast<double>(row) / std::max(1, texture.height() - 1);
+        const double y = box.top() + row / ratio;
+        for (int column = 0; column < texture.width(); ++column) {
+            line[column] = Texel(noise, style, box.left() + column / ratio, y, down).rgba();
         }
     }
     KeepInside(texture, shape, box.topLeft());
@@ -40,6 +44,7 @@ void Surface::Fill(QPainter& painter, const QPainterPath& shape, const Noise& no
 // coverage image: everything outside the shape must turn transparent too.
 void Surface::KeepInside(QImage& image, const QPainterPath& shape, QPoint origin) {
     QImage coverage(image.size(), QImage::Format_ARGB32_Premultiplied);
+    coverage.setDevicePixelRatio(image.devicePixelRatio());
     coverage.fill(Qt::transparent);
     QPainter cover(&coverage);
     cover.setRenderHint(QPainter::Antialiasing);

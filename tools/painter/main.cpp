@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Renders the game's pictures into the assets folder and, when asked, the contact sheet:
+// Renders the game's pictures, each also at twice its size as name@2x.jpg for high-density
+// screens, and the application icon into the assets folder and, when asked, the contact sheet:
 //   torvella_painter <assets folder> [contact sheet .png]
 // Run by hand when the art changes; the output is committed.
 
@@ -68,6 +69,10 @@ int main(int argc, char* argv[]) {
     for (const auto& picture : torvella::painter::Gallery::Pictures()) {
         QImage image = picture->Render();
         if (!writeImage(image, assets.filePath(picture->FileName()), "jpeg", kJpegQuality)) {
+            return 1;
+        }
+        const QImage doubled = picture->Render(2);
+        if (!writeImage(doubled, assets.filePath(picture->FileName(2)), "jpeg", kJpegQuality)) {
             return 1;
         }
         rendered.push_back({picture->FileName(), std::move(image)});
