@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <utility>
 
 #include "painter/Reef.h"
 #include "painter/Scene.h"
@@ -12,8 +13,8 @@
 
 namespace torvella::painter {
 
-Backdrop::Backdrop(Scene& scene, const BackdropSettings& settings)
-    : scene_(scene), settings_(settings) {}
+Backdrop::Backdrop(Scene& scene, BackdropSettings settings)
+    : scene_(scene), settings_(std::move(settings)) {}
 
 void Backdrop::Paint() const {
     PaintWater();

@@ -75,7 +75,7 @@ struct BackdropSettings {
 // that pushes it back, and the reef ground with its caustics.
 class Backdrop {
   public:
-    Backdrop(Scene& scene, const BackdropSettings& settings);
+    Backdrop(Scene& scene, BackdropSettings settings);
 
     void Paint() const;
     // The water, its light, the far layer and the haze: what lies behind everything else.
@@ -88,7 +88,7 @@ class Backdrop {
     void PaintFar(const FarLayer& far) const;
 
     Scene& scene_;
-    const BackdropSettings& settings_;
+    BackdropSettings settings_;
 };
 
 }  // namespace torvella::painter
