@@ -64,6 +64,19 @@ QImage decode(const char* fileName) {
     return reader.read();
 }
 
+// Reads a file from the resource and expects it to be of the given format; a missing or
+// unreadable file comes back as a null image, with the reason in the failure.
+QImage readAs(const QString& path, const QByteArray& format) {
+    QImageReader reader(path);
+    EXPECT_TRUE(reader.canRead()) << path.toStdString() << ": "
+                                  << reader.errorString().toStdString();
+    EXPECT_EQ(reader.format(), format) << path.toStdString();
+    const QImage image = reader.read();
+    EXPECT_FALSE(image.isNull()) << path.toStdString() << ": "
+                                 << reader.errorString().toStdString();
+    return image;
+}
+
 // Small grey thumbnails compare pictures of any size: a copy, even a rescaled one, comes out
 // almost the same, while two different subjects differ clearly.
 QImage thumbnail(const QImage& image) {
@@ -100,6 +113,17 @@ TEST_P(PictureTest, IsAJpegOfItsExactSizeInTheResource) {
     EXPECT_EQ(image.size(), expected.size);
 }
 
+TEST_P(PictureTest, ComesAtTwiceItsSizeAsTheSamePicture) {
+    const ExpectedPicture& expected = GetParam();
+    const QImage doubled =
+        readAs(QStringLiteral(":/assets/") + doubledName(expected.fileName), "jpeg");
+    ASSERT_FALSE(doubled.isNull());
+    EXPECT_EQ(doubled.size(), expected.size * 2);
+    const QImage single = decode(expected.fileName);
+    ASSERT_FALSE(single.isNull());
+    EXPECT_LT(meanDifference(thumbnail(single), thumbnail(doubled)), kSameImage);
+}
+
 std::string testNameFor(const testing::TestParamInfo<ExpectedPicture>& info) {
     std::string name = info.param.fileName;
     for (char& character : name) {
@@ -108,21 +132,6 @@ std::string testNameFor(const testing::TestParamInfo<ExpectedPicture>& info) {
         }
     }
     return name;
-}
-
-TEST_P(PictureTest, ComesAtTwiceItsSizeAsTheSamePicture) {
-    const ExpectedPicture& expected = GetParam();
-    const QString path = QStringLiteral(":/assets/") + doubledName(expected.fileName);
-    QImageReader reader(path);
-    ASSERT_TRUE(reader.canRead()) << path.toStdString() << ": "
-                                  << reader.errorString().toStdString();
-    EXPECT_EQ(reader.format(), QByteArray("jpeg"));
-    const QImage doubled = reader.read();
-    ASSERT_FALSE(doubled.isNull()) << reader.errorString().toStdString();
-    EXPECT_EQ(doubled.size(), expected.size * 2);
-    const QImage single = decode(expected.fileName);
-    ASSERT_FALSE(single.isNull());
-    EXPECT_LT(meanDifference(thumbnail(single), thumbnail(doubled)), kSameImage);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPicture, PictureTest, testing::ValuesIn(expectedPictures()),
@@ -163,12 +172,8 @@ TEST_P(AppIconTest, IsAPngOfItsExactSizeSeeThroughAroundTheTile) {
     const int size = GetParam();
     const QString path =
         QStringLiteral(":/assets/icons/hicolor/%1x%1/apps/org.torvella.TorvellaII.png").arg(size);
-    QImageReader reader(path);
-    ASSERT_TRUE(reader.canRead()) << path.toStdString() << ": "
-                                  << reader.errorString().toStdString();
-    EXPECT_EQ(reader.format(), QByteArray("png"));
-    const QImage icon = reader.read();
-    ASSERT_FALSE(icon.isNull()) << reader.errorString().toStdString();
+    const QImage icon = readAs(path, "png");
+    ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.size(), QSize(size, size));
     ASSERT_TRUE(icon.hasAlphaChannel());
     EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << "the corner outside the tile";
