@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the normal and the sanitizer configurations and runs every test in both.
+# Builds the normal and the sanitizer configurations and runs every test in both, checks the
+# normal build's hardening, and runs each fuzz target for a few seconds under libFuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -9,4 +10,6 @@ runtime_dir=$(mktemp -d)
 chmod 700 "$runtime_dir"
 export XDG_RUNTIME_DIR="$runtime_dir"
 cmake --workflow --preset default
+scripts/check-hardening.sh build/default
 cmake --workflow --preset sanitize
+cmake --workflow --preset fuzz

@@ -36,6 +36,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"1e400", std::numeric_limits<double>::max()},
                       ReadCase{"-1e400", -std::numeric_limits<double>::max()},
                       ReadCase{"1e-400", 0}, ReadCase{"0.0000e-400", 0},
+                      // Exponents too long for a 64-bit integer, and ones that overflow it
+                      // when the digits before the point are added.
+                      ReadCase{"1e-99999999999999999999", 0},
+                      ReadCase{"1e99999999999999999999", std::numeric_limits<double>::max()},
+                      ReadCase{"99e9223372036854775807", std::numeric_limits<double>::max()},
+                      ReadCase{"0.01e-9223372036854775808", 0},
                       ReadCase{"9007199254740993", 9007199254740992.0}));
 
 TEST(NumberText, HundredsOfDigitsReadWithoutFailing) {
