@@ -13,14 +13,6 @@ namespace torvella {
 
 namespace {
 
-// Without an application object the parser calls the program "<executable_name>" in its
-// usage line; ours is made only once the options are known to be good.
-QString HelpText(const QCommandLineParser& parser) {
-    const QString name = QCoreApplication::applicationName();
-    QString text = parser.helpText();
-    return QStringLiteral("Usage: %1 [options]\n").arg(name) + text.section(u'\n', 1);
-}
-
 QStringList Arguments(int argc, char* argv[]) {
     QStringList arguments;
     for (int index = 0; index < argc; ++index) {
@@ -29,42 +21,50 @@ QStringList Arguments(int argc, char* argv[]) {
     return arguments;
 }
 
+// Without an application object the parser calls the program "<executable_name>" in its
+// usage line; ours is made only once the options are known to be good.
+QString HelpText(const QCommandLineParser& parser) {
+    return QStringLiteral("Usage: %1 [options]\n").arg(QCoreApplication::applicationName()) +
+           parser.helpText().section(u'\n', 1);
+}
+
+int UsageError(const QString& problem) {
+    const QString name = QCoreApplication::applicationName();
+    QTextStream(stderr) << name << ": " << problem << '\n'
+                        << "Try '" << name << " --help' for the options.\n";
+    return CommandLine::kUsageError;
+}
+
 }  // namespace
 
 std::optional<int> CommandLine::Answer(int argc, char* argv[]) {
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const QString name = QCoreApplication::applicationName();
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("TORVELLA II, an economy and building game under the sea.\n"
                        "Played with the mouse; closing the window ends the game."));
+    // "-platform" reads as one unknown option, not as eight unknown letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Shows this help and quits."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Shows the version and quits."));
-    // "-platform" reads as one unknown option, not as eight unknown letters.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(help);
     parser.addOption(version);
 
     if (!parser.parse(Arguments(argc, argv))) {
-        err << name << ": " << parser.errorText() << '\n'
-            << "Try '" << name << " --help' for the options.\n";
-        return kUsageError;
+        return UsageError(parser.errorText());
     }
     if (!parser.positionalArguments().isEmpty()) {
-        err << name << ": unexpected argument '" << parser.positionalArguments().constFirst()
-            << "'; the game takes options only.\n"
-            << "Try '" << name << " --help' for the options.\n";
-        return kUsageError;
+        return UsageError(QStringLiteral("unexpected argument '%1'; the game takes options only.")
+                              .arg(parser.positionalArguments().constFirst()));
     }
     if (parser.isSet(help)) {
-        out << HelpText(parser);
+        QTextStream(stdout) << HelpText(parser);
         return 0;
     }
     if (parser.isSet(version)) {
-        out << name << ' ' << QCoreApplication::applicationVersion() << '\n';
+        QTextStream(stdout) << QCoreApplication::applicationName() << ' '
+                            << QCoreApplication::applicationVersion() << '\n';
         return 0;
     }
     return std::nullopt;
