@@ -18,7 +18,7 @@ Texts StocksOf(const Ledger& ledger) {
     return {ledger.Stock(0), ledger.Stock(1), ledger.Stock(2), ledger.Stock(3)};
 }
 
-TEST(Ledger, StartsWithTheStartStocksAndNoIncomeSteps) {
+TEST(LedgerTest, StartsWithTheStartStocksAndNoIncomeSteps) {
     Ledger ledger;
     EXPECT_EQ(StocksOf(ledger), (Texts{"100", "200", "100", "50"}));
     EXPECT_FALSE(ledger.IncomesExist());
@@ -27,7 +27,7 @@ TEST(Ledger, StartsWithTheStartStocksAndNoIncomeSteps) {
     }
 }
 
-TEST(Ledger, LoadingTheBarSetsEveryIncomeStepTo25) {
+TEST(LedgerTest, LoadingTheBarSetsEveryIncomeStepTo25) {
     Ledger ledger;
     ledger.Form_Load();
     for (std::size_t i = 0; i < 4; ++i) {
@@ -37,7 +37,7 @@ TEST(Ledger, LoadingTheBarSetsEveryIncomeStepTo25) {
     EXPECT_FALSE(ledger.IncomesExist());
 }
 
-TEST(Ledger, FirstTickBringsTheIncomesIntoBeingOnceAndAddsThem) {
+TEST(LedgerTest, FirstTickBringsTheIncomesIntoBeingOnceAndAddsThem) {
     Ledger ledger;
     int created = 0;
     ledger.SetIncomesCreatedHook([&] { ++created; });
@@ -54,7 +54,7 @@ TEST(Ledger, FirstTickBringsTheIncomesIntoBeingOnceAndAddsThem) {
     EXPECT_EQ(StocksOf(ledger), (Texts{"200", "300", "200", "100"}));
 }
 
-TEST(Ledger, HookRunsAfterTheIncomesExistSoItMayReadThem) {
+TEST(LedgerTest, HookRunsAfterTheIncomesExistSoItMayReadThem) {
     Ledger ledger;
     std::string seen;
     ledger.SetIncomesCreatedHook([&] { seen = ledger.Income(0) + "," + ledger.Income(3); });
@@ -62,7 +62,7 @@ TEST(Ledger, HookRunsAfterTheIncomesExistSoItMayReadThem) {
     EXPECT_EQ(seen, "50,25");
 }
 
-TEST(Ledger, TickAddsEachIncomeExactlyToItsOwnStock) {
+TEST(LedgerTest, TickAddsEachIncomeExactlyToItsOwnStock) {
     Ledger ledger;
     ledger.Form_Load();
     ledger.Income(2) = "75";
@@ -72,7 +72,7 @@ TEST(Ledger, TickAddsEachIncomeExactlyToItsOwnStock) {
     EXPECT_EQ(StocksOf(ledger), (Texts{"30", "250", "175", "25"}));
 }
 
-TEST(Ledger, StocksGrowPastAnyLimitAsPlainDigits) {
+TEST(LedgerTest, StocksGrowPastAnyLimitAsPlainDigits) {
     Ledger ledger;
     ledger.Stock(1) = "999999999999990";
     ledger.Income(1) = "10";
@@ -80,7 +80,7 @@ TEST(Ledger, StocksGrowPastAnyLimitAsPlainDigits) {
     EXPECT_EQ(ledger.Stock(1), "1000000000000000");
 }
 
-TEST(Ledger, IndexOutsideTheFourResourcesIsARunTimeError) {
+TEST(LedgerTest, IndexOutsideTheFourResourcesIsARunTimeError) {
     Ledger ledger;
     EXPECT_THROW(ledger.Stock(4), RuntimeError);
     EXPECT_THROW(ledger.Income(4), RuntimeError);

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cctype>
 #include <cstdint>
 #include <string>
 
 #include "rules/Ledger.h"
 #include "rules/Module1.h"
+#include "tests/CaseName.h"
 
 namespace torvella {
 namespace {
@@ -53,9 +53,9 @@ struct ShowCase {
     std::int16_t costOk;
 };
 
-class ShowCostTest : public Module1Test, public ::testing::WithParamInterface<ShowCase> {};
+class Module1ShowCostTest : public Module1Test, public ::testing::WithParamInterface<ShowCase> {};
 
-TEST_P(ShowCostTest, JudgesEveryPartAgainstItsStock) {
+TEST_P(Module1ShowCostTest, JudgesEveryPartAgainstItsStock) {
     const ShowCase& c = GetParam();
     SetStocks(c.stocks);
     Show(c.price);
@@ -66,7 +66,7 @@ TEST_P(ShowCostTest, JudgesEveryPartAgainstItsStock) {
     EXPECT_EQ(Stocks(), c.stocks);
 }
 
-INSTANTIATE_TEST_SUITE_P(Prices, ShowCostTest,
+INSTANTIATE_TEST_SUITE_P(Prices, Module1ShowCostTest,
                          ::testing::Values(ShowCase{"barrack at the start",
                                                     {"100", "200", "100", "50"},
                                                     {100, 100, 500, 250},
@@ -123,15 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Prices, ShowCostTest,
                                                     {"32767", "-32768", "0", "0"},
                                                     {W, W, W, W},
                                                     Module1::kTrue}),
-                         [](const auto& info) {
-                             std::string name = info.param.what;
-                             for (char& ch : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) {
-                                     ch = '_';
-                                 }
-                             }
-                             return name;
-                         });
+                         tests::CaseName());
 
 TEST_F(Module1Test, SecondDisplayReplacesTheFirstCompletely) {
     SetStocks({"100", "200", "100", "50"});
