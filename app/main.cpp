@@ -6,10 +6,10 @@
 
 #include "app/CommandLine.h"
 #include "app/Identity.h"
-#include "forms/FontStandIns.h"
 #include "forms/QtClock.h"
 #include "forms/Runtime.h"
 #include "windows/ClockSeededRandom.h"
+#include "windows/FontStandIns.h"
 #include "windows/Game.h"
 
 namespace {
@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     QApplication::setWindowIcon(torvella::Identity::WindowIcon());
-    torvella::forms::FontStandIns::Install();
+    torvella::FontStandIns::Install();
 
     torvella::forms::QtClock clock;
     torvella::forms::Runtime runtime(clock, EndProgram);

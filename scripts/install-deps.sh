@@ -14,9 +14,11 @@ run_packages=(
   # fonts: the stand-ins for the game's four families
   fonts-fantasma fonts-open-sans fonts-oxygen fontconfig
 )
-build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev)
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev)
 test_packages=(
   googletest libgtest-dev libgmock-dev libqt6test6
+  # the forms tests' font family
+  fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick
   reuse desktop-file-utils appstream
   # the Debian package: CPack reads the binaries with file and dpkg-shlibdeps

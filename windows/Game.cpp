@@ -7,6 +7,7 @@
 
 #include "windows/Bar.h"
 #include "windows/Construction.h"
+#include "windows/GameColours.h"
 #include "windows/Overview.h"
 #include "windows/Ressource.h"
 #include "windows/Titre.h"
@@ -14,7 +15,9 @@
 namespace torvella {
 
 Game::Game(forms::Runtime& runtime, RandomSource& random)
-    : runtime_(runtime), titleStage_(runtime, kTitleTwips), gameStage_(runtime, kStageTwips) {
+    : runtime_(runtime),
+      titleStage_(runtime, kTitleTwips, GameColours::kDarkBlue),
+      gameStage_(runtime, kStageTwips, GameColours::kDarkBlue) {
     RegisterWindows(random);
     // The incomes are the resource center's labels: the first reference to them, at the
     // latest the bar's first tick, loads that window, hidden.

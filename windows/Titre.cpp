@@ -19,7 +19,7 @@ constexpr double kBubbleRadiusStep = 100;
 }  // namespace
 
 Titre::Titre(forms::Runtime& runtime, forms::Stage& stage, RandomSource& random)
-    : Form(runtime, stage, kClient),
+    : Form(runtime, stage, kClient, GameColours::kDarkBlue),
       EtiNew(Add<forms::Label>(*this, QRect(2040, 3120, 2970, 435), "NEW GAME",
                                GameFonts::Title(24), GameColours::kLavender, Qt::AlignLeft, true)),
       Label1(Add<forms::Label>(*this, QRect(120, 720, 6735, 900), "TORVELLA II",
