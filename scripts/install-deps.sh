@@ -20,6 +20,10 @@ test_packages=(
   # the forms tests' font family
   fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick
+  # the end-to-end tests' private session bus
+  dbus-daemon
+  # the fuzz targets: clang++ and its libFuzzer runtime
+  clang libclang-rt-14-dev
   reuse desktop-file-utils appstream
   # the Debian package: CPack reads the binaries with file and dpkg-shlibdeps
   dpkg-dev file lintian
