@@ -24,6 +24,8 @@ test_packages=(
   dbus-daemon
   # the fuzz targets: clang++ and its libFuzzer runtime
   clang libclang-rt-14-dev
+  # scripts/lint.sh
+  clang-format clang-tidy
   reuse desktop-file-utils appstream
   # the Debian package: CPack reads the binaries with file and dpkg-shlibdeps
   dpkg-dev file lintian
