@@ -10,8 +10,10 @@ packages=(
   googletest libgtest-dev libgmock-dev
   qt6-base-dev libqt6test6 libgl-dev
   xvfb xauth xdotool imagemagick fontconfig
+  # the end-to-end cases under a window manager, with a desktop panel
+  openbox x11-utils python3-xlib
   # fonts: the stand-ins for the game's four families, and the forms tests' family
-  fonts-fantasma fonts-open-sans fonts-oxygen fonts-dejavu-core
+  fonts-dosis fonts-open-sans fonts-oxygen fonts-dejavu-core
 )
 
 missing=()
