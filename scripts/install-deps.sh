@@ -10,8 +10,12 @@ packages=(
   googletest libgtest-dev libgmock-dev
   qt6-base-dev libqt6test6 libgl-dev
   xvfb xauth xdotool imagemagick fontconfig
+  # the end-to-end tests' private session bus
+  dbus-daemon
   # the end-to-end cases under a window manager, with a desktop panel
   openbox x11-utils python3-xlib
+  # the fuzz targets: clang++ and its libFuzzer runtime
+  clang libclang-rt-14-dev
   # fonts: the stand-ins for the game's four families, and the forms tests' family
   fonts-dosis fonts-open-sans fonts-oxygen fonts-dejavu-core
 )

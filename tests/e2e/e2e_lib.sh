@@ -36,6 +36,7 @@ e2e_output=""
 e2e_scenario=""
 e2e_program=""
 xvfb_pid=""
+bus_pid=""
 wm_pid=""
 panel_pid=""
 game_pid=""
@@ -84,11 +85,12 @@ e2e_prepare() {
     trap 'exit 141' PIPE
     trap 'exit 143' TERM
     start_display
+    start_bus
 }
 
 require_tools() {
     local tool missing=()
-    for tool in Xvfb xdotool xprop import convert; do
+    for tool in Xvfb dbus-daemon xdotool xprop import convert; do
         command -v "$tool" >/dev/null || missing+=("$tool")
     done
     [ ${#missing[@]} -eq 0 ] || fail_early "missing tools: ${missing[*]} (scripts/install-deps.sh installs them)"
@@ -109,6 +111,20 @@ start_display() {
     poll_until "the X server to start" file_has_line "$number_file"
     DISPLAY=":$(head -n 1 "$number_file")"
     export DISPLAY
+}
+
+# Qt's accessibility bridge asks the session bus for a screen reader. Without a bus libdbus
+# would launch one of its own (dbus-launch) that outlives the game, and the developer's
+# own bus would make the run depend on what it holds; a private one, ended with the
+# scenario, answers the same every time.
+start_bus() {
+    local address_file="$e2e_work/bus-address"
+    dbus-daemon --session --nofork --nopidfile --nosyslog --address="unix:path=$e2e_work/bus" \
+        --print-address=3 3>"$address_file" 2>"$e2e_work/bus.log" &
+    bus_pid=$!
+    poll_until "the session bus to start" file_has_line "$address_file"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address_file")
+    export DBUS_SESSION_BUS_ADDRESS
 }
 
 file_has_line() {
@@ -148,6 +164,7 @@ cleanup() {
     stop_process "$game_pid"
     stop_process "$panel_pid"
     stop_process "$wm_pid"
+    stop_process "$bus_pid"
     stop_process "$xvfb_pid"
     if [ -n "$e2e_work" ]; then
         [ -s "$e2e_work/game.log" ] && cp "$e2e_work/game.log" "$e2e_output/$e2e_scenario-game.log"
