@@ -3,14 +3,15 @@
 
 // The pictures of the three game screens drawn at a stage scale of 1 and of 2: their
 // sharpness on screen (the variance of the Laplacian of their grey levels, averaged over
-// the pictures), the same for the plain pictures upscaled to twice their size, and what
-// the decoded pictures cost in memory. Runs on any platform, offscreen too; with
-// QT_SCALE_FACTOR=2 the device pixel ratio doubles both scales.
+// the pictures, and over the whole screens with their text), the same for the plain
+// pictures upscaled to twice their size, and what the decoded pictures cost in memory. Runs on any
+// platform, offscreen too; with QT_SCALE_FACTOR=2 the device pixel ratio doubles both scales.
 //   bench_pictures
 
 #include <QApplication>
+#include <QHash>
 #include <QImage>
-#include <QSet>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -59,13 +60,18 @@ double LaplacianVariance(const QImage& picture) {
 struct Figures {
     double onScreen = 0;
     double upscaled = 0;
+    double wholeScreens = 0;
     int pictures = 0;
+    int screens = 0;
 };
 
-// The shown pictures of a form, as the stage paints them now, one pixel inside their edges.
+// The shown pictures of a form, as the stage paints them now, one pixel inside their
+// edges, and the whole screen with its text.
 void MeasureForm(Form& form, Stage& stage, PictureStore& store, Figures& figures,
-                 QSet<qint64>& seen, qint64& plainBytes, qint64& doubledBytes) {
+                 QHash<qint64, std::uint32_t>& seen) {
     const QImage screen = stage.grab().toImage();
+    figures.wholeScreens += LaplacianVariance(screen);
+    ++figures.screens;
     const double ratio = screen.devicePixelRatio();
     for (const auto* control : form.Children()) {
         const auto* image = dynamic_cast<const Image*>(control);
@@ -81,12 +87,7 @@ void MeasureForm(Form& form, Stage& stage, PictureStore& store, Figures& figures
         figures.upscaled += LaplacianVariance(
             plain.scaled(device.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         ++figures.pictures;
-        if (!seen.contains(plain.cacheKey())) {
-            seen.insert(plain.cacheKey());
-            plainBytes += plain.sizeInBytes();
-            const QImage& doubled = store.Image(image->Picture(), 2);
-            doubledBytes += doubled.cacheKey() == plain.cacheKey() ? 0 : doubled.sizeInBytes();
-        }
+        seen.insert(plain.cacheKey(), image->Picture());
     }
 }
 
@@ -103,8 +104,8 @@ int Measure() {
     auto& overview = runtime.Forms().Get<torvella::Overview>("Overview");
 
     const std::vector<const char*> screens{"Overview", "Construction", "Ressource"};
-    auto measureAt = [&](double scale, Figures& figures, QSet<qint64>& seen, qint64& plain,
-                         qint64& doubled) {
+    QHash<qint64, std::uint32_t> seen;  // one handle of each distinct picture
+    auto measureAt = [&](double scale, Figures& figures) {
         stage.resize(static_cast<int>(1024 * scale), static_cast<int>(768 * scale));
         Form* shown = &overview;
         for (const char* name : screens) {
@@ -114,21 +115,27 @@ int Measure() {
                 form.Show();
             });
             shown = &form;
-            MeasureForm(form, stage, store, figures, seen, plain, doubled);
+            MeasureForm(form, stage, store, figures, seen);
         }
     };
     Figures atOne;
     Figures atTwo;
-    QSet<qint64> seenOne;
-    QSet<qint64> seenTwo;
-    qint64 plainBytes = 0;
-    qint64 doubledBytes = 0;
-    qint64 unused = 0;
-    measureAt(1, atOne, seenOne, plainBytes, unused);
+    measureAt(1, atOne);
     const long rssAtOne = torvella::bench::CpuMeter::PeakRssKb();
     const int doubledAtOne = store.DoubledDecoded();
-    measureAt(2, atTwo, seenTwo, unused, doubledBytes);
+    measureAt(2, atTwo);
     const long rssAtTwo = torvella::bench::CpuMeter::PeakRssKb();
+    // Counted once both passes are over, so that counting decodes nothing.
+    qint64 plainBytes = 0;
+    qint64 doubledBytes = 0;
+    for (const std::uint32_t handle : seen) {
+        const QImage& plain = store.Image(handle);
+        plainBytes += plain.sizeInBytes();
+        if (store.DoubledDecoded() > 0) {
+            const QImage& doubled = store.Image(handle, 2);
+            doubledBytes += doubled.cacheKey() == plain.cacheKey() ? 0 : doubled.sizeInBytes();
+        }
+    }
     if (atOne.pictures == 0 || atTwo.pictures != atOne.pictures) {
         std::fprintf(stderr, "bench_pictures: the screens showed no pictures\n");
         return 1;
@@ -137,6 +144,8 @@ int Measure() {
     std::printf("sharpness_scale1=%.0f\n", atOne.onScreen / atOne.pictures);
     std::printf("sharpness_scale2=%.0f\n", atTwo.onScreen / atTwo.pictures);
     std::printf("sharpness_scale2_plain_upscaled=%.0f\n", atTwo.upscaled / atTwo.pictures);
+    std::printf("screen_sharpness_scale1=%.0f\n", atOne.wholeScreens / atOne.screens);
+    std::printf("screen_sharpness_scale2=%.0f\n", atTwo.wholeScreens / atTwo.screens);
     std::printf("doubled_decoded_at_scale1=%d\n", doubledAtOne);
     std::printf("doubled_decoded_at_scale2=%d\n", store.DoubledDecoded());
     std::printf("plain_pictures_kb=%lld\n", plainBytes / 1024);

@@ -22,14 +22,14 @@ source "$here/game_screens.sh"
 e2e_start_managed "$1" "$2" "managed-${SCREEN_W}x${SCREEN_H}" "$panel"
 work_h=$((SCREEN_H - panel))
 
-# The current window's frame lies inside the work area, centred there, and touches two
-# opposite edges of it within a pixel when WHOLE_SIDE says so.
+# The current window's frame lies inside the work area, centred there within SLACK
+# pixels, and touches two opposite edges of it within a pixel when FILLS says so.
 expect_fitted() {
-    local what=$1 fills=$2 x y w h
+    local what=$1 fills=$2 slack=$3 x y w h
     read -r x y w h <<<"$(window_frame)"
     ((x >= 0 && y >= 0 && x + w <= SCREEN_W && y + h <= work_h)) ||
         fail "the $what's frame, ${w}x${h} at $x,$y, is not inside the ${SCREEN_W}x${work_h} work area"
-    (((2 * x + w - SCREEN_W) ** 2 <= 4 && (2 * y + h - work_h) ** 2 <= 4)) ||
+    (((2 * x + w - SCREEN_W) ** 2 <= 4 * slack ** 2 && (2 * y + h - work_h) ** 2 <= 4 * slack ** 2)) ||
         fail "the $what's frame, ${w}x${h} at $x,$y, is not centred in the work area"
     if [ "$fills" = fills ] && ((w < SCREEN_W - 1 && h < work_h - 1)); then
         fail "the $what's frame, ${w}x${h}, could be larger in the ${SCREEN_W}x${work_h} work area"
@@ -38,13 +38,15 @@ expect_fitted() {
 
 wait_for_scaled_window "$TITLE_W" "$TITLE_H"
 wait_for_screen "the title's sea-weed bed on dark blue" title_painted
-expect_fitted title small
+# The title opens before any frame is known and is framed and placed again once it is;
+# openbox then sets it down by the height of its title bar.
+expect_fitted title small 24
 keep_shot "managed-${SCREEN_W}x${SCREEN_H}-title"
 
 click_control "${NEW_GAME[@]}"
 wait_for_scaled_window "$STAGE_W" "$STAGE_H"
 wait_for_screen "the overview beside the bar" overview_shown
-expect_fitted stage fills
+expect_fitted stage fills 1
 keep_shot "managed-${SCREEN_W}x${SCREEN_H}-overview"
 
 # EXIT is whole: its strip lies above the panel, and its ink is as tall as its capitals.

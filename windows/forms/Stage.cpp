@@ -206,17 +206,23 @@ void Stage::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+// The first fit comes before the window system has the window: a window placed before
+// it exists is placed by its frame from the start, which every window manager honours.
+void Stage::setVisible(bool visible) {
+    if (visible && !fitted_) {
+        fitted_ = true;
+        awaitingFrame_ = true;
+        FitToScreen();
+    }
+    QWidget::setVisible(visible);
+}
+
 void Stage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     WatchScreen(Display());
     if (windowHandle() != nullptr) {
         connect(windowHandle(), &QWindow::screenChanged, this, &Stage::WatchScreen,
                 Qt::UniqueConnection);
-    }
-    if (!fitted_) {
-        fitted_ = true;
-        awaitingFrame_ = true;
-        FitToScreen();
     }
     LearnFrame();
 }
@@ -274,8 +280,13 @@ void Stage::LearnFrame() {
         return;
     }
     awaitingFrame_ = false;
-    lastFrame_ = FrameMargins();
-    FitToScreen();
+    const QMargins learnt = FrameMargins();
+    // A fit made with the right frame stands: moving a framed window again is best
+    // avoided, as some window managers (openbox) then place it a frame's width off.
+    if (learnt != lastFrame_) {
+        lastFrame_ = learnt;
+        FitToScreen();
+    }
 }
 
 void Stage::WatchScreen(QScreen* display) {

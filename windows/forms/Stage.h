@@ -43,6 +43,7 @@ class Stage : public QWidget {
     void CentreOnScreen();
     // Sizes the window to the largest scale that fits its screen and centres it there.
     void FitToScreen();
+    void setVisible(bool visible) override;
 
     // Repaints a rectangle of the stage given in twips.
     void RepaintTwips(QRectF twips);
