@@ -90,7 +90,7 @@ e2e_prepare() {
 
 require_tools() {
     local tool missing=()
-    for tool in Xvfb dbus-daemon xdotool xprop import convert; do
+    for tool in Xvfb dbus-daemon xdotool xprop xwininfo import convert; do
         command -v "$tool" >/dev/null || missing+=("$tool")
     done
     [ ${#missing[@]} -eq 0 ] || fail_early "missing tools: ${missing[*]} (scripts/install-deps.sh installs them)"
@@ -291,8 +291,9 @@ window_shaped() {
             printf "%.6f %.3f %.3f", s, (w - dw * s / t) / 2, (h - dh * s / t) / 2 }') || continue
         read -r window_scale origin_x origin_y <<<"$fit"
         window_id=$id
-        window_x=$X
-        window_y=$Y
+        # Under a window manager xdotool counts the frame twice; xwininfo does not.
+        window_x=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left X: *//p')
+        window_y=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left Y: *//p')
         window_w=$WIDTH
         window_h=$HEIGHT
         return 0

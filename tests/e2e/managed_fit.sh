@@ -36,6 +36,14 @@ expect_fitted() {
     fi
 }
 
+# The overview's two pictures and the four stocks; at a fractional scale the edges of
+# the text blend into their neighbour pixels, so no strip is asked to be all one colour.
+overview_at_any_scale() {
+    screen_has "$(picture "${IMG_RESS_CENTER[@]}")" "$(picture "${IMG_CONS_CENTER[@]}")" \
+        "$(ink "$(stock_region 0)" "$WHITE")" "$(ink "$(stock_region 1)" "$WHITE")" \
+        "$(ink "$(stock_region 2)" "$WHITE")" "$(ink "$(stock_region 3)" "$WHITE")"
+}
+
 wait_for_scaled_window "$TITLE_W" "$TITLE_H"
 wait_for_screen "the title's sea-weed bed on dark blue" title_painted
 # The title opens before any frame is known and is framed and placed again once it is;
@@ -45,7 +53,7 @@ keep_shot "managed-${SCREEN_W}x${SCREEN_H}-title"
 
 click_control "${NEW_GAME[@]}"
 wait_for_scaled_window "$STAGE_W" "$STAGE_H"
-wait_for_screen "the overview beside the bar" overview_shown
+wait_for_screen "the overview beside the bar" overview_at_any_scale
 expect_fitted stage fills 1
 keep_shot "managed-${SCREEN_W}x${SCREEN_H}-overview"
 

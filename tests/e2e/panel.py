@@ -7,7 +7,7 @@ Usage: panel.py HEIGHT; runs until it is stopped."""
 
 import sys
 
-from Xlib import X, Xatom, display
+from Xlib import Xatom, Xutil, display
 
 
 def main() -> None:
@@ -26,6 +26,9 @@ def main() -> None:
     panel.change_property(atom("_NET_WM_STRUT_PARTIAL"), Xatom.CARDINAL, 32,
                           [0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, width - 1])
     panel.set_wm_name("panel")
+    # A position of the user's own, or the window manager places the panel where it likes.
+    panel.set_wm_normal_hints(flags=Xutil.USPosition | Xutil.USSize, x=0, y=bottom - height,
+                              width=width, height=height)
     panel.map()
     screen_display.sync()
     while True:
