@@ -14,8 +14,8 @@ namespace torvella {
 // has the game's own fonts keeps them.
 void FontStandIns::Install() {
     static const std::array<std::pair<const char*, const char*>, 4> kStandIns = {{
-        {"intimacy", "Fantasma"},
-        {"intimacy deux", "Fantasma"},
+        {"intimacy", "Dosis"},
+        {"intimacy deux", "Dosis"},
         {"Lucida Sans Unicode", "Open Sans"},
         {"Trebuchet MS", "Oxygen-Sans"},
     }};

@@ -16,7 +16,7 @@ namespace torvella {
 
 Game::Game(forms::Runtime& runtime, RandomSource& random)
     : runtime_(runtime),
-      titleStage_(runtime, kTitleTwips, GameColours::kDarkBlue),
+      titleStage_(runtime, kTitleTwips, GameColours::kDarkBlue, kStageTwips),
       gameStage_(runtime, kStageTwips, GameColours::kDarkBlue) {
     RegisterWindows(random);
     // The incomes are the resource center's labels: the first reference to them, at the

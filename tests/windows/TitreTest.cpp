@@ -54,6 +54,27 @@ TEST_F(TitreTest, BubblesAreLightBlueCirclesOfGrowingRadius) {
     EXPECT_EQ(pixels.pixelColor(Pixel(titre, QPointF(3540, 3000))), QColor(0, 0, 64));
 }
 
+// Every step goes down: the bed sinks from 1000 twips to 0 at the 21st stroke (x = 201)
+// and below it after that.
+TEST_F(TitreTest, StrokesEndFlatSoABedOfNoHeightShowsNothing) {
+    forms::ManualClock sinkingClock;
+    forms::Runtime sinkingRuntime(sinkingClock, [](int) {});
+    ScriptedRandom sinking({0.9F});
+    Game sinkingGame(sinkingRuntime, sinking);
+    sinkingGame.Start();
+    Titre& titre = sinkingRuntime.Forms().Get<Titre>("Titre");
+    const QImage pixels = sinkingGame.TitleStage().grab().toImage();
+    const double bottom = Titre::kClient.height();
+    const QColor water(0, 0, 64);
+    // Past the last stroke of some height and its half pen, the bottom row is open water.
+    for (double x = 300; x < 5500; x += 15) {
+        ASSERT_EQ(pixels.pixelColor(Pixel(titre, QPointF(x, bottom - 10))), water) << "x = " << x;
+    }
+    // The first stroke, 1000 twips tall, ends there and not half a pen above.
+    EXPECT_EQ(pixels.pixelColor(Pixel(titre, QPointF(20, bottom - 1000 + 40))), QColor(0, 75, 0));
+    EXPECT_EQ(pixels.pixelColor(Pixel(titre, QPointF(20, bottom - 1000 - 40))), water);
+}
+
 TEST_F(TitreTest, ClicksOnTheNameOrTheBackgroundDoNothing) {
     Click(TitreWindow().Label1);
     Click(TitreWindow(), QPointF(300, 2500));
