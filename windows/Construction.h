@@ -30,6 +30,7 @@ class Construction : public Screen {
     void EtiBack_Click(int Index);
 
     const ConstructionCenter& Model() const { return model_; }
+    ConstructionCenter& Model() { return model_; }
 
     std::array<forms::PictureBox*, 8> ImgBuiding;  // by building kind 1 to 7
     forms::ListBox& ListBuild;

@@ -34,6 +34,7 @@ class Ressource : public Screen {
     void EtiBack_Click(int Index);
 
     const ResourceCenter& Model() const { return model_; }
+    ResourceCenter& Model() { return model_; }
 
     forms::Timer& MinAnemon;
     std::array<forms::PictureBox*, 4> ImgRessource;
