@@ -6,11 +6,11 @@
 #include <QStandardPaths>
 #include <QWidget>
 
-#include "forms/FontStandIns.h"
 #include "forms/QtClock.h"
 #include "forms/Runtime.h"
 #include "windows/ClockSeededRandom.h"
 #include "windows/EndSignals.h"
+#include "windows/FontStandIns.h"
 #include "windows/Game.h"
 
 namespace {
@@ -43,8 +43,9 @@ QString SavePath(const QApplication& application) {
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TORVELLA II"));
+    QApplication::setApplicationDisplayName(QStringLiteral("TORVELLA II"));
     const QString savePath = SavePath(application);
-    torvella::forms::FontStandIns::Install();
+    torvella::FontStandIns::Install();
 
     torvella::forms::QtClock clock;
     torvella::forms::Runtime runtime(clock, EndProgram);

@@ -21,7 +21,7 @@
 #include "bench/FloorWindow.h"
 #include "bench/Summary.h"
 #include "bench/TimerWatch.h"
-#include "forms/FontStandIns.h"
+#include "windows/FontStandIns.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ int Tick(torvella::bench::FloorWindow& window, int milliseconds) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    torvella::forms::FontStandIns::Install();
+    torvella::FontStandIns::Install();
     torvella::bench::FloorWindow window;
     Centre(window);
     if (argc == 1) {

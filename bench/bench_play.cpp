@@ -16,7 +16,7 @@
 #include "bench/EventLoop.h"
 #include "bench/PlayScript.h"
 #include "bench/Summary.h"
-#include "forms/FontStandIns.h"
+#include "windows/FontStandIns.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ int Play(int windowMs) {
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TORVELLA II"));
-    torvella::forms::FontStandIns::Install();
+    torvella::FontStandIns::Install();
     const long windowMs = argc > 1 ? std::strtol(argv[1], nullptr, 10) : kDefaultWindowMs;
     if (argc > 2 || windowMs <= 0 || windowMs > PlayScript::kIncomeTickMs) {
         std::fprintf(stderr, "usage: bench_play [WINDOW_MS, at most %d]\n",

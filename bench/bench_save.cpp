@@ -12,7 +12,7 @@
 
 #include "bench/BenchClock.h"
 #include "bench/Summary.h"
-#include "forms/FontStandIns.h"
+#include "windows/FontStandIns.h"
 #include "forms/ManualClock.h"
 #include "forms/Runtime.h"
 #include "windows/ClockSeededRandom.h"
@@ -58,7 +58,7 @@ void Print(const char* name, const Summary& summary) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    torvella::forms::FontStandIns::Install();
+    torvella::FontStandIns::Install();
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("saved-game.json"));
 

@@ -10,16 +10,16 @@
 
 #include "bench/BenchClock.h"
 #include "bench/FirstPaintProbe.h"
-#include "forms/FontStandIns.h"
 #include "forms/QtClock.h"
 #include "forms/Runtime.h"
 #include "windows/ClockSeededRandom.h"
+#include "windows/FontStandIns.h"
 #include "windows/Game.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TORVELLA II"));
-    torvella::forms::FontStandIns::Install();
+    torvella::FontStandIns::Install();
 
     torvella::forms::QtClock clock;
     torvella::forms::Runtime runtime(clock, [](int status) { QCoreApplication::exit(status); });

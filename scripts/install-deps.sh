@@ -10,8 +10,8 @@ packages=(
   googletest libgtest-dev libgmock-dev
   qt6-base-dev libqt6test6 libgl-dev
   xvfb xauth xdotool imagemagick fontconfig
-  # fonts: the stand-ins for the game's four families
-  fonts-fantasma fonts-open-sans fonts-oxygen
+  # fonts: the stand-ins for the game's four families, and the forms tests' family
+  fonts-fantasma fonts-open-sans fonts-oxygen fonts-dejavu-core
 )
 
 missing=()

@@ -15,7 +15,7 @@ constexpr int kIncomeInterval = 30000;
 }  // namespace
 
 Bar::Bar(forms::Runtime& runtime, forms::Stage& stage, Ledger& ledger, Module1& module1)
-    : Form(runtime, stage, kClient),
+    : Form(runtime, stage, kClient, GameColours::kDarkBlue),
       MinRess(Add<forms::Timer>(*this, kIncomeInterval, true, [this] { MinRess_Timer(); })),
       FCost(Add<forms::Frame>(*this, QRect(120, 4080, 2295, 6615), GameColours::kDarkBlue, false)),
       ledger_(ledger),

@@ -7,6 +7,7 @@
 
 #include "windows/Bar.h"
 #include "windows/Construction.h"
+#include "windows/GameColours.h"
 #include "windows/Overview.h"
 #include "windows/Ressource.h"
 #include "windows/Titre.h"
@@ -16,8 +17,8 @@ namespace torvella {
 Game::Game(forms::Runtime& runtime, RandomSource& random, const QString& savePath)
     : runtime_(runtime),
       saver_(runtime, ledger_, savePath),
-      titleStage_(runtime, kTitleTwips),
-      gameStage_(runtime, kStageTwips) {
+      titleStage_(runtime, kTitleTwips, GameColours::kDarkBlue),
+      gameStage_(runtime, kStageTwips, GameColours::kDarkBlue) {
     RegisterWindows(random);
     // The incomes are the resource center's labels: the first reference to them, at the
     // latest the bar's first tick, loads that window, hidden.

@@ -12,7 +12,7 @@ namespace torvella {
 // The colours the windows share, written as the game writes them: 0x00BBGGRR.
 class GameColours {
   public:
-    static constexpr QRgb kDarkBlue = 0x00400000;   // every window's background
+    static constexpr QRgb kDarkBlue = 0x00400000;   // every window's background, the letterbox
     static constexpr QRgb kWhite = 0x00FFFFFF;      // figures
     static constexpr QRgb kPaleRed = 0x00C0C0FF;    // resource names, BACK TO OVERVIEW
     static constexpr QRgb kLightBlue = 0x00FF8080;  // instructions and descriptions

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "forms/Form.h"
+#include "windows/GameColours.h"
 
 namespace torvella {
 
@@ -12,7 +13,8 @@ class Screen : public forms::Form {
   public:
     static constexpr QRect kClient{0, 0, 12825, 11520};
 
-    Screen(forms::Runtime& runtime, forms::Stage& stage) : Form(runtime, stage, kClient) {}
+    Screen(forms::Runtime& runtime, forms::Stage& stage)
+        : Form(runtime, stage, kClient, GameColours::kDarkBlue) {}
 
   protected:
     // Every screen change hides the screen that was clicked before it shows the next, so

@@ -22,7 +22,7 @@ constexpr double kBubbleRadiusStep = 100;
 
 Titre::Titre(forms::Runtime& runtime, forms::Stage& stage, RandomSource& random,
              std::function<void()> continueGame)
-    : Form(runtime, stage, kClient),
+    : Form(runtime, stage, kClient, GameColours::kDarkBlue),
       EtiNew(Add<forms::Label>(*this, QRect(2040, 3120, 2970, 435), "NEW GAME",
                                GameFonts::Title(24), GameColours::kLavender, Qt::AlignLeft, true)),
       Label1(Add<forms::Label>(*this, QRect(120, 720, 6735, 900), "TORVELLA II",

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
@@ -15,11 +16,12 @@
 #include <vector>
 
 #include "forms/Control.h"
-#include "forms/FontStandIns.h"
 #include "forms/ManualClock.h"
 #include "forms/Runtime.h"
+#include "forms/Twips.h"
 #include "windows/Bar.h"
 #include "windows/Construction.h"
+#include "windows/FontStandIns.h"
 #include "windows/Game.h"
 #include "windows/GameFonts.h"
 #include "windows/Overview.h"
@@ -52,8 +54,13 @@ class GameFixture : public ::testing::Test {
     static constexpr qint64 kIncomeTick = 30000;
     static constexpr qint64 kJobTick = 200;
 
+    // The stages take their title from it when the game makes them.
+    static void SetUpTestSuite() {
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("TORVELLA II"));
+    }
+
     GameFixture() {
-        forms::FontStandIns::Install();
+        FontStandIns::Install();
         runtime.SetMessageBoxObserver([this](const QString& text) { boxes.push_back(text); });
         game.Start();
     }
@@ -104,8 +111,9 @@ class GameFixture : public ::testing::Test {
         forms::ListBox& list = ConstructionWindow().ListBuild;
         const QRectF box = list.RectInForm();
         const double lineHeight = QFontMetricsF(GameFonts::Caption().InTwips()).height();
+        const double firstLine = box.top() + forms::Twips::kPerPixel;  // below the border
         Click(ConstructionWindow(),
-              QPointF(box.left() + 400, box.top() + 15 + lineHeight * (line + 0.5)));
+              QPointF(box.left() + 400, firstLine + lineHeight * (line + 0.5)));
     }
     void SetStocks(const std::array<const char*, 4>& stocks) {
         runtime.Dispatch([&] {

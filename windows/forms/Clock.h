@@ -7,8 +7,8 @@ namespace torvella::forms {
 
 class Timer;
 
-// Where timers get their time from: Qt's event loop in the game, a hand-advanced clock in
-// tests, so that a whole game can run in milliseconds.
+// Where timers get their time from: Qt's event loop in the program, a hand-advanced clock in
+// tests, so that a whole session can run in milliseconds.
 class Clock {
   public:
     virtual ~Clock();

@@ -11,7 +11,7 @@ namespace torvella::forms {
 namespace {
 
 constexpr QRgb kKindMask = 0xFF000000;
-constexpr QRgb kGameColour = 0x00000000;
+constexpr QRgb kBlueGreenRed = 0x00000000;
 constexpr QRgb kSystemColour = 0x80000000;
 constexpr QRgb kQtColour = 0xFF000000;
 
@@ -26,7 +26,7 @@ QColor SystemColour(QRgb code) {
 
 QColor Colour::ToQColor(QRgb code) {
     switch (code & kKindMask) {
-        case kGameColour:
+        case kBlueGreenRed:
             return QColor(static_cast<int>(code & 0xFFU), static_cast<int>((code >> 8U) & 0xFFU),
                           static_cast<int>((code >> 16U) & 0xFFU));
         case kSystemColour:

@@ -8,7 +8,7 @@
 
 namespace torvella::forms {
 
-// Colours as the game writes them: 0x00BBGGRR, or a system colour 0x800000nn. A value made
+// Colours as the windows write them: 0x00BBGGRR, or a system colour 0x800000nn. A value made
 // with qRgb() (alpha byte 0xFF) is taken as Qt's own 0xAARRGGBB, so both spellings work.
 class Colour {
   public:

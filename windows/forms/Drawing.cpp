@@ -8,20 +8,17 @@
 #include <algorithm>
 
 #include "forms/Colour.h"
+#include "forms/Twips.h"
 
 namespace torvella::forms {
 
-namespace {
-constexpr double kTwipsPerPixel = 15.0;
-}
-
 QRectF Drawing::Line(QPointF fromTwips, QPointF toTwips, QRgb colour) {
-    return Add({false, fromTwips, toTwips, 0.0, colour, widthPixels_ * kTwipsPerPixel});
+    return Add({false, fromTwips, toTwips, 0.0, colour, widthPixels_ * Twips::kPerPixel});
 }
 
 QRectF Drawing::Circle(QPointF centreTwips, double radiusTwips, QRgb colour) {
     return Add(
-        {true, centreTwips, centreTwips, radiusTwips, colour, widthPixels_ * kTwipsPerPixel});
+        {true, centreTwips, centreTwips, radiusTwips, colour, widthPixels_ * Twips::kPerPixel});
 }
 
 QRectF Drawing::Clear() {
@@ -39,7 +36,7 @@ void Drawing::Paint(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
     for (const Stroke& stroke : strokes_) {
-        QPen pen(Colour::ToQColor(stroke.colour), std::max(stroke.widthTwips, kTwipsPerPixel));
+        QPen pen(Colour::ToQColor(stroke.colour), std::max(stroke.widthTwips, Twips::kPerPixel));
         pen.setCapStyle(Qt::RoundCap);
         painter.setPen(pen);
         if (stroke.circle) {
@@ -52,7 +49,7 @@ void Drawing::Paint(QPainter& painter) const {
 }
 
 QRectF Drawing::Bounds(const Stroke& stroke) const {
-    const double margin = std::max(stroke.widthTwips, kTwipsPerPixel);
+    const double margin = std::max(stroke.widthTwips, Twips::kPerPixel);
     const QRectF core =
         stroke.circle ? QRectF(stroke.from.x() - stroke.radius, stroke.from.y() - stroke.radius,
                                2 * stroke.radius, 2 * stroke.radius)

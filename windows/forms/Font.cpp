@@ -5,15 +5,13 @@
 
 #include <cmath>
 
-namespace torvella::forms {
+#include "forms/Twips.h"
 
-namespace {
-constexpr double kTwipsPerPoint = 20.0;
-}
+namespace torvella::forms {
 
 QFont Font::InTwips() const {
     QFont font(family);
-    font.setPixelSize(static_cast<int>(std::lround(pointSize * kTwipsPerPoint)));
+    font.setPixelSize(static_cast<int>(std::lround(pointSize * Twips::kPerPoint)));
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     return font;
 }

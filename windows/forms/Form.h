@@ -22,11 +22,11 @@ namespace torvella::forms {
 class Runtime;
 class Stage;
 
-// The base of the game's windows: a rectangle of a stage, in twips, holding controls.
+// The base of the application's windows: a rectangle of a stage, in twips, holding controls.
 class Form : public Container {
   public:
     // clientTwips: where the form lies on its stage. Colours: 0x00BBGGRR, or qRgb().
-    Form(Runtime& runtime, Stage& stage, QRect clientTwips, QRgb backColour = qRgb(0, 0, 64));
+    Form(Runtime& runtime, Stage& stage, QRect clientTwips, QRgb backColour);
     ~Form() override;
 
     virtual void Form_Load() {}

@@ -6,14 +6,15 @@
 #include <QPainter>
 
 #include "forms/Colour.h"
+#include "forms/Twips.h"
 
 namespace torvella::forms {
 
 namespace {
 
-constexpr double kOutlineTwips = 15.0;
+constexpr double kOutlineTwips = Twips::kPerPixel;  // one pixel
 
-// A fifth of the way to white: on the game's dark blues this is a quiet lighter blue, and
+// A fifth of the way to white: on a dark blue this is a quiet lighter blue, and
 // unlike QColor::lighter it also shows on black.
 QColor Lifted(const QColor& colour) {
     constexpr int kFifth = 5;

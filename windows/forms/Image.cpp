@@ -6,12 +6,9 @@
 #include <QImage>
 
 #include "forms/Runtime.h"
+#include "forms/Twips.h"
 
 namespace torvella::forms {
-
-namespace {
-constexpr double kTwipsPerPixel = 15.0;
-}
 
 Image::Image(Container& container, QRect twips, std::uint32_t pictureHandle, bool stretch)
     : Control(container, twips), picture_(pictureHandle), stretch_(stretch) {
@@ -40,7 +37,7 @@ QRectF Image::Fitted() const {
     if (stretch_ || picture.isNull()) {
         return Geometry();
     }
-    return {Geometry().topLeft(), QSizeF(picture.size()) * kTwipsPerPixel};
+    return {Geometry().topLeft(), QSizeF(picture.size()) * Twips::kPerPixel};
 }
 
 }  // namespace torvella::forms

@@ -11,7 +11,7 @@
 namespace torvella::forms {
 
 // A picture. Stretched, it fills its box; otherwise the box takes the picture's own size
-// (a pixel is 15 twips) and keeps its top-left corner. Handle 0 is the empty picture.
+// (Twips::kPerPixel to a pixel) and keeps its top-left corner. Handle 0 is the empty picture.
 class Image : public Control {
   public:
     Image(Container& container, QRect twips, std::uint32_t pictureHandle, bool stretch);

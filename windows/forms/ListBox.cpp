@@ -10,11 +10,12 @@
 #include <cmath>
 
 #include "forms/Colour.h"
+#include "forms/Twips.h"
 
 namespace torvella::forms {
 
 namespace {
-constexpr double kBorderTwips = 15.0;
+constexpr double kBorderTwips = Twips::kPerPixel;  // one pixel
 constexpr double kTextIndentTwips = 30.0;
 }  // namespace
 

@@ -10,7 +10,7 @@
 
 namespace torvella::forms {
 
-// A holder of a picture that the game copies elsewhere; it never shows.
+// A holder of a picture that the windows copy elsewhere; it never shows.
 class PictureBox : public Control {
   public:
     PictureBox(Container& container, QRect twips, std::uint32_t pictureHandle);

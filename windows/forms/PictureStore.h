@@ -15,7 +15,7 @@ namespace torvella::forms {
 class PictureStore {
   public:
     // A new non-zero handle; the program stops with a clear message if the resource is
-    // missing, since a game without its pictures is not worth running.
+    // missing, since a program without its pictures is not worth running.
     std::uint32_t Load(const QString& resourcePath);
     const QImage& Image(std::uint32_t handle) const;
 

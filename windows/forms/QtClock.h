@@ -12,8 +12,8 @@
 
 namespace torvella::forms {
 
-// The game's clock: one precise QTimer per armed timer. A coarse timer may fire 5% late,
-// which is 1.5 s on the 30 s income tick.
+// The program's clock: one precise QTimer per armed timer. A coarse timer may fire 5% late,
+// which is 1.5 s on a 30 s timer.
 class QtClock : public Clock {
   public:
     QtClock() = default;

@@ -3,6 +3,7 @@
 
 #include "forms/Runtime.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <exception>
 #include <utility>
@@ -11,10 +12,6 @@
 #include "forms/Stage.h"
 
 namespace torvella::forms {
-
-namespace {
-const char* const kTitle = "TORVELLA II";
-}
 
 Runtime::Runtime(Clock& clock, std::function<void(int status)> end)
     : clock_(clock), end_(std::move(end)) {}
@@ -99,7 +96,7 @@ void Runtime::ShowBox(const QString& text, BoxKind kind) {
     QWidget* parent = active_ != nullptr ? &active_->GetStage() : nullptr;
     const QMessageBox::Icon icon =
         kind == BoxKind::Critical ? QMessageBox::Critical : QMessageBox::NoIcon;
-    QMessageBox box(icon, QString::fromLatin1(kTitle), text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
     box.exec();
 }
 

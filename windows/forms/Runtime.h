@@ -43,7 +43,8 @@ class Runtime {
     // A hidden form is no longer the active one, so showing it again raises Form_Activate.
     void Deactivate(Form& form);
 
-    // The one message box: modal, the text, an OK button, no icon, title "TORVELLA II".
+    // The one message box: modal, the text, an OK button, no icon, titled with the
+    // application's display name.
     void MsgBox(const QString& text);
     // Tests: when set, MsgBox and run-time errors hand their text to the observer instead
     // of showing a modal box.

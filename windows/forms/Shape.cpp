@@ -6,11 +6,12 @@
 #include <QPainter>
 
 #include "forms/Colour.h"
+#include "forms/Twips.h"
 
 namespace torvella::forms {
 
 namespace {
-constexpr double kOutlineTwips = 15.0;
+constexpr double kOutlineTwips = Twips::kPerPixel;  // one pixel
 }
 
 Shape::Shape(Container& container, QRectF twips, QRgb back, QRgb border, bool visible)

@@ -17,7 +17,7 @@ class Shape : public Control {
     // Colours: 0x00BBGGRR.
     Shape(Container& container, QRectF twips, QRgb back, QRgb border, bool visible);
 
-    // The width in single precision, as the game grows it.
+    // The width in single precision, as the windows grow it.
     void SetWidth(float twips);
     float Width() const { return static_cast<float>(Control::Width()); }
 

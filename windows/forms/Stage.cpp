@@ -11,20 +11,17 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "forms/Colour.h"
 #include "forms/Control.h"
 #include "forms/Form.h"
 #include "forms/Runtime.h"
+#include "forms/Twips.h"
 
 namespace torvella::forms {
 
-namespace {
-constexpr double kTwipsPerPixel = 15.0;
-const QColor kLetterbox(0, 0, 64);
-}  // namespace
-
-Stage::Stage(Runtime& runtime, QSize designTwips, const QString& title)
-    : runtime_(runtime), design_(designTwips) {
-    setWindowTitle(title);
+Stage::Stage(Runtime& runtime, QSize designTwips, QRgb letterbox)
+    : runtime_(runtime), design_(designTwips), letterbox_(Colour::ToQColor(letterbox)) {
+    setWindowTitle(QGuiApplication::applicationDisplayName());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -34,13 +31,13 @@ Stage::Stage(Runtime& runtime, QSize designTwips, const QString& title)
 Stage::~Stage() = default;
 
 double Stage::Scale() const {
-    const double across = width() / (design_.width() / kTwipsPerPixel);
-    const double down = height() / (design_.height() / kTwipsPerPixel);
+    const double across = width() / (design_.width() / Twips::kPerPixel);
+    const double down = height() / (design_.height() / Twips::kPerPixel);
     return std::min(across, down);
 }
 
 QPointF Stage::ToPixels(QPointF twips) const {
-    return Offset() + twips * (Scale() / kTwipsPerPixel);
+    return Offset() + twips * (Scale() / Twips::kPerPixel);
 }
 
 QRectF Stage::ToPixels(QRectF twips) const {
@@ -48,7 +45,7 @@ QRectF Stage::ToPixels(QRectF twips) const {
 }
 
 QPointF Stage::ToTwips(QPointF pixels) const {
-    return (pixels - Offset()) * (kTwipsPerPixel / Scale());
+    return (pixels - Offset()) * (Twips::kPerPixel / Scale());
 }
 
 void Stage::CentreOnScreen() {
@@ -105,12 +102,12 @@ void Stage::paintEvent(QPaintEvent* event) {
     pending_ = QRegion();
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    painter.fillRect(rect(), kLetterbox);
+    painter.fillRect(rect(), letterbox_);
     PaintForms(painter, event->rect());
 }
 
 void Stage::PaintForms(QPainter& painter, const QRect& dirty) const {
-    const double twipsToPixels = Scale() / kTwipsPerPixel;
+    const double twipsToPixels = Scale() / Twips::kPerPixel;
     for (const Form* form : forms_) {
         const QRectF area = form->ClientTwips();
         if (!form->Visible() || !ToPixels(area).intersects(dirty)) {
@@ -194,7 +191,7 @@ void Stage::closeEvent(QCloseEvent* event) {
 }
 
 QSize Stage::FittedSize() const {
-    const QSizeF design = design_ / kTwipsPerPixel;
+    const QSizeF design = design_ / Twips::kPerPixel;
     const QScreen* display = QGuiApplication::primaryScreen();
     if (display == nullptr) {
         return design.toSize();
@@ -208,8 +205,8 @@ QSize Stage::FittedSize() const {
 
 QPointF Stage::Offset() const {
     const double scale = Scale();
-    const double usedWidth = design_.width() / kTwipsPerPixel * scale;
-    const double usedHeight = design_.height() / kTwipsPerPixel * scale;
+    const double usedWidth = design_.width() / Twips::kPerPixel * scale;
+    const double usedHeight = design_.height() / Twips::kPerPixel * scale;
     return {(width() - usedWidth) / 2, (height() - usedHeight) / 2};
 }
 

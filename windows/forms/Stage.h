@@ -3,10 +3,11 @@
 
 #pragma once
 
+#include <QColor>
 #include <QPointF>
 #include <QRectF>
+#include <QRgb>
 #include <QSize>
-#include <QString>
 #include <QWidget>
 #include <vector>
 
@@ -17,18 +18,19 @@ class Form;
 class Runtime;
 
 // A top-level window whose client area is a fixed design size in twips. It paints its
-// forms and their controls itself, under one uniform scale, letterboxed on dark blue, and
-// routes the mouse to them.
+// forms and their controls itself, under one uniform scale, letterboxed in a colour of the
+// application's choosing, and routes the mouse to them. Its title is the application's
+// display name.
 class Stage : public QWidget {
     Q_OBJECT
 
   public:
-    // Opens at designTwips / 15 logical pixels, or the largest size of the same aspect
-    // ratio that fits the available screen.
-    Stage(Runtime& runtime, QSize designTwips, const QString& title = "TORVELLA II");
+    // Opens at designTwips / Twips::kPerPixel logical pixels, or the largest size of the
+    // same aspect ratio that fits the available screen. letterbox: 0x00BBGGRR, or qRgb().
+    Stage(Runtime& runtime, QSize designTwips, QRgb letterbox);
     ~Stage() override;
 
-    // Logical pixels per (twips / 15).
+    // Logical pixels per (twips / Twips::kPerPixel).
     double Scale() const;
     QPointF ToPixels(QPointF twips) const;
     QRectF ToPixels(QRectF twips) const;
@@ -65,6 +67,7 @@ class Stage : public QWidget {
 
     Runtime& runtime_;
     QSizeF design_;
+    QColor letterbox_;
     std::vector<Form*> forms_;  // bottom-most first
     Control* pressed_ = nullptr;
     Control* focused_ = nullptr;

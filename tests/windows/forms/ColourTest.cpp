@@ -19,7 +19,7 @@ struct Conversion {
 
 class ColourTest : public ::testing::TestWithParam<Conversion> {};
 
-TEST_P(ColourTest, ReadsTheGamesBlueGreenRedOrder) {
+TEST_P(ColourTest, ReadsBlueGreenRedOrder) {
     EXPECT_EQ(Colour::ToQColor(GetParam().code), GetParam().colour) << std::hex << GetParam().code;
 }
 
@@ -27,9 +27,9 @@ INSTANTIATE_TEST_SUITE_P(Codes, ColourTest,
                          ::testing::Values(Conversion{0x000000FF, QColor(255, 0, 0)},
                                            Conversion{0x0000FF00, QColor(0, 255, 0)},
                                            Conversion{0x00FF0000, QColor(0, 0, 255)},
-                                           Conversion{0x00400000, QColor(0, 0, 64)},
+                                           Conversion{0x00806040, QColor(64, 96, 128)},
                                            Conversion{0x00FFFFFF, QColor(255, 255, 255)},
-                                           Conversion{qRgb(0, 0, 64), QColor(0, 0, 64)}));
+                                           Conversion{qRgb(64, 96, 128), QColor(64, 96, 128)}));
 
 TEST(ColourSystemTest, HighlightTextIsThePalettes) {
     EXPECT_EQ(Colour::ToQColor(Colour::kHighlightText),

@@ -45,7 +45,7 @@ TEST_F(FormRegistryTest, AReferenceDuringLoadReturnsTheFormBeingLoaded) {
 class SelfReferringForm : public Form {
   public:
     SelfReferringForm(Runtime& runtime, Stage& stage, Form*& seen)
-        : Form(runtime, stage, QRect(0, 0, 1500, 1500)) {
+        : Form(runtime, stage, QRect(0, 0, 1500, 1500), TestColours::kBack) {
         seen = &runtime.Forms().Get("Self");
     }
 };

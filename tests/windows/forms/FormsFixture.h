@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRgb>
 #include <QSize>
 #include <QString>
 #include <QTest>
@@ -15,7 +16,6 @@
 #include <vector>
 
 #include "forms/Font.h"
-#include "forms/FontStandIns.h"
 #include "forms/Form.h"
 #include "forms/ManualClock.h"
 #include "forms/Runtime.h"
@@ -23,13 +23,19 @@
 
 namespace torvella::forms {
 
+// Colours that no control in the tests uses, so a pixel tells what lies under it.
+struct TestColours {
+    static constexpr QRgb kBack = qRgb(48, 48, 48);
+    static constexpr QRgb kLetterbox = qRgb(0, 96, 0);
+};
+
 // A form that writes its events into a shared log, so tests can check what ran and in
 // which order.
 class RecordingForm : public Form {
   public:
     RecordingForm(Runtime& runtime, Stage& stage, QRect client, std::vector<std::string>& log,
                   std::string name)
-        : Form(runtime, stage, client), log_(log), name_(std::move(name)) {}
+        : Form(runtime, stage, client, TestColours::kBack), log_(log), name_(std::move(name)) {}
 
     void Form_Load() override {
         log_.push_back(name_ + ".Load");
@@ -68,7 +74,6 @@ class FormsFixture : public ::testing::Test {
     static constexpr int kStageHeight = 11520;
 
     FormsFixture() {
-        FontStandIns::Install();
         runtime.SetMessageBoxObserver([this](const QString& text) { boxes.push_back(text); });
     }
 
@@ -104,14 +109,15 @@ class FormsFixture : public ::testing::Test {
     }
     void MoveTo(Form& form, QPointF twips) { QTest::mouseMove(&stage, Pixel(form, twips)); }
 
-    static Font Sans(double points = 12) { return {QStringLiteral("Trebuchet MS"), points}; }
+    // A family that scripts/install-deps.sh installs.
+    static Font Sans(double points = 12) { return {QStringLiteral("DejaVu Sans"), points}; }
 
     ManualClock clock;
     std::vector<int> ends;
     std::vector<QString> boxes;
     std::vector<std::string> log;
     Runtime runtime{clock, [this](int status) { ends.push_back(status); }};
-    Stage stage{runtime, QSize(kStageWidth, kStageHeight)};
+    Stage stage{runtime, QSize(kStageWidth, kStageHeight), TestColours::kLetterbox};
 };
 
 }  // namespace torvella::forms

@@ -48,13 +48,13 @@ TEST_F(ImageTest, AStretchedImageKeepsItsBox) {
 TEST_F(ImageTest, AtScaleOneThePictureLandsPixelForPixel) {
     form.Add<Image>(form, QRect(1500, 1500, 0, 0), halves, false);
     const QImage pixels = stage.grab().toImage();
-    EXPECT_EQ(At(pixels, 99, 110), QColor(0, 0, 64));
+    EXPECT_EQ(At(pixels, 99, 110), QColor(TestColours::kBack));
     EXPECT_EQ(At(pixels, 100, 100), QColor(Qt::red));
     EXPECT_EQ(At(pixels, 119, 119), QColor(Qt::red));
     EXPECT_EQ(At(pixels, 120, 100), QColor(Qt::blue));
     EXPECT_EQ(At(pixels, 139, 119), QColor(Qt::blue));
-    EXPECT_EQ(At(pixels, 140, 110), QColor(0, 0, 64));
-    EXPECT_EQ(At(pixels, 110, 120), QColor(0, 0, 64));
+    EXPECT_EQ(At(pixels, 140, 110), QColor(TestColours::kBack));
+    EXPECT_EQ(At(pixels, 110, 120), QColor(TestColours::kBack));
 }
 
 TEST_F(ImageTest, ScalesWithTheStage) {
@@ -63,7 +63,7 @@ TEST_F(ImageTest, ScalesWithTheStage) {
     const QImage pixels = stage.grab().toImage();
     EXPECT_EQ(At(pixels, 210, 220), QColor(Qt::red));
     EXPECT_EQ(At(pixels, 270, 220), QColor(Qt::blue));
-    EXPECT_EQ(At(pixels, 285, 220), QColor(0, 0, 64));
+    EXPECT_EQ(At(pixels, 285, 220), QColor(TestColours::kBack));
 }
 
 TEST_F(ImageTest, EachLoadGivesANewHandleToTheSamePicture) {

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 
 #include "forms/ListBox.h"
+#include "forms/Twips.h"
 #include "tests/windows/forms/FormsFixture.h"
 
 namespace torvella::forms {
@@ -20,8 +21,10 @@ class ListBoxTest : public FormsFixture {
         lineHeight = QFontMetricsF(Sans(10).InTwips()).height();
     }
 
-    // The middle of a line, in the form's twips.
-    QPointF Line(int index) const { return {2000, 1500 + 15 + (index + 0.5) * lineHeight}; }
+    // The middle of a line, in the form's twips, below the list's one-pixel border.
+    QPointF Line(int index) const {
+        return {2000, 1500 + Twips::kPerPixel + (index + 0.5) * lineHeight};
+    }
 
     void Key(Qt::Key key) { QTest::keyClick(&stage, key); }
 

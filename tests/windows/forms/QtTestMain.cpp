@@ -5,16 +5,13 @@
 
 #include <QApplication>
 
-#include "forms/FontStandIns.h"
-
 // Listing the tests (as test discovery does at build time) needs no display; running them
-// needs the application and the game's font stand-ins.
+// needs the application.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests)) {
         return RUN_ALL_TESTS();
     }
     QApplication application(argc, argv);
-    torvella::forms::FontStandIns::Install();
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <stdexcept>
 
 #include "forms/Label.h"
@@ -88,6 +91,26 @@ TEST_F(RuntimeTest, AnErrorInANestedEventStopsEverythingAfterIt) {
     EXPECT_EQ(boxes, (std::vector<QString>{"Wait", "Overflow"}));
     EXPECT_EQ(ends, std::vector<int>{1});
     EXPECT_EQ(form.binds, binds);
+}
+
+// The real box, read and closed from inside its own event loop.
+TEST_F(RuntimeTest, TheMessageBoxIsTitledWithTheApplicationsDisplayName) {
+    const QString before = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Forms Test"));
+    runtime.SetMessageBoxObserver(nullptr);
+    QString title;
+    QString text;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        box->accept();
+    });
+    runtime.MsgBox("Hello");
+    QGuiApplication::setApplicationDisplayName(before);
+    EXPECT_EQ(title, "Forms Test");
+    EXPECT_EQ(text, "Hello");
 }
 
 TEST_F(RuntimeTest, ShowingAFormActivatesItOnlyWhenItWasNotActive) {

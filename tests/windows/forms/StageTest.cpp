@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QColor>
+#include <QGuiApplication>
 #include <QImage>
 
 #include "forms/Colour.h"
@@ -20,8 +21,16 @@ TEST_F(StageTest, OpensAtTheDesignSizeOnAScreenThatHoldsIt) {
     EXPECT_EQ(stage.ToPixels(QPointF(1500, 750)), QPointF(100, 50));
 }
 
+TEST_F(StageTest, IsTitledWithTheApplicationsDisplayName) {
+    const QString before = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Forms Test"));
+    const Stage named(runtime, QSize(1500, 1500), TestColours::kLetterbox);
+    QGuiApplication::setApplicationDisplayName(before);
+    EXPECT_EQ(named.windowTitle(), "Forms Test");
+}
+
 TEST_F(StageTest, OpensScaledDownWhenTheScreenIsSmaller) {
-    Stage tall(runtime, QSize(15360, 23040));
+    Stage tall(runtime, QSize(15360, 23040), TestColours::kLetterbox);
     EXPECT_EQ(tall.size(), QSize(512, 768));
     EXPECT_DOUBLE_EQ(tall.Scale(), 0.5);
 }
@@ -84,17 +93,17 @@ TEST_F(StageTest, PaintsLabelsAndShapesInTheirColoursOnTheFormsBackground) {
     EXPECT_EQ(QColor(pixels.pixel(450, 125)), QColor(255, 0, 0));  // fill
     EXPECT_EQ(QColor(pixels.pixel(400, 100)), QColor(0, 0, 255));  // top-left corner: outline
     EXPECT_EQ(QColor(pixels.pixel(499, 149)), QColor(0, 0, 255));  // bottom-right: outline
-    EXPECT_EQ(QColor(pixels.pixel(500, 150)), QColor(0, 0, 64));   // just outside: the form
+    EXPECT_EQ(QColor(pixels.pixel(500, 150)), QColor(TestColours::kBack));  // just outside
 }
 
-TEST_F(StageTest, LetterboxesOnDarkBlueAroundTheFormsBackColour) {
+TEST_F(StageTest, LetterboxesInItsColourAroundTheForms) {
     RecordingForm& form = ShownForm("F", QRect(0, 0, kStageWidth, kStageHeight));
     form.Add<Shape>(form, QRectF(0, 0, kStageWidth, kStageHeight), 0x00808080, 0x00808080, true);
     stage.resize(2048, 768);
     const QImage pixels = stage.grab().toImage();
-    EXPECT_EQ(QColor(pixels.pixel(100, 400)), QColor(0, 0, 64));
+    EXPECT_EQ(QColor(pixels.pixel(100, 400)), QColor(TestColours::kLetterbox));
     EXPECT_EQ(QColor(pixels.pixel(1024, 400)), QColor(128, 128, 128));
-    EXPECT_EQ(QColor(pixels.pixel(1900, 400)), QColor(0, 0, 64));
+    EXPECT_EQ(QColor(pixels.pixel(1900, 400)), QColor(TestColours::kLetterbox));
 }
 
 TEST_F(StageTest, ShowsItsWindowWithItsFirstFormAndHidesItWithTheLast) {

@@ -8,9 +8,9 @@
 #include <QFontInfo>
 #include <QString>
 
-#include "forms/FontStandIns.h"
+#include "windows/FontStandIns.h"
 
-namespace torvella::forms {
+namespace torvella {
 namespace {
 
 struct StandInCase {
@@ -44,4 +44,4 @@ INSTANTIATE_TEST_SUITE_P(Families, FontStandInsTest,
                                            StandInCase{"Trebuchet MS", "Oxygen-Sans", true}));
 
 }  // namespace
-}  // namespace torvella::forms
+}  // namespace torvella

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "forms/FontStandIns.h"
+#include "windows/FontStandIns.h"
 
 #include <QFont>
 #include <QString>
 #include <array>
 #include <utility>
 
-namespace torvella::forms {
+namespace torvella {
 
 // Qt turns to a substitute only when the named family is not installed, so a machine that
 // has the game's own fonts keeps them.
@@ -24,4 +24,4 @@ void FontStandIns::Install() {
     }
 }
 
-}  // namespace torvella::forms
+}  // namespace torvella
