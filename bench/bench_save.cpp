@@ -12,11 +12,11 @@
 
 #include "bench/BenchClock.h"
 #include "bench/Summary.h"
-#include "windows/FontStandIns.h"
 #include "forms/ManualClock.h"
 #include "forms/Runtime.h"
 #include "windows/ClockSeededRandom.h"
 #include "windows/Construction.h"
+#include "windows/FontStandIns.h"
 #include "windows/Game.h"
 #include "windows/Ressource.h"
 #include "windows/SavedGameFile.h"

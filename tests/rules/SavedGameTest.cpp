@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "rules/SavedGame.h"
-
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
+#include "rules/SavedGame.h"
 #include "tests/CaseName.h"
 
 namespace torvella {
@@ -40,8 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "stock 1 \"abc\""},
         FaultCase{"an empty stock", [](SavedGame& g) { g.Stocks[0] = ""; }, "stock 0"},
         FaultCase{"a stock with a fraction", [](SavedGame& g) { g.Stocks[2] = "1.5"; }, "stock 2"},
-        FaultCase{"a stock with an exponent", [](SavedGame& g) { g.Stocks[2] = "1e3"; },
-                  "stock 2"},
+        FaultCase{"a stock with an exponent", [](SavedGame& g) { g.Stocks[2] = "1e3"; }, "stock 2"},
         FaultCase{"a stock with a blank", [](SavedGame& g) { g.Stocks[3] = " 50"; }, "stock 3"},
         FaultCase{"a stock with a leading zero", [](SavedGame& g) { g.Stocks[3] = "050"; },
                   "stock 3"},
@@ -52,14 +51,20 @@ INSTANTIATE_TEST_SUITE_P(
                   [](SavedGame& g) { g.Stocks[0] = std::string(1000, '9'); }, "stock 0"},
         FaultCase{"an income that is no number", [](SavedGame& g) { g.Incomes[3] = "x"; },
                   "income 3"},
-        FaultCase{"a building kind below the catalogue",
-                  [](SavedGame& g) { g.Buildings = {0}; }, "building kind 0"},
+        FaultCase{"a building kind below the catalogue", [](SavedGame& g) { g.Buildings = {0}; },
+                  "building kind 0"},
         FaultCase{"a building kind past the catalogue",
-                  [](SavedGame& g) { g.Buildings = {1, 8}; }, "building kind 8"},
-        FaultCase{"a building twice", [](SavedGame& g) { g.Buildings = {1, 5, 1}; },
+                  [](SavedGame& g) {
+                      g.Buildings = {1, 8};
+                  },
+                  "building kind 8"},
+        FaultCase{"a building twice",
+                  [](SavedGame& g) {
+                      g.Buildings = {1, 5, 1};
+                  },
                   "kind 1 is on the list twice"},
-        FaultCase{"a construction of no kind",
-                  [](SavedGame& g) { g.Construction->Kind = 9; }, "construction's kind 9"},
+        FaultCase{"a construction of no kind", [](SavedGame& g) { g.Construction->Kind = 9; },
+                  "construction's kind 9"},
         FaultCase{"a construction of a building still on the list",
                   [](SavedGame& g) { g.Construction->Kind = 1; }, "still on the list"},
         FaultCase{"a construction fill below its start",
@@ -67,8 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"a construction fill at the end of its track",
                   [](SavedGame& g) { g.Construction->Fill = 5595.0F; }, "construction fill"},
         FaultCase{"a construction fill that is no number",
-                  [](SavedGame& g) { g.Construction->Fill = std::nanf(""); },
-                  "construction fill"},
+                  [](SavedGame& g) { g.Construction->Fill = std::nanf(""); }, "construction fill"},
         FaultCase{"an order for resource 4", [](SavedGame& g) { g.Order->Resource = 4; },
                   "resource 4"},
         FaultCase{"an order fill at the end of its track",
@@ -108,9 +112,13 @@ TEST(SavedGameTest, HoldingsChangeOnlyByPaymentCompletionOrTick) {
     const std::vector<std::function<void(SavedGame&)>> moments = {
         [](SavedGame& g) { g.Stocks[0] = "150"; },
         [](SavedGame& g) { g.Incomes[2] = "75"; },
-        [](SavedGame& g) { g.Buildings = {5, 3}; },
+        [](SavedGame& g) {
+            g.Buildings = {5, 3};
+        },
         [](SavedGame& g) { g.Construction.reset(); },
-        [](SavedGame& g) { g.Order = SavedGame::ClownFishOrder{0, 15.0F}; },
+        [](SavedGame& g) {
+            g.Order = SavedGame::ClownFishOrder{0, 15.0F};
+        },
     };
     for (std::size_t i = 0; i < moments.size(); ++i) {
         SavedGame changed = later;

@@ -1,28 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "rules/Snapshot.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "rules/Snapshot.h"
 #include "tests/CaseName.h"
 #include "tests/rules/RulesFixture.h"
 
 namespace torvella {
 namespace {
-
-// A second game, as the program makes it when the player continues.
-struct Continued {
-    Continued() { ledger.Form_Load(); }
-    Ledger ledger;
-    Module1 module1{ledger};
-    RecordingMessageBox messageBox;
-    ConstructionCenter construction{module1, RulesFixture::kBuildingPictures};
-    ResourceCenter resource{ledger, module1, messageBox, RulesFixture::kResourcePictures};
-};
 
 SavedGame Take(const Ledger& ledger, const ConstructionCenter& construction,
                const ResourceCenter& resource) {
@@ -55,6 +44,16 @@ class SnapshotTest : public RulesFixture {
     void Choose(std::int16_t resourceIndex) { resource.Label1_Click(resourceIndex); }
 
   protected:
+    // A second game, as the program makes it when the player continues.
+    struct Continued {
+        Continued() { ledger.Form_Load(); }
+        Ledger ledger;
+        Module1 module1{ledger};
+        RecordingMessageBox messageBox;
+        ConstructionCenter construction{module1, kBuildingPictures};
+        ResourceCenter resource{ledger, module1, messageBox, kResourcePictures};
+    };
+
     SavedGame TakeOriginal() { return Take(ledger, construction, resource); }
     void Restore(const SavedGame& game) {
         Snapshot::Restore(game, next.ledger);
@@ -129,36 +128,36 @@ TEST_P(SnapshotRoundTripTest, RestoresTheModelsAndPlaysOnAlike) {
     EXPECT_FALSE(next.construction.MinBuildEnabled || next.resource.MinAnemonEnabled);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryPhase, SnapshotRoundTripTest,
-    ::testing::Values(
-        Phase{"a fresh game", [](SnapshotTest&) {}},
-        Phase{"after payments and ticks",
-              [](SnapshotTest& t) {
-                  t.Ticks(3);
-                  t.Order(3, 107);
-              }},
-        Phase{"a construction under way",
-              [](SnapshotTest& t) {
-                  t.Rich();
-                  t.Build(3, 500);
-              }},
-        Phase{"an order under way", [](SnapshotTest& t) { t.Order(1, 40); }},
-        Phase{"both under way, another resource chosen since",
-              [](SnapshotTest& t) {
-                  t.Rich();
-                  t.Build(1, 10);
-                  t.Order(2, 1);
-                  t.Choose(0);
-              }},
-        Phase{"the last building done",
-              [](SnapshotTest& t) {
-                  t.Rich();
-                  for (int building = 0; building < 4; ++building) {
-                      t.Build(0, 1200);
-                  }
-              }}),
-    tests::CaseName());
+INSTANTIATE_TEST_SUITE_P(EveryPhase, SnapshotRoundTripTest,
+                         ::testing::Values(Phase{"a fresh game", [](SnapshotTest&) {}},
+                                           Phase{"after payments and ticks",
+                                                 [](SnapshotTest& t) {
+                                                     t.Ticks(3);
+                                                     t.Order(3, 107);
+                                                 }},
+                                           Phase{"a construction under way",
+                                                 [](SnapshotTest& t) {
+                                                     t.Rich();
+                                                     t.Build(3, 500);
+                                                 }},
+                                           Phase{"an order under way",
+                                                 [](SnapshotTest& t) { t.Order(1, 40); }},
+                                           Phase{"both under way, another resource chosen since",
+                                                 [](SnapshotTest& t) {
+                                                     t.Rich();
+                                                     t.Build(1, 10);
+                                                     t.Order(2, 1);
+                                                     t.Choose(0);
+                                                 }},
+                                           Phase{"the last building done",
+                                                 [](SnapshotTest& t) {
+                                                     t.Rich();
+                                                     for (int building = 0; building < 4;
+                                                          ++building) {
+                                                         t.Build(0, 1200);
+                                                     }
+                                                 }}),
+                         tests::CaseName());
 
 TEST_F(SnapshotTest, AFreshGameIsADefaultSavedGame) {
     EXPECT_EQ(TakeOriginal(), SavedGame());

@@ -1,14 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windows/EndSignals.h"
-
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <csignal>
 
 #include "tests/windows/SaveFixture.h"
+#include "windows/EndSignals.h"
 
 namespace torvella {
 namespace {

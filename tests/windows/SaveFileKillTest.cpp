@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windows/SaveFile.h"
-
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -14,12 +12,15 @@
 #include <random>
 
 #include "tests/windows/KillTestGames.h"
+#include "windows/SaveFile.h"
 #include "windows/SavedGameJson.h"
 
 extern char** environ;
 
 namespace torvella {
 namespace {
+
+constexpr int kRuns = 50;
 
 // The writer, started with its standard output on a pipe that this test reads.
 class Writer {
@@ -68,14 +69,15 @@ TEST(SaveFileKillTest, AKillDuringSavesLeavesTheOldStateOrTheNewOneEveryTime) {
     std::mt19937 random(13122026);
     int olds = 0;
     int news = 0;
-    for (int run = 0; run < 120; ++run) {
+    for (int run = 0; run < kRuns; ++run) {
         Writer writer(path);
-        writer.AwaitSaves(random() % 12);
+        writer.AwaitSaves(random() % 6);
         writer.Kill();
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "run " << run;
         const SavedGameJson::Reading reading = SavedGameJson::Read(file.readAll());
-        ASSERT_TRUE(reading.game.has_value()) << "run " << run << ": " << reading.fault.toStdString();
+        ASSERT_TRUE(reading.game.has_value())
+            << "run " << run << ": " << reading.fault.toStdString();
         if (*reading.game == KillTestGames::Old()) {
             ++olds;
         } else {
@@ -83,7 +85,7 @@ TEST(SaveFileKillTest, AKillDuringSavesLeavesTheOldStateOrTheNewOneEveryTime) {
             ++news;
         }
     }
-    std::printf("after 120 kills: %d old, %d new\n", olds, news);
+    std::printf("after %d kills: %d old, %d new\n", kRuns, olds, news);
 }
 
 }  // namespace

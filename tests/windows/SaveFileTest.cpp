@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windows/SaveFile.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include "windows/SaveFile.h"
 
 namespace torvella {
 namespace {

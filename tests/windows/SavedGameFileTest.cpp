@@ -131,49 +131,49 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"construction\" is missing"},
         BadFile{"no order", Edited([](QJsonObject& r) { r.remove("order"); }),
                 "\"order\" is missing"},
-        BadFile{"no time to the income",
-                Edited([](QJsonObject& r) { r.remove("nextIncomeInMs"); }),
+        BadFile{"no time to the income", Edited([](QJsonObject& r) { r.remove("nextIncomeInMs"); }),
                 "\"nextIncomeInMs\" is missing"},
         BadFile{"no screen", Edited([](QJsonObject& r) { r.remove("screen"); }),
                 "\"screen\" is missing"},
         BadFile{"an unknown field", Edited([](QJsonObject& r) { r["cheat"] = true; }),
                 "\"cheat\" is unknown"},
-        BadFile{"stocks as numbers",
-                Edited([](QJsonObject& r) { r["stocks"] = QJsonArray{1, 2, 3, 4}; }),
+        BadFile{"stocks as numbers", Edited([](QJsonObject& r) {
+                    r["stocks"] = QJsonArray{1, 2, 3, 4};
+                }),
                 "\"stocks\" is not a list of 4 texts"},
-        BadFile{"three incomes",
-                Edited([](QJsonObject& r) { r["incomes"] = QJsonArray{"1", "2", "3"}; }),
+        BadFile{"three incomes", Edited([](QJsonObject& r) {
+                    r["incomes"] = QJsonArray{"1", "2", "3"};
+                }),
                 "\"incomes\" is not a list of 4 texts"},
-        BadFile{"a stock the rules cannot hold",
-                Edited([](QJsonObject& r) { r["stocks"] = QJsonArray{"1e999", "0", "0", "0"}; }),
+        BadFile{"a stock the rules cannot hold", Edited([](QJsonObject& r) {
+                    r["stocks"] = QJsonArray{"1e999", "0", "0", "0"};
+                }),
                 "stock 0"},
         BadFile{"buildings as an object",
                 Edited([](QJsonObject& r) { r["buildings"] = QJsonObject(); }), "\"buildings\""},
         BadFile{"a building kind with a fraction",
                 Edited([](QJsonObject& r) { r["buildings"] = QJsonArray{1.5}; }), "\"buildings\""},
-        BadFile{"a building out of the catalogue",
-                Edited([](QJsonObject& r) { r["buildings"] = QJsonArray{2, 8}; }),
+        BadFile{"a building out of the catalogue", Edited([](QJsonObject& r) {
+                    r["buildings"] = QJsonArray{2, 8};
+                }),
                 "building kind 8"},
-        BadFile{"a building twice",
-                Edited([](QJsonObject& r) { r["buildings"] = QJsonArray{2, 5, 2}; }),
+        BadFile{"a building twice", Edited([](QJsonObject& r) {
+                    r["buildings"] = QJsonArray{2, 5, 2};
+                }),
                 "on the list twice"},
-        BadFile{"a construction of a building still on the list",
-                Edited([](QJsonObject& r) {
+        BadFile{"a construction of a building still on the list", Edited([](QJsonObject& r) {
                     r["construction"] = Job(r, "construction", "kind", 5);
                 }),
                 "still on the list"},
-        BadFile{"a construction as a number",
-                Edited([](QJsonObject& r) { r["construction"] = 3; }),
+        BadFile{"a construction as a number", Edited([](QJsonObject& r) { r["construction"] = 3; }),
                 "neither null nor an object"},
-        BadFile{"a construction with no fill",
-                Edited([](QJsonObject& r) {
+        BadFile{"a construction with no fill", Edited([](QJsonObject& r) {
                     QJsonObject job = r["construction"].toObject();
                     job.remove("fill");
                     r["construction"] = job;
                 }),
                 "\"fill\" of \"construction\" is missing"},
-        BadFile{"a construction fill past its track",
-                Edited([](QJsonObject& r) {
+        BadFile{"a construction fill past its track", Edited([](QJsonObject& r) {
                     r["construction"] = Job(r, "construction", "fill", 6000);
                 }),
                 "construction fill"},
@@ -187,12 +187,11 @@ INSTANTIATE_TEST_SUITE_P(
                 Edited([](QJsonObject& r) { r["order"] = Job(r, "order", "fill", 3200); }),
                 "order fill"},
         BadFile{"a time to the income over 30 s",
-                Edited([](QJsonObject& r) { r["nextIncomeInMs"] = 30001; }),
-                "\"nextIncomeInMs\""},
+                Edited([](QJsonObject& r) { r["nextIncomeInMs"] = 30001; }), "\"nextIncomeInMs\""},
         BadFile{"a negative time to the income",
                 Edited([](QJsonObject& r) { r["nextIncomeInMs"] = -1; }), "\"nextIncomeInMs\""},
-        BadFile{"an unknown screen",
-                Edited([](QJsonObject& r) { r["screen"] = "title"; }), "\"screen\""}),
+        BadFile{"an unknown screen", Edited([](QJsonObject& r) { r["screen"] = "title"; }),
+                "\"screen\""}),
     tests::CaseName());
 
 using SavedGameFileTest = SaveFixture;

@@ -71,52 +71,51 @@ TEST_P(RoundTripTest, ContinueRestoresTheModelAndThePixelsAndPlaysOnInStep) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryPhase, RoundTripTest,
-    ::testing::Values(
-        Phase{"a fresh game on the overview",
-              [](SaveFixture& f) {
-                  f.NewGame();
-                  f.Advance(12345);
-              }},
-        Phase{"after payments, ticks and a completed order, on the resource center",
-              [](SaveFixture& f) {
-                  f.NewGame();
-                  f.Advance(61000);
-                  f.Order(kCoral);
-                  f.Ticks(107);
-              }},
-        Phase{"a construction under way, on the construction center",
-              [](SaveFixture& f) {
-                  f.NewGame();
-                  f.Rich();
-                  f.Advance(7000);
-                  f.Build(kWonderLine);
-                  f.Ticks(500);
-              }},
-        Phase{"an order under way, on the resource center",
-              [](SaveFixture& f) {
-                  f.NewGame();
-                  f.Order(1);
-                  f.Ticks(40);
-              }},
-        Phase{"both under way, on the overview",
-              [](SaveFixture& f) {
-                  f.NewGame();
-                  f.Rich();
-                  f.Build(0);
-                  f.Ticks(3);
-                  f.Order(3);
-                  f.Ticks(100);
-                  f.GoTo("Overview");
-              }},
-        Phase{"the last building done, on the construction center",
-              [](SaveFixture& f) {
-                  f.NewGame();
-                  f.Rich();
-                  for (int building = 0; building < 4; ++building) {
-                      f.Build(0);
-                      f.Ticks(1116);
-                  }
-              }}),
+    ::testing::Values(Phase{"a fresh game on the overview",
+                            [](SaveFixture& f) {
+                                f.NewGame();
+                                f.Advance(12345);
+                            }},
+                      Phase{"after payments, ticks and a completed order, on the resource center",
+                            [](SaveFixture& f) {
+                                f.NewGame();
+                                f.Advance(61000);
+                                f.Order(kCoral);
+                                f.Ticks(107);
+                            }},
+                      Phase{"a construction under way, on the construction center",
+                            [](SaveFixture& f) {
+                                f.NewGame();
+                                f.Rich();
+                                f.Advance(7000);
+                                f.Build(kWonderLine);
+                                f.Ticks(500);
+                            }},
+                      Phase{"an order under way, on the resource center",
+                            [](SaveFixture& f) {
+                                f.NewGame();
+                                f.Order(1);
+                                f.Ticks(40);
+                            }},
+                      Phase{"both under way, on the overview",
+                            [](SaveFixture& f) {
+                                f.NewGame();
+                                f.Rich();
+                                f.Build(0);
+                                f.Ticks(3);
+                                f.Order(3);
+                                f.Ticks(100);
+                                f.GoTo("Overview");
+                            }},
+                      Phase{"the last building done, on the construction center",
+                            [](SaveFixture& f) {
+                                f.NewGame();
+                                f.Rich();
+                                for (int building = 0; building < 4; ++building) {
+                                    f.Build(0);
+                                    f.Ticks(1116);
+                                }
+                            }}),
     tests::CaseName());
 
 using SaveMomentsTest = SaveFixture;
@@ -200,17 +199,13 @@ TEST_P(WayOutTest, EndsAsBeforeAndTheGameContinuesWhereItWasLeft) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryWayOut, WayOutTest,
-    ::testing::Values(WayOut{"EXIT", [](SaveFixture& f) { f.Click(*f.BarWindow().EtiRess[4]); }},
-                      WayOut{"the sea weed stock",
-                             [](SaveFixture& f) { f.Click(*f.BarWindow().EtiRess[0]); }},
-                      WayOut{"the glass fish stock",
-                             [](SaveFixture& f) { f.Click(*f.BarWindow().EtiRess[1]); }},
-                      WayOut{"the coral stock",
-                             [](SaveFixture& f) { f.Click(*f.BarWindow().EtiRess[2]); }},
-                      WayOut{"the seashell stock",
-                             [](SaveFixture& f) { f.Click(*f.BarWindow().EtiRess[3]); }},
-                      WayOut{"closing the window",
-                             [](SaveFixture& f) { f.game.GameStage().close(); }}),
+    ::testing::Values(
+        WayOut{"EXIT", [](SaveFixture& f) { f.Click(*f.BarWindow().EtiRess[4]); }},
+        WayOut{"the sea weed stock", [](SaveFixture& f) { f.Click(*f.BarWindow().EtiRess[0]); }},
+        WayOut{"the glass fish stock", [](SaveFixture& f) { f.Click(*f.BarWindow().EtiRess[1]); }},
+        WayOut{"the coral stock", [](SaveFixture& f) { f.Click(*f.BarWindow().EtiRess[2]); }},
+        WayOut{"the seashell stock", [](SaveFixture& f) { f.Click(*f.BarWindow().EtiRess[3]); }},
+        WayOut{"closing the window", [](SaveFixture& f) { f.game.GameStage().close(); }}),
     tests::CaseName());
 
 using ContinueTitleTest = SaveFixture;
