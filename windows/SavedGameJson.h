@@ -16,7 +16,7 @@ namespace torvella {
 // with its type and nothing more, then the rules' own checks of the values.
 class SavedGameJson {
   public:
-    static constexpr qsizetype kLargestFile = 64 * 1024;
+    static constexpr qsizetype kLargestFile = qsizetype{64} * 1024;
 
     struct Reading {
         std::optional<SavedGame> game;

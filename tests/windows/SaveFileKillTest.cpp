@@ -15,8 +15,6 @@
 #include "windows/SaveFile.h"
 #include "windows/SavedGameJson.h"
 
-extern char** environ;
-
 namespace torvella {
 namespace {
 
