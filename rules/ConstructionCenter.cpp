@@ -4,7 +4,6 @@
 #include "rules/ConstructionCenter.h"
 
 #include "rules/BuildingCatalogue.h"
-#include "rules/Checked.h"
 
 namespace torvella {
 
@@ -40,16 +39,15 @@ void ConstructionCenter::EtiBuild_Click() {
     BuildKind = ListBuild.Selected().ItemData;
     BuildSpeed = BuildingCatalogue::Kind(BuildKind).Speed;
     ListBuild.RemoveSelected();
-    SCurrentVisible = true;
-    Shape1Visible = true;
+    Progress.Show();
     EtiBuildEnabled = false;
     ListBuild.Enabled = false;
     MinBuildEnabled = true;
 }
 
 void ConstructionCenter::MinBuild_Timer() {
-    SCurrentWidth = Checked::Finite(SCurrentWidth + static_cast<float>(BuildSpeed));
-    if (SCurrentWidth >= kTrackWidth) {
+    Progress.Grow(static_cast<float>(BuildSpeed));
+    if (Progress.Full()) {
         Complete();
     }
 }
@@ -57,9 +55,7 @@ void ConstructionCenter::MinBuild_Timer() {
 void ConstructionCenter::Complete() {
     EtiBuildEnabled = true;
     ListBuild.Enabled = true;
-    SCurrentWidth = kStartWidth;
-    SCurrentVisible = false;
-    Shape1Visible = false;
+    Progress.Reset();
     MinBuildEnabled = false;
 }
 

@@ -9,6 +9,7 @@
 #include "rules/BuildingCatalogue.h"
 #include "rules/ConstructionCenter.h"
 #include "rules/NumberText.h"
+#include "rules/ProgressTrack.h"
 #include "rules/ResourceCenter.h"
 
 namespace torvella {
@@ -96,7 +97,7 @@ std::optional<std::string> SavedGame::JobsFault() const {
         if (std::find(Buildings.begin(), Buildings.end(), kind) != Buildings.end()) {
             return "the construction's kind " + std::to_string(kind) + " is still on the list";
         }
-        if (auto fault = FillFault(Construction->Fill, ConstructionCenter::kStartWidth,
+        if (auto fault = FillFault(Construction->Fill, ProgressTrack::kStartWidth,
                                    ConstructionCenter::kTrackWidth, "construction")) {
             return fault;
         }
@@ -106,7 +107,7 @@ std::optional<std::string> SavedGame::JobsFault() const {
             return "the order's resource " + std::to_string(Order->Resource) +
                    " is not one of 0 to 3";
         }
-        return FillFault(Order->Fill, ResourceCenter::kStartWidth, ResourceCenter::kTrackWidth,
+        return FillFault(Order->Fill, ProgressTrack::kStartWidth, ResourceCenter::kTrackWidth,
                          "order");
     }
     return std::nullopt;

@@ -21,14 +21,15 @@ void Snapshot::Take(const ConstructionCenter& center, SavedGame& game) {
     }
     game.Construction.reset();
     if (center.MinBuildEnabled) {
-        game.Construction = SavedGame::ConstructionJob{center.BuildKind, center.SCurrentWidth};
+        game.Construction =
+            SavedGame::ConstructionJob{center.BuildKind, center.Progress.SCurrentWidth};
     }
 }
 
 void Snapshot::Take(const ResourceCenter& center, SavedGame& game) {
     game.Order.reset();
     if (center.MinAnemonEnabled) {
-        game.Order = SavedGame::ClownFishOrder{center.RessSel, center.SCurrentWidth};
+        game.Order = SavedGame::ClownFishOrder{center.RessSel, center.Progress.SCurrentWidth};
     }
 }
 
@@ -50,9 +51,9 @@ void Snapshot::Restore(const SavedGame& game, ConstructionCenter& center) {
     const bool building = game.Construction.has_value();
     center.BuildKind = building ? game.Construction->Kind : 0;
     center.BuildSpeed = building ? BuildingCatalogue::Kind(center.BuildKind).Speed : 0;
-    center.SCurrentWidth = building ? game.Construction->Fill : ConstructionCenter::kStartWidth;
-    center.SCurrentVisible = building;
-    center.Shape1Visible = building;
+    center.Progress.SCurrentWidth = building ? game.Construction->Fill : ProgressTrack::kStartWidth;
+    center.Progress.SCurrentVisible = building;
+    center.Progress.Shape1Visible = building;
     center.EtiBuildEnabled = !building;
     center.ListBuild.Enabled = !building;
     center.MinBuildEnabled = building;
@@ -63,9 +64,9 @@ void Snapshot::Restore(const SavedGame& game, ResourceCenter& center) {
     center.ImgRess = Picture();
     center.EtiInfo.clear();
     center.RessSel = ordering ? game.Order->Resource : 0;
-    center.SCurrentWidth = ordering ? game.Order->Fill : ResourceCenter::kStartWidth;
-    center.Shape1Visible = ordering;
-    center.SCurrentVisible = ordering;
+    center.Progress.SCurrentWidth = ordering ? game.Order->Fill : ProgressTrack::kStartWidth;
+    center.Progress.Shape1Visible = ordering;
+    center.Progress.SCurrentVisible = ordering;
     center.EtiAnemonEnabled = !ordering;
     center.ImgAnemonEnabled = !ordering;
     center.MinAnemonEnabled = ordering;

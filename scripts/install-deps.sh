@@ -10,6 +10,10 @@ packages=(
   googletest libgtest-dev libgmock-dev
   qt6-base-dev libqt6test6 libgl-dev
   xvfb xauth xdotool imagemagick fontconfig
+  # the end-to-end tests' private session bus
+  dbus-daemon
+  # the fuzz targets: clang++ and its libFuzzer runtime
+  clang libclang-rt-14-dev
   # fonts: the stand-ins for the game's four families, and the forms tests' family
   fonts-fantasma fonts-open-sans fonts-oxygen fonts-dejavu-core
 )

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the normal and the sanitizer configurations and runs every test in both.
+# Builds the normal and the sanitizer configurations and runs every test in both, checks the
+# normal build's hardening, and runs each fuzz target for a few seconds under libFuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 runtime_dir=$(mktemp -d)
 chmod 700 "$runtime_dir"
+trap 'rm -rf "$runtime_dir"' EXIT
 export XDG_RUNTIME_DIR="$runtime_dir"
 cmake --workflow --preset default
+scripts/lint.sh build/default
+scripts/check-hardening.sh build/default
 cmake --workflow --preset sanitize
+cmake --workflow --preset fuzz

@@ -10,13 +10,10 @@
 #include "windows/GameFonts.h"
 
 namespace torvella {
-namespace {
-constexpr int kIncomeInterval = 30000;
-}  // namespace
 
 Bar::Bar(forms::Runtime& runtime, forms::Stage& stage, Ledger& ledger, Module1& module1)
     : Form(runtime, stage, kClient, GameColours::kDarkBlue),
-      MinRess(Add<forms::Timer>(*this, kIncomeInterval, true, [this] { MinRess_Timer(); })),
+      MinRess(Add<forms::Timer>(*this, Ledger::kIncomeTickMs, true, [this] { MinRess_Timer(); })),
       FCost(Add<forms::Frame>(*this, QRect(120, 4080, 2295, 6615), GameColours::kDarkBlue, false)),
       ledger_(ledger),
       module1_(module1) {

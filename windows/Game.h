@@ -9,8 +9,8 @@
 #include "forms/Stage.h"
 #include "rules/Ledger.h"
 #include "rules/Module1.h"
+#include "rules/RandomSource.h"
 #include "windows/GameSaver.h"
-#include "windows/RandomSource.h"
 
 namespace torvella {
 

@@ -9,23 +9,22 @@
 #include "windows/GameColours.h"
 #include "windows/GameFonts.h"
 #include "windows/GamePictures.h"
+#include "windows/ProgressTrackView.h"
 
 namespace torvella {
-namespace {
-constexpr int kTickInterval = 200;
-}  // namespace
 
 Ressource::Ressource(forms::Runtime& runtime, forms::Stage& stage, Ledger& ledger, Module1& module1)
     : Screen(runtime, stage),
-      MinAnemon(Add<forms::Timer>(*this, kTickInterval, false, [this] { MinAnemon_Timer(); })),
+      MinAnemon(Add<forms::Timer>(*this, ResourceCenter::kOrderTickMs, false,
+                                  [this] { MinAnemon_Timer(); })),
       ImgRessource(AddPictureBoxes()),
       FIncome(AddIncomeFrame()),
       Image1(Add<forms::Image>(*this, QRect(120, 1440, 4800, 3600),
                                GamePictures::Load(runtime, GamePictures::kRessCenter), true)),
-      SCurrent(Add<forms::Shape>(*this, QRectF(9480, 9840, 15, 135), GameColours::kBlue,
-                                 GameColours::kBlue, false)),
-      Shape1(Add<forms::Shape>(*this, QRectF(9480, 9840, 3200, 135), GameColours::kRed,
-                               GameColours::kPaleRed, false)),
+      SCurrent(Add<forms::Shape>(*this, QRectF(9480, 9840, ProgressTrack::kStartWidth, 135),
+                                 GameColours::kBlue, GameColours::kBlue, false)),
+      Shape1(Add<forms::Shape>(*this, QRectF(9480, 9840, ResourceCenter::kTrackWidth, 135),
+                               GameColours::kRed, GameColours::kPaleRed, false)),
       EtiBack(Add<forms::Label>(*this, QRect(10440, 10560, 2280, 300), "BACK TO OVERVIEW",
                                 GameFonts::Caption(), GameColours::kPaleRed, Qt::AlignLeft, true)),
       Label3(Add<forms::Label>(
@@ -133,9 +132,7 @@ void Ressource::Bind() {
     EtiInfo.SetText(QString::fromStdString(model_.EtiInfo));
     EtiAnemon.SetEnabled(model_.EtiAnemonEnabled);
     ImgAnemon.SetEnabled(model_.ImgAnemonEnabled);
-    Shape1.SetVisible(model_.Shape1Visible);
-    SCurrent.SetVisible(model_.SCurrentVisible);
-    SCurrent.SetWidth(model_.SCurrentWidth);
+    ProgressTrackView::Bind(model_.Progress, Shape1, SCurrent);
     MinAnemon.SetEnabled(model_.MinAnemonEnabled);
 }
 

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "forms/Runtime.h"
+#include "rules/SeaweedBed.h"
 #include "windows/GameColours.h"
 #include "windows/GameFonts.h"
-#include "windows/SeaweedBed.h"
 
 namespace torvella {
 namespace {

@@ -3,7 +3,10 @@
 
 // The windows load these pictures by name and lay them out at their pixel sizes; a missing,
 // misnamed, unreadable, resized or duplicated picture shows up in the game as a hole or a
-// wrong picture, so each is checked here straight from the compiled-in resource.
+// wrong picture, so each is checked here straight from the compiled-in resource. Each also
+// comes at twice its size for high-density screens, and that copy must be the same picture. The
+// same goes for the application icon, which a desktop shows on any background: it must be there at
+// every size it promises and see-through around its rounded tile, or it shows as a square.
 
 #include <gtest/gtest.h>
 
@@ -44,13 +47,34 @@ const std::vector<ExpectedPicture>& expectedPictures() {
     return pictures;
 }
 
+// Mean grey-level difference of the thumbnails below which two pictures count as the same.
+constexpr double kSameImage = 6.0;
+
 QString resourcePath(const char* fileName) {
     return QStringLiteral(":/assets/") + QString::fromLatin1(fileName);
+}
+
+QString doubledName(const char* fileName) {
+    QString name = QString::fromLatin1(fileName);
+    return name.insert(name.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
 }
 
 QImage decode(const char* fileName) {
     QImageReader reader(resourcePath(fileName));
     return reader.read();
+}
+
+// Reads a file from the resource and expects it to be of the given format; a missing or
+// unreadable file comes back as a null image, with the reason in the failure.
+QImage readAs(const QString& path, const QByteArray& format) {
+    QImageReader reader(path);
+    EXPECT_TRUE(reader.canRead()) << path.toStdString() << ": "
+                                  << reader.errorString().toStdString();
+    EXPECT_EQ(reader.format(), format) << path.toStdString();
+    const QImage image = reader.read();
+    EXPECT_FALSE(image.isNull()) << path.toStdString() << ": "
+                                 << reader.errorString().toStdString();
+    return image;
 }
 
 // Small grey thumbnails compare pictures of any size: a copy, even a rescaled one, comes out
@@ -89,6 +113,17 @@ TEST_P(PictureTest, IsAJpegOfItsExactSizeInTheResource) {
     EXPECT_EQ(image.size(), expected.size);
 }
 
+TEST_P(PictureTest, ComesAtTwiceItsSizeAsTheSamePicture) {
+    const ExpectedPicture& expected = GetParam();
+    const QImage doubled =
+        readAs(QStringLiteral(":/assets/") + doubledName(expected.fileName), "jpeg");
+    ASSERT_FALSE(doubled.isNull());
+    EXPECT_EQ(doubled.size(), expected.size * 2);
+    const QImage single = decode(expected.fileName);
+    ASSERT_FALSE(single.isNull());
+    EXPECT_LT(meanDifference(thumbnail(single), thumbnail(doubled)), kSameImage);
+}
+
 std::string testNameFor(const testing::TestParamInfo<ExpectedPicture>& info) {
     std::string name = info.param.fileName;
     for (char& character : name) {
@@ -105,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(EveryPicture, PictureTest, testing::ValuesIn(expectedPi
 TEST(PictureSetTest, HoldsNoPictureBesideTheExpectedOnes) {
     QStringList expected;
     for (const ExpectedPicture& picture : expectedPictures()) {
-        expected << QString::fromLatin1(picture.fileName);
+        expected << QString::fromLatin1(picture.fileName) << doubledName(picture.fileName);
     }
     expected.sort();
     EXPECT_EQ(QDir(QStringLiteral(":/assets")).entryList(QDir::Files, QDir::Name), expected);
@@ -119,7 +154,6 @@ TEST(PictureSetTest, NoTwoPicturesShowTheSameImage) {
         ASSERT_FALSE(image.isNull()) << picture.fileName;
         thumbnails.push_back(thumbnail(image));
     }
-    constexpr double kSameImage = 6.0;
     for (std::size_t first = 0; first < pictures.size(); ++first) {
         for (std::size_t second = first + 1; second < pictures.size(); ++second) {
             EXPECT_GT(meanDifference(thumbnails[first], thumbnails[second]), kSameImage)
@@ -127,5 +161,26 @@ TEST(PictureSetTest, NoTwoPicturesShowTheSameImage) {
         }
     }
 }
+
+std::string iconTestName(const testing::TestParamInfo<int>& info) {
+    return "px" + std::to_string(info.param);
+}
+
+class AppIconTest : public testing::TestWithParam<int> {};
+
+TEST_P(AppIconTest, IsAPngOfItsExactSizeSeeThroughAroundTheTile) {
+    const int size = GetParam();
+    const QString path =
+        QStringLiteral(":/assets/icons/hicolor/%1x%1/apps/org.torvella.TorvellaII.png").arg(size);
+    const QImage icon = readAs(path, "png");
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.size(), QSize(size, size));
+    ASSERT_TRUE(icon.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << "the corner outside the tile";
+    EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255) << "the middle of the tile";
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySize, AppIconTest,
+                         testing::Values(16, 22, 24, 32, 48, 64, 128, 256, 512), iconTestName);
 
 }  // namespace

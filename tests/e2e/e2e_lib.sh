@@ -35,6 +35,7 @@ e2e_output=""
 e2e_scenario=""
 e2e_program=""
 xvfb_pid=""
+bus_pid=""
 game_pid=""
 game_status=""
 kept_shots=()
@@ -58,12 +59,13 @@ e2e_start() {
     trap 'exit 141' PIPE
     trap 'exit 143' TERM
     start_display
+    start_bus
     start_game
 }
 
 require_tools() {
     local tool missing=()
-    for tool in Xvfb xdotool import convert; do
+    for tool in Xvfb dbus-daemon xdotool import convert; do
         command -v "$tool" >/dev/null || missing+=("$tool")
     done
     [ ${#missing[@]} -eq 0 ] || fail_early "missing tools: ${missing[*]} (scripts/install-deps.sh installs them)"
@@ -86,6 +88,20 @@ start_display() {
     export DISPLAY
 }
 
+# Qt's accessibility bridge asks the session bus for a screen reader. Without a bus libdbus
+# would launch one of its own (dbus-launch) that outlives the game, and the developer's
+# own bus would make the run depend on what it holds; a private one, ended with the
+# scenario, answers the same every time.
+start_bus() {
+    local address_file="$e2e_work/bus-address"
+    dbus-daemon --session --nofork --nopidfile --nosyslog --address="unix:path=$e2e_work/bus" \
+        --print-address=3 3>"$address_file" 2>"$e2e_work/bus.log" &
+    bus_pid=$!
+    poll_until "the session bus to start" file_has_line "$address_file"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address_file")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
 file_has_line() {
     [ -n "$(head -n 1 "$1" 2>/dev/null)" ]
 }
@@ -102,6 +118,7 @@ start_game() {
 cleanup() {
     local status=$?
     stop_process "$game_pid"
+    stop_process "$bus_pid"
     stop_process "$xvfb_pid"
     if [ -n "$e2e_work" ]; then
         [ -s "$e2e_work/game.log" ] && cp "$e2e_work/game.log" "$e2e_output/$e2e_scenario-game.log"

@@ -71,9 +71,9 @@ class SnapshotTest : public RulesFixture {
         EXPECT_EQ(n.ListBuild.Lines, c.ListBuild.Lines);
         EXPECT_EQ(n.ListBuild.Enabled, c.ListBuild.Enabled);
         EXPECT_EQ(n.EtiBuildEnabled, c.EtiBuildEnabled);
-        EXPECT_EQ(n.Shape1Visible, c.Shape1Visible);
-        EXPECT_EQ(n.SCurrentVisible, c.SCurrentVisible);
-        EXPECT_EQ(n.SCurrentWidth, c.SCurrentWidth);
+        EXPECT_EQ(n.Progress.Shape1Visible, c.Progress.Shape1Visible);
+        EXPECT_EQ(n.Progress.SCurrentVisible, c.Progress.SCurrentVisible);
+        EXPECT_EQ(n.Progress.SCurrentWidth, c.Progress.SCurrentWidth);
         EXPECT_EQ(n.MinBuildEnabled, c.MinBuildEnabled);
         if (c.MinBuildEnabled) {
             EXPECT_EQ(n.BuildSpeed, c.BuildSpeed);
@@ -84,9 +84,9 @@ class SnapshotTest : public RulesFixture {
         EXPECT_EQ(m.MinAnemonEnabled, r.MinAnemonEnabled);
         EXPECT_EQ(m.EtiAnemonEnabled, r.EtiAnemonEnabled);
         EXPECT_EQ(m.ImgAnemonEnabled, r.ImgAnemonEnabled);
-        EXPECT_EQ(m.Shape1Visible, r.Shape1Visible);
-        EXPECT_EQ(m.SCurrentVisible, r.SCurrentVisible);
-        EXPECT_EQ(m.SCurrentWidth, r.SCurrentWidth);
+        EXPECT_EQ(m.Progress.Shape1Visible, r.Progress.Shape1Visible);
+        EXPECT_EQ(m.Progress.SCurrentVisible, r.Progress.SCurrentVisible);
+        EXPECT_EQ(m.Progress.SCurrentWidth, r.Progress.SCurrentWidth);
         if (r.MinAnemonEnabled) {
             EXPECT_EQ(m.RessSel, r.RessSel);
         }
@@ -190,11 +190,11 @@ TEST_F(SnapshotTest, RestoringClearsTheSelectionsAndTheJobsOfTheGameItReplaces) 
     EXPECT_EQ(busy.construction.ListBuild.ListIndex, -1);
     EXPECT_EQ(busy.construction.ListBuild.Lines.size(), 4U);
     EXPECT_TRUE(busy.construction.EtiBuildEnabled && busy.construction.ListBuild.Enabled);
-    EXPECT_FALSE(busy.construction.MinBuildEnabled || busy.construction.Shape1Visible);
-    EXPECT_EQ(busy.construction.SCurrentWidth, ConstructionCenter::kStartWidth);
+    EXPECT_FALSE(busy.construction.MinBuildEnabled || busy.construction.Progress.Shape1Visible);
+    EXPECT_EQ(busy.construction.Progress.SCurrentWidth, ProgressTrack::kStartWidth);
     EXPECT_EQ(busy.resource.ImgRess, Picture());
     EXPECT_EQ(busy.resource.EtiInfo, "");
-    EXPECT_FALSE(busy.resource.MinAnemonEnabled || busy.resource.SCurrentVisible);
+    EXPECT_FALSE(busy.resource.MinAnemonEnabled || busy.resource.Progress.SCurrentVisible);
     EXPECT_TRUE(busy.resource.ImgAnemonEnabled && busy.resource.EtiAnemonEnabled);
 }
 

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 
+#include "tests/CaseName.h"
 #include "tests/windows/GameFixture.h"
 
 namespace torvella {
@@ -154,19 +155,28 @@ TEST_F(BarTest, StartsWithTheStocksAndTheCostPanelHidden) {
     EXPECT_EQ(BarWindow().EtiRess[4]->Text(), "EXIT");
     EXPECT_FALSE(BarWindow().FCost.Visible());
     EXPECT_TRUE(BarWindow().MinRess.Enabled());
-    EXPECT_EQ(BarWindow().MinRess.Interval(), 30000);
+    EXPECT_EQ(BarWindow().MinRess.Interval(), Ledger::kIncomeTickMs);
 }
 
-class BarEnd : public BarTest, public ::testing::WithParamInterface<int> {};
+struct EndCase {
+    const char* what;
+    int index;
+};
 
-TEST_P(BarEnd, AnyStockFigureOrExitEndsTheProgram) {
-    Click(*BarWindow().EtiRess[GetParam()]);
+class BarEndTest : public BarTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(BarEndTest, AnyStockFigureOrExitEndsTheProgram) {
+    Click(*BarWindow().EtiRess[GetParam().index]);
     EXPECT_EQ(ends, std::vector<int>{0});
     Advance(kIncomeTick);
     EXPECT_EQ(BarStocks(), (Figures{"100", "200", "100", "50"})) << "no handler runs after the end";
 }
 
-INSTANTIATE_TEST_SUITE_P(EtiRess, BarEnd, ::testing::Range(0, 5));
+INSTANTIATE_TEST_SUITE_P(EtiRess, BarEndTest,
+                         ::testing::Values(EndCase{"sea weed", 0}, EndCase{"glass fish", 1},
+                                           EndCase{"coral", 2}, EndCase{"seashell", 3},
+                                           EndCase{"exit", 4}),
+                         tests::CaseName());
 
 TEST_F(BarTest, NamesHeadingPriceFiguresAndTheBareBarDoNothing) {
     OpenConstruction();

@@ -42,6 +42,10 @@ class SaveFixture : public GameFixture {
     using GameFixture::game;
     using GameFixture::NewGame;
 
+    // One step of both jobs' timers, which tick together.
+    static constexpr qint64 kJobTick = kBuildTick;
+    static_assert(kBuildTick == kOrderTick);
+
     void Rich() { SetStocks({"90000", "90000", "90000", "90000"}); }
     void GoTo(const char* screen) {
         if (IsLoaded("Construction") && ConstructionWindow().Visible()) {
