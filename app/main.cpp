@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QStandardPaths>
 #include <QWidget>
 
+#include "app/CommandLine.h"
+#include "app/Identity.h"
 #include "forms/QtClock.h"
 #include "forms/Runtime.h"
 #include "windows/ClockSeededRandom.h"
@@ -24,15 +25,9 @@ void EndProgram(int status) {
 }
 
 // --save-file PATH, or the game's file in the platform's application data folder.
-QString SavePath(const QApplication& application) {
-    QCommandLineParser parser;
-    const QCommandLineOption saveFile(QStringLiteral("save-file"),
-                                      QStringLiteral("Keeps the saved game in <path>."),
-                                      QStringLiteral("path"));
-    parser.addOption(saveFile);
-    parser.process(application);
-    if (parser.isSet(saveFile)) {
-        return parser.value(saveFile);
+QString SavePath(const torvella::CommandLine& commandLine) {
+    if (!commandLine.SaveFile().isEmpty()) {
+        return commandLine.SaveFile();
     }
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
            QStringLiteral("/saved-game.json");
@@ -41,10 +36,15 @@ QString SavePath(const QApplication& application) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    torvella::Identity::Declare();
+    torvella::CommandLine commandLine;
+    if (const auto status = commandLine.Answer(argc, argv)) {
+        return *status;
+    }
+
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("TORVELLA II"));
-    QApplication::setApplicationDisplayName(QStringLiteral("TORVELLA II"));
-    const QString savePath = SavePath(application);
+    QApplication::setWindowIcon(torvella::Identity::WindowIcon());
+    const QString savePath = SavePath(commandLine);
     torvella::FontStandIns::Install();
 
     torvella::forms::QtClock clock;
