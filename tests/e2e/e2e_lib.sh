@@ -158,6 +158,8 @@ root_has() {
 start_game() {
     export XDG_RUNTIME_DIR="$e2e_work/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # Each scenario starts without a saved game and keeps its own away from the player's.
+    export XDG_DATA_HOME="$e2e_work/data"
     "$e2e_program" >"$e2e_work/game.log" 2>&1 &
     game_pid=$!
 }

@@ -38,7 +38,7 @@ TEST_F(TitreTest, BubblesAreLightBlueCirclesOfGrowingRadius) {
     numbers.push_back(0.5F);
     numbers.push_back(3000.0F / 6075.0F);
     ScriptedRandom bubbles(numbers);
-    Game bubbleGame(bubbleRuntime, bubbles);
+    Game bubbleGame(bubbleRuntime, bubbles, saveFolder.filePath("bubbles.json"));
     bubbleGame.Start();
     Titre& titre = bubbleRuntime.Forms().Get<Titre>("Titre");
     const QImage pixels = bubbleGame.TitleStage().grab().toImage();
