@@ -10,6 +10,9 @@ packages=(
   googletest libgtest-dev libgmock-dev
   qt6-base-dev libqt6test6 libgl-dev
   xvfb xauth xdotool imagemagick fontconfig
+  # end-to-end: a private session bus and accessibility bus, a screen reader's client
+  # library, and a faster clock for the long cases
+  dbus dbus-x11 at-spi2-core python3-pyatspi faketime
   # fonts: the stand-ins for the game's four families, and the forms tests' family
   fonts-fantasma fonts-open-sans fonts-oxygen fonts-dejavu-core
 )

@@ -29,6 +29,8 @@ class Label : public Control {
     bool AutoSize() const { return autoSize_; }
 
     void Paint(QPainter& painter) const override;
+    QString OwnText() const override { return QString(text_).replace(QLatin1Char('\r'), QLatin1Char('\n')); }
+    QAccessible::Role DefaultAccessibleRole() const override { return QAccessible::StaticText; }
 
   private:
     // The rectangle that the text needs, keeping the aligned edge of the current box.
