@@ -34,6 +34,10 @@ e2e_work=""
 e2e_output=""
 e2e_scenario=""
 e2e_program=""
+# A command the game runs under, e.g. a faster clock; a scenario may set it before e2e_start.
+game_launcher=()
+# Processes a scenario starts beside the game (an accessibility bus), stopped at the end.
+helper_pids=()
 xvfb_pid=""
 game_pid=""
 game_status=""
@@ -93,14 +97,18 @@ file_has_line() {
 start_game() {
     export XDG_RUNTIME_DIR="$e2e_work/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
-    "$e2e_program" >"$e2e_work/game.log" 2>&1 &
+    # A launcher must exec the game (as env does), so that game_pid stays the game's own.
+    "${game_launcher[@]}" "$e2e_program" >"$e2e_work/game.log" 2>&1 &
     game_pid=$!
 }
 
 cleanup() {
-    local status=$?
+    local status=$? pid
     stop_process "$game_pid"
     stop_process "$xvfb_pid"
+    for pid in "${helper_pids[@]}"; do
+        stop_process "$pid"
+    done
     if [ -n "$e2e_work" ]; then
         [ -s "$e2e_work/game.log" ] && cp "$e2e_work/game.log" "$e2e_output/$e2e_scenario-game.log"
         rm -rf "$e2e_work"

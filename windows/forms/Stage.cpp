@@ -329,20 +329,21 @@ void Stage::FocusShownForm(Form& form) {
     SetFocusTo(list != chain.end() ? *list : chain.front());
 }
 
+// From a control that has left the chain (BUILD disabled by its own click), the focus
+// goes on from where that control stands.
 void Stage::MoveFocus(bool forward) {
-    const std::vector<Control*> chain = FocusChain();
-    if (chain.empty()) {
-        return;
+    const std::vector<Control*> shown = ShownControls();
+    const auto at = std::find(shown.begin(), shown.end(), focused_);
+    const auto size = static_cast<std::ptrdiff_t>(shown.size());
+    std::ptrdiff_t index = at == shown.end() ? (forward ? -1 : size) : at - shown.begin();
+    for (std::ptrdiff_t step = 0; step < size; ++step) {
+        index = (index + (forward ? 1 : size - 1) + size) % size;
+        Control* candidate = shown[static_cast<std::size_t>(index)];
+        if (candidate->Focusable() && candidate->Responds()) {
+            SetFocusTo(candidate);
+            return;
+        }
     }
-    const auto at = std::find(chain.begin(), chain.end(), focused_);
-    if (at == chain.end()) {
-        SetFocusTo(forward ? chain.front() : chain.back());
-        return;
-    }
-    const auto size = static_cast<std::ptrdiff_t>(chain.size());
-    const std::ptrdiff_t index = at - chain.begin();
-    const std::ptrdiff_t next = (index + (forward ? 1 : size - 1)) % size;
-    SetFocusTo(chain[static_cast<std::size_t>(next)]);
 }
 
 bool Stage::HandleWindowKey(const QKeyEvent& event) {

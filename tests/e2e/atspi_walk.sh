@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The game read and played through AT-SPI, as a screen reader does: on a private session
+# bus with its own accessibility bus, both gone when the scenario ends. The game's clock
+# runs 30 times as fast, so the incomes that pay for BARRACK arrive within seconds.
+# Usage: atspi_walk.sh PROGRAM OUTPUT_DIR
+
+if [ -z "${TORVELLA_E2E_PRIVATE_BUS:-}" ]; then
+    command -v dbus-run-session >/dev/null ||
+        { echo "FAIL [atspi_walk]: dbus-run-session is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
+    exec env TORVELLA_E2E_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
+fi
+
+here=$(dirname "$0")
+# shellcheck source=e2e_lib.sh
+source "$here/e2e_lib.sh"
+# shellcheck source=e2e_keys.sh
+source "$here/e2e_keys.sh"
+
+[ $# -eq 2 ] || fail_early "usage: atspi_walk.sh PROGRAM OUTPUT_DIR"
+launcher=$(dpkg -L at-spi2-core 2>/dev/null | grep '/at-spi-bus-launcher$' | head -n 1)
+[ -n "$launcher" ] || fail_early "at-spi2-core is missing (scripts/install-deps.sh installs it)"
+python3 -c 'import pyatspi' 2>/dev/null || fail_early "python3-pyatspi is missing (scripts/install-deps.sh installs it)"
+
+"$launcher" --launch-immediately >/dev/null 2>&1 &
+helper_pids+=($!)
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+speed_up_game_clock 30
+e2e_start "$1" "$2" atspi_walk
+
+python3 "$here/atspi_walk.py" "$e2e_output/atspi_walk-trees.txt" || fail "the walk over AT-SPI failed"
+poll_until "the game to end after EXIT" process_ended "$game_pid"
+collect_game_status
+[ "$game_status" -eq 0 ] || fail "EXIT ended the game with status $game_status, expected 0"
+kept_shots+=("$e2e_output/atspi_walk-trees.txt")
+e2e_pass
