@@ -74,7 +74,7 @@ def controls():
     found = []
     for window in showing_windows():
         for node in descendants(window):
-            if not node.getState().contains(pyatspi.STATE_INVISIBLE):
+            if node.getState().contains(pyatspi.STATE_SHOWING):
                 found.append((node.name, node.getRoleName(), node))
     return found
 
@@ -98,6 +98,13 @@ def record(screen):
         description = node.description
         lines.append(f"{role}: {name}" + (f" -- {description}" if description else ""))
     trees.append("\n".join(lines))
+
+
+def action_count(node):
+    try:
+        return node.queryAction().nActions
+    except NotImplementedError:
+        return 0
 
 
 def press(node):
@@ -127,7 +134,7 @@ def main():
     require(["OVERVIEW", "CONSTRUCTION CENTER", "RESSOURCE CENTER", "SEA WEED stock 100",
              "GLASS FISH stock 200", "CORAL stock 100", "SEASHELL stock 50"], "overview")
     stock = named("SEA WEED stock 100")()
-    if stock.getRoleName() != "label" or stock.queryAction().nActions != 0:
+    if stock.getRoleName() != "label" or action_count(stock) != 0:
         fail("a stock figure, which ends the game when clicked, offers an action")
     press(named("RESSOURCE CENTER", "push button")())
 

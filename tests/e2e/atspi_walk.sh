@@ -21,7 +21,9 @@ source "$here/e2e_keys.sh"
 [ $# -eq 2 ] || fail_early "usage: atspi_walk.sh PROGRAM OUTPUT_DIR"
 launcher=$(dpkg -L at-spi2-core 2>/dev/null | grep '/at-spi-bus-launcher$' | head -n 1)
 [ -n "$launcher" ] || fail_early "at-spi2-core is missing (scripts/install-deps.sh installs it)"
-python3 -c 'import pyatspi' 2>/dev/null || fail_early "python3-pyatspi is missing (scripts/install-deps.sh installs it)"
+# Debian's bindings serve Debian's own python, whatever else the PATH offers first.
+python=/usr/bin/python3
+"$python" -c 'import pyatspi' 2>/dev/null || fail_early "python3-pyatspi is missing (scripts/install-deps.sh installs it)"
 
 "$launcher" --launch-immediately >/dev/null 2>&1 &
 helper_pids+=($!)
@@ -29,7 +31,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 speed_up_game_clock 30
 e2e_start "$1" "$2" atspi_walk
 
-python3 "$here/atspi_walk.py" "$e2e_output/atspi_walk-trees.txt" || fail "the walk over AT-SPI failed"
+"$python" "$here/atspi_walk.py" "$e2e_output/atspi_walk-trees.txt" || fail "the walk over AT-SPI failed"
 poll_until "the game to end after EXIT" process_ended "$game_pid"
 collect_game_status
 [ "$game_status" -eq 0 ] || fail "EXIT ended the game with status $game_status, expected 0"

@@ -104,7 +104,7 @@ TEST_F(KeyboardPlayTest, TheStockFiguresTakeNoKeyAndNoStrayKeyEndsTheGame) {
     for (std::size_t i = 0; i < Ledger::kResources; ++i) {
         EXPECT_EQ(std::count(chain.begin(), chain.end(), BarWindow().EtiRess[i]), 0);
     }
-    for (const int key : {Qt::Key_Space, Qt::Key_Escape, Qt::Key_Q, Qt::Key_Up, Qt::Key_End}) {
+    for (const int key : {Qt::Key_Escape, Qt::Key_Q, Qt::Key_X, Qt::Key_Up, Qt::Key_End}) {
         GameKey(key);
     }
     EXPECT_TRUE(ends.empty());

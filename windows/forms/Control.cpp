@@ -101,6 +101,13 @@ QString Control::AccessibleNameNow() const {
     return AccessibleName ? AccessibleName() : OwnText();
 }
 
+// Assistive technology that has never asked about a control needs no news of it, unless it
+// listens to the whole program.
+bool Control::Heard() const {
+    return AccessibleRole() != QAccessible::NoRole &&
+           (accessibleId_ != 0 || QAccessible::isActive());
+}
+
 QAccessibleInterface* Control::Accessible() const {
     if (accessibleId_ == 0) {
         accessibleId_ =
@@ -110,7 +117,7 @@ QAccessibleInterface* Control::Accessible() const {
 }
 
 void Control::NotifyAccessible(QAccessible::Event event) const {
-    if (!QAccessible::isActive() || AccessibleRole() == QAccessible::NoRole) {
+    if (!Heard()) {
         return;
     }
     QAccessibleEvent notice(Accessible(), event);
@@ -118,7 +125,7 @@ void Control::NotifyAccessible(QAccessible::Event event) const {
 }
 
 void Control::NotifyAccessibleState(QAccessible::State changed) const {
-    if (!QAccessible::isActive() || AccessibleRole() == QAccessible::NoRole) {
+    if (!Heard()) {
         return;
     }
     QAccessibleStateChangeEvent notice(Accessible(), changed);
@@ -163,7 +170,7 @@ void Control::SetGeometry(QRectF twips) {
     Repaint();
     geometry_ = twips;
     Repaint();
-    if (AccessibleValue && QAccessible::isActive() && AccessibleRole() != QAccessible::NoRole) {
+    if (AccessibleValue && Heard()) {
         QAccessibleValueChangeEvent notice(Accessible(), AccessibleValue());
         QAccessible::updateAccessibility(&notice);
     }

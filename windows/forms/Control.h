@@ -114,6 +114,8 @@ class Control {
     static void DrawPicture(QPainter& painter, QRectF twips, const QImage& picture);
 
   private:
+    bool Heard() const;
+
     Container& container_;
     QRectF geometry_;
     bool visible_;

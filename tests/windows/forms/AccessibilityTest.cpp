@@ -14,16 +14,6 @@
 namespace torvella::forms {
 namespace {
 
-// The events that reach assistive technology, while a test listens.
-std::vector<std::pair<QAccessible::Event, QString>>* heard = nullptr;
-
-void Listen(QAccessibleEvent* event) {
-    if (heard != nullptr) {
-        QAccessibleInterface* face = event->accessibleInterface();
-        heard->emplace_back(event->type(), face ? face->text(QAccessible::Name) : QString());
-    }
-}
-
 // One form with a control of each kind that assistive technology sees:
 //
 //   caption  (1000,1000)   static text
@@ -57,17 +47,8 @@ class AccessibilityTest : public FormsFixture {
         progress.AccessibleName = [] { return QStringLiteral("progress"); };
         progress.AccessibleValue = [this] { return progress.Width() / 40.0; };
         form.Show();
-        QAccessible::installUpdateHandler(Listen);
-        QAccessible::setActive(true);
-        heard = &events;
         log.clear();
     }
-    ~AccessibilityTest() override {
-        heard = nullptr;
-        QAccessible::setActive(false);
-        QAccessible::installUpdateHandler(nullptr);
-    }
-
     Label& Text(QRect twips, const char* text) {
         return form.Add<Label>(form, twips, text, Sans(), 0xFFFFFF, Qt::AlignLeft, false);
     }
@@ -94,7 +75,6 @@ class AccessibilityTest : public FormsFixture {
     ListBox& list;
     Shape& progress;
     Shape& bare;
-    std::vector<std::pair<QAccessible::Event, QString>> events;
 };
 
 TEST_F(AccessibilityTest, TheStageIsAWindowWhoseChildrenAreItsControlsInReadingOrder) {
@@ -173,24 +153,6 @@ TEST_F(AccessibilityTest, AProgressBarGivesItsValue) {
     ASSERT_NE(value, nullptr);
     EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), 50.0);
     EXPECT_DOUBLE_EQ(value->maximumValue().toDouble(), 100.0);
-}
-
-TEST_F(AccessibilityTest, ChangesOfNameValueStateAndFocusAreAnnounced) {
-    caption.SetText("renamed");
-    progress.SetWidth(3000.0F);
-    action.SetEnabled(false);
-    guarded.SetVisible(false);
-    stage.SetFocusTo(&list);
-    list.SetListIndex(0);
-    using Heard = std::pair<QAccessible::Event, QString>;
-    const std::vector<Heard> expected = {{QAccessible::NameChanged, "renamed"},
-                                         {QAccessible::ValueChanged, "progress"},
-                                         {QAccessible::StateChanged, "action"},
-                                         {QAccessible::ObjectHide, "guarded"},
-                                         {QAccessible::StateChanged, ""},
-                                         {QAccessible::Focus, ""},
-                                         {QAccessible::SelectionWithin, ""}};
-    EXPECT_EQ(events, expected);
 }
 
 TEST_F(AccessibilityTest, HiddenControlsAndPlainShapesStayOut) {

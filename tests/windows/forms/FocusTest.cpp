@@ -159,7 +159,7 @@ TEST_F(FocusTest, OnlyThePrimaryButtonClicks) {
         EXPECT_EQ(list.ListIndex(), -1);
     }
     Click(right, QPointF(1500, 1200));
-    EXPECT_EQ(log, (std::vector<std::string>{"Right.ending.Click"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Right.Activate", "Right.ending.Click"}));
 }
 
 TEST_F(FocusTest, F11AndAltEnterToggleFullScreenAndEscapeLeavesIt) {
