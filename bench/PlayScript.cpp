@@ -78,7 +78,7 @@ void PlayScript::OrderClownFish(Ressource& ressource) {
 }
 
 bool PlayScript::WaitForIncome() {
-    const std::int64_t dueNs = newGameNs_ + std::int64_t{kIncomeTickMs} * 1000000;
+    const std::int64_t dueNs = newGameNs_ + std::int64_t{Ledger::kIncomeTickMs} * 1000000;
     const auto leftMs = static_cast<int>((dueNs - BenchClock::NowNs()) / 1000000);
     return EventLoop::RunUntil([this] { return incomeTicks_.Timers() > 0; },
                                leftMs + kIncomeGraceMs);

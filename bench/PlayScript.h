@@ -10,6 +10,9 @@
 #include "bench/TimerWatch.h"
 #include "forms/QtClock.h"
 #include "forms/Runtime.h"
+#include "rules/ConstructionCenter.h"
+#include "rules/Ledger.h"
+#include "rules/ResourceCenter.h"
 #include "windows/ClockSeededRandom.h"
 #include "windows/Game.h"
 
@@ -25,9 +28,6 @@ namespace torvella::bench {
 // watched and the moments that armed them noted.
 class PlayScript {
   public:
-    static constexpr int kJobTickMs = 200;
-    static constexpr int kIncomeTickMs = 30000;
-
     PlayScript();
     PlayScript(const PlayScript&) = delete;
     PlayScript& operator=(const PlayScript&) = delete;
@@ -49,8 +49,10 @@ class PlayScript {
     void OrderClownFish(Ressource& ressource);
     void FillStocks();
 
-    TimerWatch jobTicks_{kJobTickMs};
-    TimerWatch incomeTicks_{kIncomeTickMs};
+    // The construction and the order tick alike, so one watch times them both.
+    static_assert(ConstructionCenter::kBuildTickMs == ResourceCenter::kOrderTickMs);
+    TimerWatch jobTicks_{ConstructionCenter::kBuildTickMs};
+    TimerWatch incomeTicks_{Ledger::kIncomeTickMs};
     forms::QtClock clock_;
     forms::Runtime runtime_;
     ClockSeededRandom random_;

@@ -21,13 +21,13 @@
 #include "bench/FloorWindow.h"
 #include "bench/Summary.h"
 #include "bench/TimerWatch.h"
+#include "rules/ConstructionCenter.h"
 #include "windows/FontStandIns.h"
 
 namespace {
 
 using torvella::bench::BenchClock;
 
-constexpr int kTickMs = 200;
 constexpr int kSettleMs = 300;
 
 void Centre(QWidget& window) {
@@ -45,7 +45,7 @@ int PaintOnce(torvella::bench::FloorWindow& window) {
 
 int Tick(torvella::bench::FloorWindow& window, int milliseconds) {
     using namespace torvella::bench;
-    TimerWatch ticks(kTickMs);
+    TimerWatch ticks(torvella::ConstructionCenter::kBuildTickMs);
     QCoreApplication::instance()->installEventFilter(&ticks);
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
@@ -56,7 +56,7 @@ int Tick(torvella::bench::FloorWindow& window, int milliseconds) {
     CpuMeter cpu;
     cpu.Start();
     const std::int64_t armed = BenchClock::NowNs();
-    ticker.start(kTickMs);
+    ticker.start(torvella::ConstructionCenter::kBuildTickMs);
     EventLoop::RunFor(milliseconds);
     cpu.Stop();
     const Summary late = Summary::Of(ticks.LatenessMs(0, armed, BenchClock::NowNs()));

@@ -16,6 +16,7 @@
 #include "bench/EventLoop.h"
 #include "bench/PlayScript.h"
 #include "bench/Summary.h"
+#include "rules/Ledger.h"
 #include "windows/FontStandIns.h"
 
 namespace {
@@ -61,9 +62,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("TORVELLA II"));
     torvella::FontStandIns::Install();
     const long windowMs = argc > 1 ? std::strtol(argv[1], nullptr, 10) : kDefaultWindowMs;
-    if (argc > 2 || windowMs <= 0 || windowMs > PlayScript::kIncomeTickMs) {
+    if (argc > 2 || windowMs <= 0 || windowMs > torvella::Ledger::kIncomeTickMs) {
         std::fprintf(stderr, "usage: bench_play [WINDOW_MS, at most %d]\n",
-                     PlayScript::kIncomeTickMs);
+                     torvella::Ledger::kIncomeTickMs);
         return 2;
     }
     return Play(static_cast<int>(windowMs));

@@ -4,7 +4,6 @@
 #include "rules/ConstructionCenter.h"
 
 #include "rules/BuildingCatalogue.h"
-#include "rules/Checked.h"
 
 namespace torvella {
 
@@ -39,16 +38,15 @@ void ConstructionCenter::EtiBuild_Click() {
     module1_.PayCost();
     BuildSpeed = BuildingCatalogue::Kind(ListBuild.Selected().ItemData).Speed;
     ListBuild.RemoveSelected();
-    SCurrentVisible = true;
-    Shape1Visible = true;
+    Progress.Show();
     EtiBuildEnabled = false;
     ListBuild.Enabled = false;
     MinBuildEnabled = true;
 }
 
 void ConstructionCenter::MinBuild_Timer() {
-    SCurrentWidth = Checked::Finite(SCurrentWidth + static_cast<float>(BuildSpeed));
-    if (SCurrentWidth >= kTrackWidth) {
+    Progress.Grow(static_cast<float>(BuildSpeed));
+    if (Progress.Full()) {
         Complete();
     }
 }
@@ -56,9 +54,7 @@ void ConstructionCenter::MinBuild_Timer() {
 void ConstructionCenter::Complete() {
     EtiBuildEnabled = true;
     ListBuild.Enabled = true;
-    SCurrentWidth = kStartWidth;
-    SCurrentVisible = false;
-    Shape1Visible = false;
+    Progress.Reset();
     MinBuildEnabled = false;
 }
 

@@ -10,14 +10,16 @@
 #include "rules/ListBoxState.h"
 #include "rules/Module1.h"
 #include "rules/Picture.h"
+#include "rules/ProgressTrack.h"
 
 namespace torvella {
 
 // The construction center: the list of buildings still to order, the selected building's
-// picture and text, and the one construction that may run over 200 ms ticks.
+// picture and text, and the one construction that may run, growing its progress bar by the
+// building's speed on every tick of MinBuild.
 class ConstructionCenter {
   public:
-    static constexpr float kStartWidth = 15.0F;
+    static constexpr int kBuildTickMs = 200;
     static constexpr float kTrackWidth = 5595.0F;
 
     // The stored building pictures, one per kind 1 to 7, in kind order.
@@ -34,9 +36,7 @@ class ConstructionCenter {
     Picture ImgBuild;
     std::string EtiInfo;
     bool EtiBuildEnabled = true;
-    bool Shape1Visible = false;
-    bool SCurrentVisible = false;
-    float SCurrentWidth = kStartWidth;
+    ProgressTrack Progress{kTrackWidth};
     bool MinBuildEnabled = false;
     std::uint8_t BuildSpeed = 0;
 

@@ -12,11 +12,12 @@
 namespace torvella {
 
 // The economy: four stocks and four incomes held as the texts that the bar and the
-// resource center show, the income steps, and the bar's load and 30-second tick.
+// resource center show, the income steps, and the bar's load and income tick (MinRess).
 // Resource index: 0 SEA WEED, 1 GLASS FISH, 2 CORAL, 3 SEASHELL.
 class Ledger {
   public:
     static constexpr std::size_t kResources = 4;
+    static constexpr int kIncomeTickMs = 30000;
     using Texts = std::array<std::string, kResources>;
 
     static const Texts kStartStocks;

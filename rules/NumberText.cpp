@@ -3,6 +3,7 @@
 
 #include "rules/NumberText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -86,6 +87,20 @@ class NumberScanner {
     std::size_t pos_ = 0;
 };
 
+// An exponent past this decides the magnitude alone, whatever the digits; clamped to it, the
+// sum with the digits' count (which the text's length bounds) cannot overflow.
+constexpr long long kDecisiveExponent = std::numeric_limits<long long>::max() / 2;
+
+long long clampedExponent(std::string_view digits) {
+    long long exponent = 0;
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+    if (error == std::errc::result_out_of_range) {
+        return digits.front() == '-' ? -kDecisiveExponent : kDecisiveExponent;
+    }
+    return std::clamp(exponent, -kDecisiveExponent, kDecisiveExponent);
+}
+
 // from_chars reports a number beyond a double's range without a value: past the largest
 // double it saturates, below the smallest it is zero.
 double outOfRange(std::string_view number) {
@@ -106,9 +121,7 @@ double outOfRange(std::string_view number) {
         }
     }
     if (i < number.size()) {
-        long long exponent = 0;
-        std::from_chars(number.data() + i + 1, number.data() + number.size(), exponent);
-        magnitude += exponent;
+        magnitude += clampedExponent(number.substr(i + 1));
     }
     const double value = magnitude > 0 ? std::numeric_limits<double>::max() : 0.0;
     return negative ? -value : value;

@@ -90,24 +90,21 @@ void ResourceCenter::PlaceOrder() {
             RessSel = matchIndex_;
         }
     }
-    Shape1Visible = true;
-    SCurrentVisible = true;
+    Progress.Show();
     EtiAnemonEnabled = false;
     ImgAnemonEnabled = false;
     MinAnemonEnabled = true;
 }
 
 void ResourceCenter::MinAnemon_Timer() {
-    SCurrentWidth = Checked::Finite(SCurrentWidth + kGrowth);
-    if (SCurrentWidth >= kTrackWidth) {
+    Progress.Grow(kGrowth);
+    if (Progress.Full()) {
         Complete();
     }
 }
 
 void ResourceCenter::Complete() {
-    Shape1Visible = false;
-    SCurrentVisible = false;
-    SCurrentWidth = kStartWidth;
+    Progress.Reset();
     const std::size_t resource = Checked::Index(RessSel, Ledger::kResources);
     const double income = NumberText::Read(ledger_.Income(resource));
     ledger_.Income(resource) =

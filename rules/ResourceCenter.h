@@ -11,14 +11,15 @@
 #include "rules/MessageBox.h"
 #include "rules/Module1.h"
 #include "rules/Picture.h"
+#include "rules/ProgressTrack.h"
 
 namespace torvella {
 
 // The resource center: the choice of a resource and the clown-fish order that raises its
-// income by its income step after 107 ticks of 200 ms.
+// income by its income step when its progress bar is full, 107 ticks of MinAnemon later.
 class ResourceCenter {
   public:
-    static constexpr float kStartWidth = 15.0F;
+    static constexpr int kOrderTickMs = 200;
     static constexpr float kTrackWidth = 3200.0F;
     static constexpr float kGrowth = 30.0F;
     static constexpr std::array<std::int16_t, 4> kClownFishPrice = {50, 100, 0, 0};
@@ -45,9 +46,7 @@ class ResourceCenter {
     bool MinAnemonEnabled = false;
     bool EtiAnemonEnabled = true;
     bool ImgAnemonEnabled = true;
-    bool Shape1Visible = false;
-    bool SCurrentVisible = false;
-    float SCurrentWidth = kStartWidth;
+    ProgressTrack Progress{kTrackWidth};
 
   private:
     void ShowClownFishPrice();

@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "windows/RandomSource.h"
+#include "rules/RandomSource.h"
 
 namespace torvella {
 

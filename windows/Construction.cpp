@@ -10,10 +10,10 @@
 #include "windows/GameFonts.h"
 #include "windows/GamePictures.h"
 #include "windows/PictureWords.h"
+#include "windows/ProgressTrackView.h"
 
 namespace torvella {
 namespace {
-constexpr int kTickInterval = 200;
 constexpr QSize kHolder{375, 375};
 }  // namespace
 
@@ -22,7 +22,8 @@ Construction::Construction(forms::Runtime& runtime, forms::Stage& stage, Module1
       ImgBuiding(AddPictureBoxes()),
       ListBuild(Add<forms::ListBox>(*this, QRect(4440, 1440, 2655, 2730), GameFonts::Caption(),
                                     GameColours::kDarkBlue, GameColours::kWhite)),
-      MinBuild(Add<forms::Timer>(*this, kTickInterval, false, [this] { MinBuild_Timer(); })),
+      MinBuild(Add<forms::Timer>(*this, ConstructionCenter::kBuildTickMs, false,
+                                 [this] { MinBuild_Timer(); })),
       EtiBuild(Add<forms::Label>(*this, QRect(7200, 1440, 690, 300), "BUILD", GameFonts::Caption(),
                                  GameColours::kWhite, Qt::AlignHCenter, true)),
       ImgBuild(Add<forms::Image>(*this, QRect(4440, 4320, 3015, 2535), 0, false)),
@@ -30,8 +31,8 @@ Construction::Construction(forms::Runtime& runtime, forms::Stage& stage, Module1
                                 GameColours::kLightBlue, Qt::AlignLeft, false)),
       EtiBack(Add<forms::Label>(*this, QRect(10440, 10680, 2280, 300), "BACK TO OVERVIEW",
                                 GameFonts::Caption(), GameColours::kPaleRed, Qt::AlignLeft, true)),
-      SCurrent(Add<forms::Shape>(*this, QRectF(7200, 1800, 15, 135), GameColours::kBlue,
-                                 GameColours::kLightBlue, false)),
+      SCurrent(Add<forms::Shape>(*this, QRectF(7200, 1800, ProgressTrack::kStartWidth, 135),
+                                 GameColours::kBlue, GameColours::kLightBlue, false)),
       Label0(Add<forms::Label>(*this, QRect(120, 120, 12075, 825), "CONSTRUCTION CENTER",
                                GameFonts::ScreenTitle(44.25), GameColours::kNavy, Qt::AlignLeft,
                                true)),
@@ -41,8 +42,8 @@ Construction::Construction(forms::Runtime& runtime, forms::Stage& stage, Module1
                                true)),
       Image1(Add<forms::Image>(*this, QRect(120, 1440, 4050, 6270),
                                GamePictures::Load(runtime, GamePictures::kConsCenter), false)),
-      Shape1(Add<forms::Shape>(*this, QRectF(7200, 1800, 5595, 135), GameColours::kRed,
-                               GameColours::kPaleRed, false)),
+      Shape1(Add<forms::Shape>(*this, QRectF(7200, 1800, ConstructionCenter::kTrackWidth, 135),
+                               GameColours::kRed, GameColours::kPaleRed, false)),
       model_(module1, StoredPictures()) {
     ListBuild.Click = [this] { ListBuild_Click(); };
     EtiBuild.Click = [this] { EtiBuild_Click(); };
@@ -83,6 +84,7 @@ std::array<forms::PictureBox*, 8> Construction::AddPictureBoxes() {
         int kind = 0;
         QPoint topLeft;
     };
+    // In the window's own order: the holders overlap, and the first created lies on top.
     static constexpr std::array<Holder, 7> kHolders = {{{6, {12120, 7800}},
                                                         {7, {12120, 8160}},
                                                         {3, {12360, 9960}},
@@ -140,9 +142,7 @@ void Construction::Bind() {
     ImgBuild.SetPicture(model_.ImgBuild.Handle());
     EtiInfo.SetText(QString::fromStdString(model_.EtiInfo));
     EtiBuild.SetEnabled(model_.EtiBuildEnabled);
-    SCurrent.SetVisible(model_.SCurrentVisible);
-    SCurrent.SetWidth(model_.SCurrentWidth);
-    Shape1.SetVisible(model_.Shape1Visible);
+    ProgressTrackView::Bind(model_.Progress, Shape1, SCurrent);
     MinBuild.SetEnabled(model_.MinBuildEnabled);
 }
 

@@ -7,7 +7,7 @@
 #include "forms/Stage.h"
 #include "rules/Ledger.h"
 #include "rules/Module1.h"
-#include "windows/RandomSource.h"
+#include "rules/RandomSource.h"
 
 namespace torvella {
 

@@ -10,23 +10,22 @@
 #include "windows/GameFonts.h"
 #include "windows/GamePictures.h"
 #include "windows/PictureWords.h"
+#include "windows/ProgressTrackView.h"
 
 namespace torvella {
-namespace {
-constexpr int kTickInterval = 200;
-}  // namespace
 
 Ressource::Ressource(forms::Runtime& runtime, forms::Stage& stage, Ledger& ledger, Module1& module1)
     : Screen(runtime, stage),
-      MinAnemon(Add<forms::Timer>(*this, kTickInterval, false, [this] { MinAnemon_Timer(); })),
+      MinAnemon(Add<forms::Timer>(*this, ResourceCenter::kOrderTickMs, false,
+                                  [this] { MinAnemon_Timer(); })),
       ImgRessource(AddPictureBoxes()),
       FIncome(AddIncomeFrame()),
       Image1(Add<forms::Image>(*this, QRect(120, 1440, 4800, 3600),
                                GamePictures::Load(runtime, GamePictures::kRessCenter), true)),
-      SCurrent(Add<forms::Shape>(*this, QRectF(9480, 9840, 15, 135), GameColours::kBlue,
-                                 GameColours::kBlue, false)),
-      Shape1(Add<forms::Shape>(*this, QRectF(9480, 9840, 3200, 135), GameColours::kRed,
-                               GameColours::kPaleRed, false)),
+      SCurrent(Add<forms::Shape>(*this, QRectF(9480, 9840, ProgressTrack::kStartWidth, 135),
+                                 GameColours::kBlue, GameColours::kBlue, false)),
+      Shape1(Add<forms::Shape>(*this, QRectF(9480, 9840, ResourceCenter::kTrackWidth, 135),
+                               GameColours::kRed, GameColours::kPaleRed, false)),
       EtiBack(Add<forms::Label>(*this, QRect(10440, 10560, 2280, 300), "BACK TO OVERVIEW",
                                 GameFonts::Caption(), GameColours::kPaleRed, Qt::AlignLeft, true)),
       Label3(Add<forms::Label>(
@@ -102,6 +101,7 @@ int Ressource::ShownResource() const {
 std::array<forms::PictureBox*, 4> Ressource::AddPictureBoxes() {
     const QRect holder(12480, 11160, 375, 375);
     std::array<forms::PictureBox*, 4> boxes{};
+    // The four holders share one rectangle; the window's own order decides which lies on top.
     for (int resource : {2, 3, 1, 0}) {
         boxes[resource] = &Add<forms::PictureBox>(
             *this, holder, GamePictures::Load(GetRuntime(), GamePictures::kResources[resource]));
@@ -121,6 +121,7 @@ forms::Frame& Ressource::AddIncomeFrame() {
         return &Add<forms::Label>(frame, twips, text, font, GameColours::kPaleRed, Qt::AlignLeft,
                                   autoSize);
     };
+    // Created in the window's own order, which is also the order they stack in.
     EtiRess[3] = income(QRect(1980, 4800, 420, 435), "25");
     EtiRess[2] = income(QRect(1980, 3720, 420, 435), "50");
     EtiRess[1] = income(QRect(1980, 2640, 420, 435), "50");
@@ -176,9 +177,7 @@ void Ressource::Bind() {
     EtiInfo.SetText(QString::fromStdString(model_.EtiInfo));
     EtiAnemon.SetEnabled(model_.EtiAnemonEnabled);
     ImgAnemon.SetEnabled(model_.ImgAnemonEnabled);
-    Shape1.SetVisible(model_.Shape1Visible);
-    SCurrent.SetVisible(model_.SCurrentVisible);
-    SCurrent.SetWidth(model_.SCurrentWidth);
+    ProgressTrackView::Bind(model_.Progress, Shape1, SCurrent);
     MinAnemon.SetEnabled(model_.MinAnemonEnabled);
 }
 

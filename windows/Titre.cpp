@@ -4,9 +4,9 @@
 #include "windows/Titre.h"
 
 #include "forms/Runtime.h"
+#include "rules/SeaweedBed.h"
 #include "windows/GameColours.h"
 #include "windows/GameFonts.h"
-#include "windows/SeaweedBed.h"
 
 namespace torvella {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "forms/Form.h"
 #include "forms/Label.h"
-#include "windows/RandomSource.h"
+#include "rules/RandomSource.h"
 
 namespace torvella {
 

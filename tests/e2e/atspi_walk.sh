@@ -1,16 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The game read and played through AT-SPI, as a screen reader does: on a private session
-# bus with its own accessibility bus, both gone when the scenario ends. The game's clock
-# runs 30 times as fast, so the incomes that pay for BARRACK arrive within seconds.
+# The game read and played through AT-SPI, as a screen reader does: an accessibility bus
+# of its own beside the scenario's private session bus, both gone when the scenario ends.
+# The game's clock runs 30 times as fast, so the incomes that pay for BARRACK arrive
+# within seconds.
 # Usage: atspi_walk.sh PROGRAM OUTPUT_DIR
-
-if [ -z "${TORVELLA_E2E_PRIVATE_BUS:-}" ]; then
-    command -v dbus-run-session >/dev/null ||
-        { echo "FAIL [atspi_walk]: dbus-run-session is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
-    exec env TORVELLA_E2E_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
-fi
 
 here=$(dirname "$0")
 # shellcheck source=e2e_lib.sh
@@ -25,8 +20,12 @@ launcher=$(dpkg -L at-spi2-core 2>/dev/null | grep '/at-spi-bus-launcher$' | hea
 python=/usr/bin/python3
 "$python" -c 'import pyatspi' 2>/dev/null || fail_early "python3-pyatspi is missing (scripts/install-deps.sh installs it)"
 
-"$launcher" --launch-immediately >/dev/null 2>&1 &
-helper_pids+=($!)
+# On the scenario's session bus, where the game and the walk look for it.
+start_accessibility_bus() {
+    "$launcher" --launch-immediately >"$e2e_work/at-spi.log" 2>&1 &
+    helper_pids+=($!)
+}
+before_game=start_accessibility_bus
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 speed_up_game_clock 30
 e2e_start "$1" "$2" atspi_walk

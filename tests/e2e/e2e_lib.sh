@@ -25,6 +25,9 @@ readonly WHITE=255,255,255
 readonly RED=255,0,0
 readonly BLUE=0,0,255
 
+# The sizes painted for the game's icon, as the installed hicolor theme holds them.
+readonly ICON_SIZES="16 22 24 32 48 64 128 256 512"
+
 # The bar's own window starts here on the stage; the cost panel lies inside the bar.
 readonly BAR_X=12825
 readonly COST_X=$((BAR_X + 120))
@@ -36,13 +39,17 @@ e2e_scenario=""
 e2e_program=""
 # A command the game runs under, e.g. a faster clock; a scenario may set it before e2e_start.
 game_launcher=()
-# Processes a scenario starts beside the game (an accessibility bus), stopped at the end.
+# A function a scenario runs once the display and the bus are up, before the game starts;
+# the processes it starts go into helper_pids, stopped at the end.
+before_game=""
 helper_pids=()
 xvfb_pid=""
+bus_pid=""
 game_pid=""
 game_status=""
 kept_shots=()
 shot=""
+window_id=""
 window_x=0
 window_y=0
 
@@ -62,12 +69,14 @@ e2e_start() {
     trap 'exit 141' PIPE
     trap 'exit 143' TERM
     start_display
+    start_bus
+    [ -z "$before_game" ] || "$before_game"
     start_game
 }
 
 require_tools() {
     local tool missing=()
-    for tool in Xvfb xdotool import convert; do
+    for tool in Xvfb dbus-daemon xdotool xprop import convert; do
         command -v "$tool" >/dev/null || missing+=("$tool")
     done
     [ ${#missing[@]} -eq 0 ] || fail_early "missing tools: ${missing[*]} (scripts/install-deps.sh installs them)"
@@ -90,6 +99,20 @@ start_display() {
     export DISPLAY
 }
 
+# Qt's accessibility bridge asks the session bus for a screen reader. Without a bus libdbus
+# would launch one of its own (dbus-launch) that outlives the game, and the developer's
+# own bus would make the run depend on what it holds; a private one, ended with the
+# scenario, answers the same every time.
+start_bus() {
+    local address_file="$e2e_work/bus-address"
+    dbus-daemon --session --nofork --nopidfile --nosyslog --address="unix:path=$e2e_work/bus" \
+        --print-address=3 3>"$address_file" 2>"$e2e_work/bus.log" &
+    bus_pid=$!
+    poll_until "the session bus to start" file_has_line "$address_file"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address_file")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
 file_has_line() {
     [ -n "$(head -n 1 "$1" 2>/dev/null)" ]
 }
@@ -105,6 +128,7 @@ start_game() {
 cleanup() {
     local status=$? pid
     stop_process "$game_pid"
+    stop_process "$bus_pid"
     stop_process "$xvfb_pid"
     for pid in "${helper_pids[@]}"; do
         stop_process "$pid"
@@ -200,12 +224,25 @@ window_of_size() {
     for id in $(xdotool search --onlyvisible --name '^TORVELLA II$' 2>/dev/null); do
         eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9]+$')"
         if [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ]; then
+            window_id=$id
             window_x=$X
             window_y=$Y
             return 0
         fi
     done
     return 1
+}
+
+# The window found last carries the game's icon for the window manager, in every size.
+check_window_icon() {
+    local sizes expected=""
+    # xprop reads 64 KiB of a property unless told more; the 512 x 512 icon alone takes 1 MiB.
+    sizes=$(xprop -len $((16 << 20)) -id "$window_id" _NET_WM_ICON 2>/dev/null |
+        sed -nE 's/.*Icon \(([0-9]+) x ([0-9]+)\):.*/\1x\2/p' | sort -n | tr '\n' ' ')
+    for size in $ICON_SIZES; do
+        expected+="${size}x$size "
+    done
+    [ "$sizes" = "$expected" ] || fail "the window carries icons of '${sizes% }', expected '${expected% }'"
 }
 
 # Layout positions are twips relative to the current window; the screen runs at 15 twips

@@ -8,12 +8,13 @@
 
 #include "rules/BuildingCatalogue.h"
 #include "rules/ConstructionCenter.h"
+#include "tests/CaseName.h"
 #include "tests/rules/RulesFixture.h"
 
 namespace torvella {
 namespace {
 
-using ConstructionTest = RulesFixture;
+using ConstructionCenterTest = RulesFixture;
 using Texts = std::array<std::string, 4>;
 constexpr std::int16_t kBarrack = 0;
 constexpr std::int16_t kResearch = 1;
@@ -28,7 +29,7 @@ std::vector<std::string> LineTexts(const ListBoxState& list) {
     return texts;
 }
 
-TEST_F(ConstructionTest, LoadsIdleWithTheFourLinesAndNothingSelected) {
+TEST_F(ConstructionCenterTest, LoadsIdleWithTheFourLinesAndNothingSelected) {
     EXPECT_EQ(construction.ListBuild.Lines,
               (std::vector<ListBoxState::Line>{
                   {"BARRACK", 1}, {"RESEARCH CENTER", 2}, {"OUTPOST", 5}, {"WONDER", 3}}));
@@ -37,13 +38,13 @@ TEST_F(ConstructionTest, LoadsIdleWithTheFourLinesAndNothingSelected) {
     EXPECT_TRUE(construction.ImgBuild.IsEmpty());
     EXPECT_EQ(construction.EtiInfo, "");
     EXPECT_TRUE(construction.EtiBuildEnabled);
-    EXPECT_FALSE(construction.Shape1Visible || construction.SCurrentVisible);
-    EXPECT_EQ(construction.SCurrentWidth, 15.0F);
+    EXPECT_FALSE(construction.Progress.Shape1Visible || construction.Progress.SCurrentVisible);
+    EXPECT_EQ(construction.Progress.SCurrentWidth, 15.0F);
     EXPECT_FALSE(construction.MinBuildEnabled);
     EXPECT_EQ(construction.BuildSpeed, 0);
 }
 
-TEST_F(ConstructionTest, EveryLineNamesItsKindInTheCatalogue) {
+TEST_F(ConstructionCenterTest, EveryLineNamesItsKindInTheCatalogue) {
     for (const auto& line : construction.ListBuild.Lines) {
         EXPECT_EQ(line.Text, BuildingCatalogue::Kind(line.ItemData).Name);
     }
@@ -52,16 +53,17 @@ TEST_F(ConstructionTest, EveryLineNamesItsKindInTheCatalogue) {
 }
 
 struct SelectionCase {
+    const char* what;
     std::int16_t line;
     std::uint32_t picture;
     std::string info;
     Texts price;
 };
 
-class ConstructionSelection : public RulesFixture,
-                              public ::testing::WithParamInterface<SelectionCase> {};
+class ConstructionCenterSelectionTest : public RulesFixture,
+                                        public ::testing::WithParamInterface<SelectionCase> {};
 
-TEST_P(ConstructionSelection, ShowsPictureTextAndPriceOfTheSelectedLine) {
+TEST_P(ConstructionCenterSelectionTest, ShowsPictureTextAndPriceOfTheSelectedLine) {
     const SelectionCase& c = GetParam();
     Select(c.line);
     EXPECT_EQ(construction.ImgBuild.Handle(), c.picture);
@@ -70,18 +72,30 @@ TEST_P(ConstructionSelection, ShowsPictureTextAndPriceOfTheSelectedLine) {
     EXPECT_TRUE(module1.FCostVisible);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, ConstructionSelection,
-    ::testing::Values(
-        SelectionCase{
-            kBarrack, 11, "BARRACK\rUSED TO CREATE WAR FISHES", {"100", "100", "500", "250"}},
-        SelectionCase{
-            kResearch, 12, "RESEARCH CENTER\rUSED TO ENABLE RESEARCH", {"100", "50", "600", "300"}},
-        SelectionCase{
-            kOutpost, 15, "OUTPOST\rUSED TO DETECT ENEMY ATTACKS", {"50", "0", "500", "200"}},
-        SelectionCase{kWonder, 13, "WONDER\rUNDERWATER WONDER", {"500", "750", "1000", "1000"}}));
+INSTANTIATE_TEST_SUITE_P(Lines, ConstructionCenterSelectionTest,
+                         ::testing::Values(SelectionCase{"barrack",
+                                                         kBarrack,
+                                                         11,
+                                                         "BARRACK\rUSED TO CREATE WAR FISHES",
+                                                         {"100", "100", "500", "250"}},
+                                           SelectionCase{"research center",
+                                                         kResearch,
+                                                         12,
+                                                         "RESEARCH CENTER\rUSED TO ENABLE RESEARCH",
+                                                         {"100", "50", "600", "300"}},
+                                           SelectionCase{"outpost",
+                                                         kOutpost,
+                                                         15,
+                                                         "OUTPOST\rUSED TO DETECT ENEMY ATTACKS",
+                                                         {"50", "0", "500", "200"}},
+                                           SelectionCase{"wonder",
+                                                         kWonder,
+                                                         13,
+                                                         "WONDER\rUNDERWATER WONDER",
+                                                         {"500", "750", "1000", "1000"}}),
+                         tests::CaseName());
 
-TEST_F(ConstructionTest, ClearingTheSelectionEmptiesPictureAndTextButKeepsThePrice) {
+TEST_F(ConstructionCenterTest, ClearingTheSelectionEmptiesPictureAndTextButKeepsThePrice) {
     Select(kBarrack);
     Select(-1);
     EXPECT_TRUE(construction.ImgBuild.IsEmpty());
@@ -90,7 +104,7 @@ TEST_F(ConstructionTest, ClearingTheSelectionEmptiesPictureAndTextButKeepsThePri
     EXPECT_TRUE(module1.FCostVisible);
 }
 
-TEST_F(ConstructionTest, BuildRefusedWhileShortChangesNothing) {
+TEST_F(ConstructionCenterTest, BuildRefusedWhileShortChangesNothing) {
     Select(kBarrack);
     construction.EtiBuild_Click();
     EXPECT_EQ(Stocks(), (Texts{"100", "200", "100", "50"}));
@@ -100,7 +114,7 @@ TEST_F(ConstructionTest, BuildRefusedWhileShortChangesNothing) {
     EXPECT_FALSE(construction.MinBuildEnabled);
 }
 
-TEST_F(ConstructionTest, BuildWithNothingSelectedDoesNothingEvenWhenAffordable) {
+TEST_F(ConstructionCenterTest, BuildWithNothingSelectedDoesNothingEvenWhenAffordable) {
     module1.ShowCost(0, 0, 0, 0);
     construction.EtiBuild_Click();
     EXPECT_EQ(construction.ListBuild.Lines.size(), 4U);
@@ -109,7 +123,7 @@ TEST_F(ConstructionTest, BuildWithNothingSelectedDoesNothingEvenWhenAffordable) 
 
 // Income reaches 500, 600, 500, 250 after eight ticks and 600, 700, 600, 300 after ten;
 // the verdict only changes when the line is selected again.
-TEST_F(ConstructionTest, BuildingsBecomeAffordableOnlyWhenSelectedAfterTheTick) {
+TEST_F(ConstructionCenterTest, BuildingsBecomeAffordableOnlyWhenSelectedAfterTheTick) {
     struct Case {
         std::int16_t line;
         int firstCoveredAfterTicks;
@@ -128,7 +142,7 @@ TEST_F(ConstructionTest, BuildingsBecomeAffordableOnlyWhenSelectedAfterTheTick) 
     }
 }
 
-TEST_F(ConstructionTest, OrderPaysRemovesTheLineAndStartsTheConstruction) {
+TEST_F(ConstructionCenterTest, OrderPaysRemovesTheLineAndStartsTheConstruction) {
     SetStocks({"150", "250", "600", "300"});
     Select(kBarrack);
     construction.EtiBuild_Click();
@@ -140,51 +154,45 @@ TEST_F(ConstructionTest, OrderPaysRemovesTheLineAndStartsTheConstruction) {
     EXPECT_EQ(construction.ListBuild.ListIndex, -1);
     EXPECT_EQ(construction.ImgBuild.Handle(), 11U);
     EXPECT_EQ(construction.EtiInfo, "BARRACK\rUSED TO CREATE WAR FISHES");
-    EXPECT_TRUE(construction.Shape1Visible && construction.SCurrentVisible);
+    EXPECT_TRUE(construction.Progress.Shape1Visible && construction.Progress.SCurrentVisible);
     EXPECT_FALSE(construction.EtiBuildEnabled || construction.ListBuild.Enabled);
     EXPECT_TRUE(construction.MinBuildEnabled);
     EXPECT_EQ(construction.BuildSpeed, 15);
-    EXPECT_EQ(construction.SCurrentWidth, 15.0F);
+    EXPECT_EQ(construction.Progress.SCurrentWidth, 15.0F);
 }
 
 struct DurationCase {
+    const char* what;
     std::int16_t line;
     int ticks;
 };
 
-class ConstructionDuration : public RulesFixture,
-                             public ::testing::WithParamInterface<DurationCase> {};
+class ConstructionCenterDurationTest : public RulesFixture,
+                                       public ::testing::WithParamInterface<DurationCase> {};
 
-TEST_P(ConstructionDuration, CompletesOnItsLastTickWithoutPassingTheTrack) {
+TEST_P(ConstructionCenterDurationTest, CompletesOnItsLastTickWithoutPassingTheTrack) {
     SetStocks({"1000", "1000", "1000", "1000"});
     Select(GetParam().line);
     construction.EtiBuild_Click();
     const float speed = construction.BuildSpeed;
-    float widest = 0;
-    int ticks = 0;
-    while (construction.MinBuildEnabled) {
-        construction.MinBuild_Timer();
-        ++ticks;
-        if (construction.SCurrentVisible) {
-            widest = construction.SCurrentWidth;
-        }
-    }
-    EXPECT_EQ(ticks, GetParam().ticks);
-    EXPECT_EQ(widest, 5595.0F - speed);
-    EXPECT_EQ(construction.SCurrentWidth, 15.0F);
-    EXPECT_FALSE(construction.Shape1Visible || construction.SCurrentVisible);
+    const JobRun run = BuildTicksUntilDone();
+    EXPECT_EQ(run.ticks, GetParam().ticks);
+    EXPECT_EQ(run.widestFill, ConstructionCenter::kTrackWidth - speed);
+    EXPECT_EQ(construction.Progress.SCurrentWidth, 15.0F);
+    EXPECT_FALSE(construction.Progress.Shape1Visible || construction.Progress.SCurrentVisible);
     EXPECT_TRUE(construction.EtiBuildEnabled && construction.ListBuild.Enabled);
     EXPECT_EQ(construction.ListBuild.ListIndex, -1);
     EXPECT_FALSE(construction.ImgBuild.IsEmpty()) << "completion leaves the picture alone";
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, ConstructionDuration,
-                         ::testing::Values(DurationCase{kBarrack, 372},
-                                           DurationCase{kResearch, 372},
-                                           DurationCase{kOutpost, 372},
-                                           DurationCase{kWonder, 1116}));
+INSTANTIATE_TEST_SUITE_P(Speeds, ConstructionCenterDurationTest,
+                         ::testing::Values(DurationCase{"barrack", kBarrack, 372},
+                                           DurationCase{"research center", kResearch, 372},
+                                           DurationCase{"outpost", kOutpost, 372},
+                                           DurationCase{"wonder", kWonder, 1116}),
+                         tests::CaseName());
 
-TEST_F(ConstructionTest, ActivationDuringAConstructionClearsTheSelectionOnly) {
+TEST_F(ConstructionCenterTest, ActivationDuringAConstructionClearsTheSelectionOnly) {
     SetStocks({"1000", "1000", "1000", "1000"});
     Select(kBarrack);
     construction.EtiBuild_Click();
@@ -194,10 +202,10 @@ TEST_F(ConstructionTest, ActivationDuringAConstructionClearsTheSelectionOnly) {
     EXPECT_EQ(construction.EtiInfo, "");
     EXPECT_TRUE(construction.MinBuildEnabled);
     EXPECT_FALSE(construction.EtiBuildEnabled || construction.ListBuild.Enabled);
-    EXPECT_EQ(construction.SCurrentWidth, 30.0F);
+    EXPECT_EQ(construction.Progress.SCurrentWidth, 30.0F);
 }
 
-TEST_F(ConstructionTest, ActivationKeepsThePriceOnDisplay) {
+TEST_F(ConstructionCenterTest, ActivationKeepsThePriceOnDisplay) {
     Select(kWonder);
     construction.Form_Activate();
     EXPECT_EQ(construction.ListBuild.ListIndex, -1);
@@ -207,7 +215,7 @@ TEST_F(ConstructionTest, ActivationKeepsThePriceOnDisplay) {
     EXPECT_EQ(construction.ListBuild.Lines.size(), 4U);
 }
 
-TEST_F(ConstructionTest, AfterTheFourthOrderTheListIsEmptyAndBuildDoesNothing) {
+TEST_F(ConstructionCenterTest, AfterTheFourthOrderTheListIsEmptyAndBuildDoesNothing) {
     for (int order = 0; order < 4; ++order) {
         SetStocks({"5000", "5000", "5000", "5000"});
         Select(0);

@@ -47,6 +47,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"too large", "1e400", std::numeric_limits<double>::max()},
         ReadCase{"too large and negative", "-1e400", -std::numeric_limits<double>::max()},
         ReadCase{"too small", "1e-400", 0}, ReadCase{"zero with a tiny exponent", "0.0000e-400", 0},
+        // Exponents too long for a 64-bit integer, and ones that overflow it when the digits
+        // before the point are added.
+        ReadCase{"an exponent too long and negative", "1e-99999999999999999999", 0},
+        ReadCase{"an exponent too long", "1e99999999999999999999",
+                 std::numeric_limits<double>::max()},
+        ReadCase{"the largest exponent with two digits", "99e9223372036854775807",
+                 std::numeric_limits<double>::max()},
+        ReadCase{"the smallest exponent after a fraction", "0.01e-9223372036854775808", 0},
         ReadCase{"more digits than a double holds", "9007199254740993", 9007199254740992.0}),
     tests::CaseName());
 

@@ -8,34 +8,37 @@
 
 #include "rules/ResourceCenter.h"
 #include "rules/RuntimeError.h"
+#include "tests/CaseName.h"
 #include "tests/rules/RulesFixture.h"
 
 namespace torvella {
 namespace {
 
-using ResourceTest = RulesFixture;
+using ResourceCenterTest = RulesFixture;
 using Texts = std::array<std::string, 4>;
 constexpr std::int16_t kCoral = 2;
 
-TEST_F(ResourceTest, LoadsEmptyWithNothingChosenAndTheOrderAvailable) {
+TEST_F(ResourceCenterTest, LoadsEmptyWithNothingChosenAndTheOrderAvailable) {
     EXPECT_TRUE(resource.ImgRess.IsEmpty());
     EXPECT_EQ(resource.EtiInfo, "");
     EXPECT_EQ(resource.RessSel, 0);
     EXPECT_FALSE(resource.MinAnemonEnabled);
     EXPECT_TRUE(resource.EtiAnemonEnabled && resource.ImgAnemonEnabled);
-    EXPECT_FALSE(resource.Shape1Visible || resource.SCurrentVisible);
-    EXPECT_EQ(resource.SCurrentWidth, 15.0F);
+    EXPECT_FALSE(resource.Progress.Shape1Visible || resource.Progress.SCurrentVisible);
+    EXPECT_EQ(resource.Progress.SCurrentWidth, 15.0F);
 }
 
 struct ChoiceCase {
+    const char* what;
     std::int16_t index;
     std::uint32_t picture;
     std::string info;
 };
 
-class ResourceChoice : public RulesFixture, public ::testing::WithParamInterface<ChoiceCase> {};
+class ResourceCenterChoiceTest : public RulesFixture,
+                                 public ::testing::WithParamInterface<ChoiceCase> {};
 
-TEST_P(ResourceChoice, NameChoosesPictureAndTextAndNothingElse) {
+TEST_P(ResourceCenterChoiceTest, NameChoosesPictureAndTextAndNothingElse) {
     module1.ShowCost(1, 2, 3, 4);
     const auto costOk = module1.CostOk;
     resource.Label1_Click(GetParam().index);
@@ -47,18 +50,19 @@ TEST_P(ResourceChoice, NameChoosesPictureAndTextAndNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Names, ResourceChoice,
-    ::testing::Values(ChoiceCase{0, 21, "SEA WEED\rUSED AS FOOD AND FOR RESEARCH"},
-                      ChoiceCase{1, 22, "GLASS FISH\rUSED MAINLY AS FOOD"},
-                      ChoiceCase{2, 23, "CORAL\rUSED IN BUILDINGS AND RESEARCHS"},
-                      ChoiceCase{3, 24, "SEASHELL\rUSED IN RESEARCH MAINLY"}));
+    Names, ResourceCenterChoiceTest,
+    ::testing::Values(ChoiceCase{"sea weed", 0, 21, "SEA WEED\rUSED AS FOOD AND FOR RESEARCH"},
+                      ChoiceCase{"glass fish", 1, 22, "GLASS FISH\rUSED MAINLY AS FOOD"},
+                      ChoiceCase{"coral", 2, 23, "CORAL\rUSED IN BUILDINGS AND RESEARCHS"},
+                      ChoiceCase{"seashell", 3, 24, "SEASHELL\rUSED IN RESEARCH MAINLY"}),
+    tests::CaseName());
 
-TEST_F(ResourceTest, CoralInfoTextIs37Characters) {
+TEST_F(ResourceCenterTest, CoralInfoTextIs37Characters) {
     EXPECT_EQ(ResourceCenter::InfoText(2).size(), 37U);
 }
 
 // The header "INCOME" is member 5 of the names' array and names no resource.
-TEST_F(ResourceTest, ClickOnTheIncomeHeaderChangesNothing) {
+TEST_F(ResourceCenterTest, ClickOnTheIncomeHeaderChangesNothing) {
     resource.Label1_Click(kCoral);
     for (std::int16_t index : {4, 5, -1, 300}) {
         EXPECT_NO_THROW(resource.Label1_Click(index));
@@ -67,7 +71,7 @@ TEST_F(ResourceTest, ClickOnTheIncomeHeaderChangesNothing) {
     }
 }
 
-TEST_F(ResourceTest, HoverShowsTheClownFishPriceAndTheBareSurfaceHidesIt) {
+TEST_F(ResourceCenterTest, HoverShowsTheClownFishPriceAndTheBareSurfaceHidesIt) {
     resource.ImgAnemon_MouseMove();
     EXPECT_EQ(module1.EtiCost, (Texts{"50", "100", "0", "0"}));
     EXPECT_TRUE(module1.FCostVisible);
@@ -77,7 +81,7 @@ TEST_F(ResourceTest, HoverShowsTheClownFishPriceAndTheBareSurfaceHidesIt) {
     EXPECT_EQ(module1.EtiCost, (Texts{"0", "0", "0", "0"}));
 }
 
-TEST_F(ResourceTest, OrderWithNothingChosenShowsTheMessageAndChangesNothing) {
+TEST_F(ResourceCenterTest, OrderWithNothingChosenShowsTheMessageAndChangesNothing) {
     resource.ImgAnemon_MouseMove();
     resource.ImgAnemon_Click();
     resource.EtiAnemon_Click();
@@ -87,7 +91,7 @@ TEST_F(ResourceTest, OrderWithNothingChosenShowsTheMessageAndChangesNothing) {
     EXPECT_FALSE(resource.MinAnemonEnabled);
 }
 
-TEST_F(ResourceTest, OrderRefusedWhileShortDoesNothing) {
+TEST_F(ResourceCenterTest, OrderRefusedWhileShortDoesNothing) {
     SetStocks({"49", "200", "100", "50"});
     resource.Label1_Click(kCoral);
     resource.ImgAnemon_Click();
@@ -100,7 +104,7 @@ TEST_F(ResourceTest, OrderRefusedWhileShortDoesNothing) {
 
 // A zero price left on display by the bare surface must not make the clown fish free,
 // whichever of the picture or its caption is clicked.
-TEST_F(ResourceTest, OrderAlwaysChargesTheClownFishPrice) {
+TEST_F(ResourceCenterTest, OrderAlwaysChargesTheClownFishPrice) {
     for (auto click : {&ResourceCenter::ImgAnemon_Click, &ResourceCenter::EtiAnemon_Click}) {
         SetStocks({"100", "200", "100", "50"});
         resource.Label1_Click(kCoral);
@@ -112,31 +116,24 @@ TEST_F(ResourceTest, OrderAlwaysChargesTheClownFishPrice) {
     }
 }
 
-TEST_F(ResourceTest, OrderRunsFor107TicksAndRaisesTheChosenIncome) {
+TEST_F(ResourceCenterTest, OrderRunsFor107TicksAndRaisesTheChosenIncome) {
     resource.Label1_Click(kCoral);
     resource.ImgAnemon_Click();
     EXPECT_EQ(resource.RessSel, kCoral);
     EXPECT_EQ(resource.MatchIndex(), 4);
-    EXPECT_TRUE(resource.Shape1Visible && resource.SCurrentVisible);
+    EXPECT_TRUE(resource.Progress.Shape1Visible && resource.Progress.SCurrentVisible);
     EXPECT_FALSE(resource.EtiAnemonEnabled || resource.ImgAnemonEnabled);
 
-    float widest = 0;
-    int ticks = 0;
-    while (resource.MinAnemonEnabled) {
-        resource.MinAnemon_Timer();
-        ++ticks;
-        if (resource.SCurrentVisible) {
-            widest = resource.SCurrentWidth;
-        }
-        if (ticks == 106) {
+    const JobRun run = OrderTicksUntilDone([this](int tick) {
+        if (tick == 106) {
             EXPECT_EQ(Incomes(), (Texts{"50", "50", "50", "25"}));
         }
-    }
-    EXPECT_EQ(ticks, 107);
-    EXPECT_EQ(widest, 3195.0F);
+    });
+    EXPECT_EQ(run.ticks, 107);
+    EXPECT_EQ(run.widestFill, 3195.0F);
     EXPECT_EQ(Incomes(), (Texts{"50", "50", "75", "25"}));
-    EXPECT_EQ(resource.SCurrentWidth, 15.0F);
-    EXPECT_FALSE(resource.Shape1Visible || resource.SCurrentVisible);
+    EXPECT_EQ(resource.Progress.SCurrentWidth, 15.0F);
+    EXPECT_FALSE(resource.Progress.Shape1Visible || resource.Progress.SCurrentVisible);
     EXPECT_TRUE(resource.EtiAnemonEnabled && resource.ImgAnemonEnabled);
     EXPECT_TRUE(resource.ImgRess.IsEmpty());
     EXPECT_EQ(resource.EtiInfo, "");
@@ -145,7 +142,7 @@ TEST_F(ResourceTest, OrderRunsFor107TicksAndRaisesTheChosenIncome) {
     EXPECT_EQ(messageBox.shown.size(), 1U) << "completion clears the choice";
 }
 
-TEST_F(ResourceTest, CompletionRaisesTheResourceChosenWhenTheOrderWasPlaced) {
+TEST_F(ResourceCenterTest, CompletionRaisesTheResourceChosenWhenTheOrderWasPlaced) {
     resource.Label1_Click(3);
     resource.ImgAnemon_Click();
     resource.Label1_Click(0);
@@ -157,7 +154,7 @@ TEST_F(ResourceTest, CompletionRaisesTheResourceChosenWhenTheOrderWasPlaced) {
     EXPECT_EQ(resource.EtiInfo, "");
 }
 
-TEST_F(ResourceTest, RepeatedOrdersRaiseTheSameIncomeEachTime) {
+TEST_F(ResourceCenterTest, RepeatedOrdersRaiseTheSameIncomeEachTime) {
     SetStocks({"1000", "1000", "0", "0"});
     for (int order = 0; order < 3; ++order) {
         resource.Label1_Click(kCoral);
@@ -170,7 +167,7 @@ TEST_F(ResourceTest, RepeatedOrdersRaiseTheSameIncomeEachTime) {
     EXPECT_EQ(Stocks(), (Texts{"900", "750", "125", "25"}));
 }
 
-TEST_F(ResourceTest, UnknownPictureLeavesTheSelectionAsItWas) {
+TEST_F(ResourceCenterTest, UnknownPictureLeavesTheSelectionAsItWas) {
     resource.Label1_Click(1);
     resource.ImgAnemon_Click();
     OrderTicksUntilDone();
@@ -179,11 +176,11 @@ TEST_F(ResourceTest, UnknownPictureLeavesTheSelectionAsItWas) {
     EXPECT_EQ(resource.RessSel, 1);
 }
 
-TEST_F(ResourceTest, ASelectionOutsideTheFourResourcesIsARunTimeError) {
+TEST_F(ResourceCenterTest, ASelectionOutsideTheFourResourcesIsARunTimeError) {
     resource.Label1_Click(0);
     resource.ImgAnemon_Click();
     resource.RessSel = 4;
-    resource.SCurrentWidth = 3190.0F;
+    resource.Progress.SCurrentWidth = 3190.0F;
     EXPECT_THROW(resource.MinAnemon_Timer(), RuntimeError);
 }
 

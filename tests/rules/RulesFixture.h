@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "rules/Module1.h"
 #include "rules/Picture.h"
 #include "rules/ResourceCenter.h"
+#include "tests/rules/JobRun.h"
 
 namespace torvella {
 
@@ -55,15 +57,13 @@ class RulesFixture : public ::testing::Test {
         construction.ListBuild.ListIndex = line;
         construction.ListBuild_Click();
     }
-    void BuildTicksUntilDone() {
-        while (construction.MinBuildEnabled) {
-            construction.MinBuild_Timer();
-        }
+    JobRun BuildTicksUntilDone() {
+        return JobRun::ToCompletion(construction, &ConstructionCenter::MinBuild_Timer,
+                                    &ConstructionCenter::MinBuildEnabled);
     }
-    void OrderTicksUntilDone() {
-        while (resource.MinAnemonEnabled) {
-            resource.MinAnemon_Timer();
-        }
+    JobRun OrderTicksUntilDone(const std::function<void(int tick)>& afterTick = {}) {
+        return JobRun::ToCompletion(resource, &ResourceCenter::MinAnemon_Timer,
+                                    &ResourceCenter::MinAnemonEnabled, afterTick);
     }
 
     Ledger ledger;

@@ -11,17 +11,19 @@
 namespace torvella {
 namespace {
 
-using WholeGame = RulesFixture;
+using WholeGameTest = RulesFixture;
 using Texts = std::array<std::string, 4>;
 
 // A whole game played through the handlers in the order the windows raise them: income
-// ticks every 150 build ticks (30 s against 200 ms), six clown fish on the scarce
+// ticks as often against the job ticks as their timers fire, six clown fish on the scarce
 // resources, and the four buildings one after another.
-TEST_F(WholeGame, FourConstructionsAndManyClownFishOrders) {
+TEST_F(WholeGameTest, FourConstructionsAndManyClownFishOrders) {
+    static_assert(ConstructionCenter::kBuildTickMs == ResourceCenter::kOrderTickMs);
+    constexpr int kJobTicksPerIncomeTick = Ledger::kIncomeTickMs / ConstructionCenter::kBuildTickMs;
     int buildTicks = 0;
     auto run = [&](int ticks) {
         for (int i = 0; i < ticks; ++i) {
-            if (++buildTicks % 150 == 0) {
+            if (++buildTicks % kJobTicksPerIncomeTick == 0) {
                 ledger.MinRess_Timer();
             }
             if (construction.MinBuildEnabled) {

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 
+#include "tests/CaseName.h"
 #include "tests/windows/GameFixture.h"
 
 namespace torvella {
@@ -55,7 +56,7 @@ TEST_F(BarTest, EveryControlStandsAtItsPlace) {
          {120, 4080, 2295, 6615},
          Anchor::Box},
         {"COST",
-         [](Bar& b) -> forms::Control* { return b.Label1[8]; },
+         [](Bar& b) -> forms::Control* { return b.Label1[Bar::kCostHeading]; },
          {615, 840, 1080, 510},
          Anchor::Centre},
         {"EtiCost(3)",
@@ -75,19 +76,19 @@ TEST_F(BarTest, EveryControlStandsAtItsPlace) {
          {1320, 2040, 840, 435},
          Anchor::Right},
         {"Label1(7)",
-         [](Bar& b) -> forms::Control* { return b.Label1[7]; },
+         [](Bar& b) -> forms::Control* { return b.Label1[Bar::kSeashellCostName]; },
          {120, 4800, 1155, 300},
          Anchor::Left},
         {"Label1(6)",
-         [](Bar& b) -> forms::Control* { return b.Label1[6]; },
+         [](Bar& b) -> forms::Control* { return b.Label1[Bar::kCoralCostName]; },
          {120, 3720, 795, 300},
          Anchor::Left},
         {"Label1(5)",
-         [](Bar& b) -> forms::Control* { return b.Label1[5]; },
+         [](Bar& b) -> forms::Control* { return b.Label1[Bar::kGlassFishCostName]; },
          {120, 2760, 1350, 300},
          Anchor::Left},
         {"Label1(4)",
-         [](Bar& b) -> forms::Control* { return b.Label1[4]; },
+         [](Bar& b) -> forms::Control* { return b.Label1[Bar::kSeaWeedCostName]; },
          {120, 1800, 1170, 300},
          Anchor::Left},
         {"EXIT",
@@ -111,19 +112,19 @@ TEST_F(BarTest, EveryControlStandsAtItsPlace) {
          {1665, 360, 630, 435},
          Anchor::Right},
         {"Label1(3)",
-         [](Bar& b) -> forms::Control* { return b.Label1[3]; },
+         [](Bar& b) -> forms::Control* { return b.Label1[Bar::kSeashellName]; },
          {120, 3120, 2295, 375},
          Anchor::Box},
         {"Label1(2)",
-         [](Bar& b) -> forms::Control* { return b.Label1[2]; },
+         [](Bar& b) -> forms::Control* { return b.Label1[Bar::kCoralName]; },
          {120, 2040, 2295, 375},
          Anchor::Box},
         {"Label1(1)",
-         [](Bar& b) -> forms::Control* { return b.Label1[1]; },
+         [](Bar& b) -> forms::Control* { return b.Label1[Bar::kGlassFishName]; },
          {120, 1080, 2295, 375},
          Anchor::Box},
         {"Label1(0)",
-         [](Bar& b) -> forms::Control* { return b.Label1[0]; },
+         [](Bar& b) -> forms::Control* { return b.Label1[Bar::kSeaWeedName]; },
          {120, 120, 2295, 375},
          Anchor::Box},
     };
@@ -154,27 +155,40 @@ TEST_F(BarTest, StartsWithTheStocksAndTheCostPanelHidden) {
     EXPECT_EQ(BarWindow().EtiRess[4]->Text(), "EXIT");
     EXPECT_FALSE(BarWindow().FCost.Visible());
     EXPECT_TRUE(BarWindow().MinRess.Enabled());
-    EXPECT_EQ(BarWindow().MinRess.Interval(), 30000);
+    EXPECT_EQ(BarWindow().MinRess.Interval(), Ledger::kIncomeTickMs);
 }
 
-class BarEnd : public BarTest, public ::testing::WithParamInterface<int> {};
+struct EndCase {
+    const char* what;
+    int index;
+};
 
-TEST_P(BarEnd, AnyStockFigureOrExitEndsTheProgram) {
-    Click(*BarWindow().EtiRess[GetParam()]);
+class BarEndTest : public BarTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(BarEndTest, AnyStockFigureOrExitEndsTheProgram) {
+    Click(*BarWindow().EtiRess[GetParam().index]);
     EXPECT_EQ(ends, std::vector<int>{0});
     Advance(kIncomeTick);
     EXPECT_EQ(BarStocks(), (Figures{"100", "200", "100", "50"})) << "no handler runs after the end";
 }
 
-INSTANTIATE_TEST_SUITE_P(EtiRess, BarEnd, ::testing::Range(0, 5));
+INSTANTIATE_TEST_SUITE_P(EtiRess, BarEndTest,
+                         ::testing::Values(EndCase{"sea weed", 0}, EndCase{"glass fish", 1},
+                                           EndCase{"coral", 2}, EndCase{"seashell", 3},
+                                           EndCase{"exit", 4}),
+                         tests::CaseName());
 
 TEST_F(BarTest, NamesHeadingPriceFiguresAndTheBareBarDoNothing) {
     OpenConstruction();
     SelectLine(0);
     ASSERT_TRUE(BarWindow().FCost.Visible());
     Bar& bar = BarWindow();
-    const std::vector<forms::Control*> inert = {bar.Label1[0], bar.Label1[3],  bar.Label1[4],
-                                                bar.Label1[8], bar.EtiCost[0], bar.EtiCost[3],
+    const std::vector<forms::Control*> inert = {bar.Label1[Bar::kSeaWeedName],
+                                                bar.Label1[Bar::kSeashellName],
+                                                bar.Label1[Bar::kSeaWeedCostName],
+                                                bar.Label1[Bar::kCostHeading],
+                                                bar.EtiCost[0],
+                                                bar.EtiCost[3],
                                                 &bar.FCost};
     for (forms::Control* control : inert) {
         Click(*control);

@@ -8,9 +8,9 @@
 namespace torvella {
 namespace {
 
-class ConstructionWindowTest : public GameFixture {
+class ConstructionTest : public GameFixture {
   protected:
-    ConstructionWindowTest() { OpenConstruction(); }
+    ConstructionTest() { OpenConstruction(); }
 
     QStringList ListTexts() {
         QStringList texts;
@@ -19,10 +19,10 @@ class ConstructionWindowTest : public GameFixture {
         }
         return texts;
     }
-    void BuildTicks(int ticks) { Advance(kJobTick * ticks); }
+    void BuildTicks(int ticks) { Advance(kBuildTick * ticks); }
 };
 
-TEST_F(ConstructionWindowTest, FirstShowingHasTheFourLinesAndNothingElseSelected) {
+TEST_F(ConstructionTest, FirstShowingHasTheFourLinesAndNothingElseSelected) {
     Construction& c = ConstructionWindow();
     EXPECT_EQ(runtime.ActiveForm(), &c);
     EXPECT_EQ(ListTexts(), (QStringList{"BARRACK", "RESEARCH CENTER", "OUTPOST", "WONDER"}));
@@ -41,7 +41,7 @@ TEST_F(ConstructionWindowTest, FirstShowingHasTheFourLinesAndNothingElseSelected
     EXPECT_FALSE(BarWindow().FCost.Visible());
 }
 
-TEST_F(ConstructionWindowTest, WonderShowsItsPictureAtFullSizeItsTwoLinesAndItsPrice) {
+TEST_F(ConstructionTest, WonderShowsItsPictureAtFullSizeItsTwoLinesAndItsPrice) {
     SelectLine(3);
     Construction& c = ConstructionWindow();
     EXPECT_EQ(c.ListBuild.ListIndex(), 3);
@@ -52,7 +52,7 @@ TEST_F(ConstructionWindowTest, WonderShowsItsPictureAtFullSizeItsTwoLinesAndItsP
     EXPECT_EQ(BarPrice(), (Figures{"500", "750", "1000", "1000"}));
 }
 
-TEST_F(ConstructionWindowTest, EveryBuildingPictureKeepsItsOwnSizeFromTheSameCorner) {
+TEST_F(ConstructionTest, EveryBuildingPictureKeepsItsOwnSizeFromTheSameCorner) {
     const std::array<QSize, 4> pixels = {QSize(499, 323), QSize(272, 420), QSize(237, 360),
                                          QSize(510, 332)};
     for (int line = 0; line < 4; ++line) {
@@ -63,7 +63,7 @@ TEST_F(ConstructionWindowTest, EveryBuildingPictureKeepsItsOwnSizeFromTheSameCor
     }
 }
 
-TEST_F(ConstructionWindowTest, BuildWhileShortIsRefusedSilently) {
+TEST_F(ConstructionTest, BuildWhileShortIsRefusedSilently) {
     SelectLine(0);
     Click(ConstructionWindow().EtiBuild);
     EXPECT_EQ(BarStocks(), (Figures{"100", "200", "100", "50"}));
@@ -74,7 +74,7 @@ TEST_F(ConstructionWindowTest, BuildWhileShortIsRefusedSilently) {
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(ConstructionWindowTest, BarrackIsPaidBuiltOver372TicksAndTheListComesBack) {
+TEST_F(ConstructionTest, BarrackIsPaidBuiltOver372TicksAndTheListComesBack) {
     SetStocks({"150", "250", "600", "300"});
     SelectLine(0);
     Click(ConstructionWindow().EtiBuild);
@@ -105,7 +105,7 @@ TEST_F(ConstructionWindowTest, BarrackIsPaidBuiltOver372TicksAndTheListComesBack
     EXPECT_EQ(c.EtiInfo.Text(), "RESEARCH CENTER\rUSED TO ENABLE RESEARCH");
 }
 
-TEST_F(ConstructionWindowTest, ProgressRepaintsOnlyTheFill) {
+TEST_F(ConstructionTest, ProgressRepaintsOnlyTheFill) {
     SetStocks({"150", "250", "600", "300"});
     SelectLine(0);
     Click(ConstructionWindow().EtiBuild);
@@ -118,7 +118,7 @@ TEST_F(ConstructionWindowTest, ProgressRepaintsOnlyTheFill) {
     EXPECT_FALSE(game.GameStage().PendingRepaint().isEmpty());
 }
 
-TEST_F(ConstructionWindowTest, AClickOnTheBarAndBackClearsTheSelectionButKeepsThePrice) {
+TEST_F(ConstructionTest, AClickOnTheBarAndBackClearsTheSelectionButKeepsThePrice) {
     SelectLine(1);
     Click(BarWindow(), QPointF(1200, 9000));
     EXPECT_EQ(runtime.ActiveForm(), &BarWindow());
@@ -132,7 +132,7 @@ TEST_F(ConstructionWindowTest, AClickOnTheBarAndBackClearsTheSelectionButKeepsTh
     EXPECT_EQ(BarPrice(), (Figures{"100", "50", "600", "300"}));
 }
 
-TEST_F(ConstructionWindowTest, AConstructionCompletesWhileTheWindowIsHidden) {
+TEST_F(ConstructionTest, AConstructionCompletesWhileTheWindowIsHidden) {
     SetStocks({"150", "250", "600", "300"});
     SelectLine(2);
     Click(ConstructionWindow().EtiBuild);
@@ -150,7 +150,7 @@ TEST_F(ConstructionWindowTest, AConstructionCompletesWhileTheWindowIsHidden) {
     EXPECT_EQ(ListTexts(), (QStringList{"BARRACK", "RESEARCH CENTER", "WONDER"}));
 }
 
-TEST_F(ConstructionWindowTest, AfterFourOrdersTheListIsEmptyAndSelectsNothing) {
+TEST_F(ConstructionTest, AfterFourOrdersTheListIsEmptyAndSelectsNothing) {
     for (int order = 0; order < 4; ++order) {
         SetStocks({"5000", "5000", "5000", "5000"});
         SelectLine(0);

@@ -18,40 +18,27 @@
 #include "forms/ManualClock.h"
 #include "forms/Runtime.h"
 #include "forms/Twips.h"
+#include "rules/ConstructionCenter.h"
+#include "rules/Ledger.h"
+#include "rules/ResourceCenter.h"
+#include "tests/rules/ScriptedRandom.h"
 #include "windows/Bar.h"
 #include "windows/Construction.h"
 #include "windows/FontStandIns.h"
 #include "windows/Game.h"
 #include "windows/GameFonts.h"
 #include "windows/Overview.h"
-#include "windows/RandomSource.h"
 #include "windows/Ressource.h"
 #include "windows/Titre.h"
 
 namespace torvella {
 
-// Random numbers from a script, repeating its last entry.
-class ScriptedRandom : public RandomSource {
-  public:
-    explicit ScriptedRandom(std::vector<float> numbers = {0.25F}) : numbers_(std::move(numbers)) {}
-    void Randomize() override { ++randomized; }
-    float Rnd() override {
-        const float number = numbers_[std::min(next_, numbers_.size() - 1)];
-        ++next_;
-        return number;
-    }
-    int randomized = 0;
-
-  private:
-    std::vector<float> numbers_;
-    std::size_t next_ = 0;
-};
-
 // The real game on a manual clock, its message boxes and its end recorded.
 class GameFixture : public ::testing::Test {
   protected:
-    static constexpr qint64 kIncomeTick = 30000;
-    static constexpr qint64 kJobTick = 200;
+    static constexpr qint64 kIncomeTick = Ledger::kIncomeTickMs;
+    static constexpr qint64 kBuildTick = ConstructionCenter::kBuildTickMs;
+    static constexpr qint64 kOrderTick = ResourceCenter::kOrderTickMs;
 
     // The stages take their title from it when the game makes them.
     static void SetUpTestSuite() {

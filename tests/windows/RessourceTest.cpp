@@ -10,15 +10,15 @@ namespace {
 
 constexpr int kCoral = 2;
 
-class RessourceWindowTest : public GameFixture {
+class RessourceTest : public GameFixture {
   protected:
-    RessourceWindowTest() { OpenRessource(); }
+    RessourceTest() { OpenRessource(); }
 
-    void OrderTicks(int ticks) { Advance(kJobTick * ticks); }
+    void OrderTicks(int ticks) { Advance(kOrderTick * ticks); }
     QPointF BareSurface() const { return {7000, 8500}; }
 };
 
-TEST_F(RessourceWindowTest, FirstShowingHasTheIncomesAndNothingChosen) {
+TEST_F(RessourceTest, FirstShowingHasTheIncomesAndNothingChosen) {
     Ressource& r = RessourceWindow();
     EXPECT_EQ(runtime.ActiveForm(), &r);
     EXPECT_EQ(Shown(r.EtiRess), (Figures{"50", "50", "50", "25"}));
@@ -33,7 +33,7 @@ TEST_F(RessourceWindowTest, FirstShowingHasTheIncomesAndNothingChosen) {
     EXPECT_EQ(r.Image1.Geometry(), QRectF(120, 1440, 4800, 3600));
 }
 
-TEST_F(RessourceWindowTest, ANameChoosesItsPictureStretchedAndItsTwoLines) {
+TEST_F(RessourceTest, ANameChoosesItsPictureStretchedAndItsTwoLines) {
     Ressource& r = RessourceWindow();
     for (int resource = 0; resource < 4; ++resource) {
         Click(*r.Label1[resource]);
@@ -47,7 +47,7 @@ TEST_F(RessourceWindowTest, ANameChoosesItsPictureStretchedAndItsTwoLines) {
     EXPECT_TRUE(ends.empty());
 }
 
-TEST_F(RessourceWindowTest, PointerSetsThePriceOnDisplay) {
+TEST_F(RessourceTest, PointerSetsThePriceOnDisplay) {
     Ressource& r = RessourceWindow();
     struct Step {
         const char* over;
@@ -72,7 +72,7 @@ TEST_F(RessourceWindowTest, PointerSetsThePriceOnDisplay) {
     }
 }
 
-TEST_F(RessourceWindowTest, OrderWithNothingChosenShowsTheMessage) {
+TEST_F(RessourceTest, OrderWithNothingChosenShowsTheMessage) {
     Click(RessourceWindow().ImgAnemon);
     Click(RessourceWindow().EtiAnemon);
     EXPECT_EQ(boxes, (std::vector<QString>{"PLEASE SELECT DESIRED RESSOURCE",
@@ -83,7 +83,7 @@ TEST_F(RessourceWindowTest, OrderWithNothingChosenShowsTheMessage) {
 
 // Whichever of the picture and the caption takes the click, and whatever the pointer
 // crossed before, the order costs 50 SEA WEED and 100 GLASS FISH.
-TEST_F(RessourceWindowTest, AClownFishOrderRaisesTheChosenIncomeOnTick107) {
+TEST_F(RessourceTest, AClownFishOrderRaisesTheChosenIncomeOnTick107) {
     Ressource& r = RessourceWindow();
     for (forms::Control* order : std::vector<forms::Control*>{&r.ImgAnemon, &r.EtiAnemon}) {
         SetStocks({"100", "200", "100", "50"});
@@ -110,7 +110,7 @@ TEST_F(RessourceWindowTest, AClownFishOrderRaisesTheChosenIncomeOnTick107) {
     }
 }
 
-TEST_F(RessourceWindowTest, OrderRefusedWhileShortLeavesThePriceRed) {
+TEST_F(RessourceTest, OrderRefusedWhileShortLeavesThePriceRed) {
     SetStocks({"40", "200", "100", "50"});
     Ressource& r = RessourceWindow();
     Click(*r.Label1[1]);
@@ -121,7 +121,7 @@ TEST_F(RessourceWindowTest, OrderRefusedWhileShortLeavesThePriceRed) {
     EXPECT_EQ(BarWindow().EtiCost[0]->ForeColour(), Module1::kShort);
 }
 
-TEST_F(RessourceWindowTest, PointerOverTheProgressBarKeepsThePanelHidden) {
+TEST_F(RessourceTest, PointerOverTheProgressBarKeepsThePanelHidden) {
     Ressource& r = RessourceWindow();
     Click(*r.Label1[3]);
     Click(r.ImgAnemon);
@@ -131,7 +131,7 @@ TEST_F(RessourceWindowTest, PointerOverTheProgressBarKeepsThePanelHidden) {
     EXPECT_FALSE(BarWindow().FCost.Visible()) << "a disabled picture shows no price";
 }
 
-TEST_F(RessourceWindowTest, AnOrderCompletesWhileTheWindowIsHidden) {
+TEST_F(RessourceTest, AnOrderCompletesWhileTheWindowIsHidden) {
     Ressource& r = RessourceWindow();
     Click(*r.Label1[3]);
     Click(r.ImgAnemon);

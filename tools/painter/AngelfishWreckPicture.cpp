@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include "painter/Backdrop.h"
 #include "painter/FishPainter.h"
 #include "painter/Random.h"
 #include "painter/Reef.h"
@@ -15,6 +16,11 @@
 namespace torvella::painter {
 
 namespace {
+
+const BackdropSettings kBackdrop{
+    Palette::OpenWater(), Sunlight{0.3, 11, 0.22}, 0.45,
+    FarLayer{
+        4, 0.8, {FarBeam{{0.88, 0.75}, {0.8, 0.02}, 12}, FarBeam{{0.7, 0.22}, {1.0, 0.26}, 7}}}};
 
 // A dark angelfish with one bright yellow blotch on its flank and long trailing fins.
 FishLook angelfish() {
@@ -39,45 +45,37 @@ FishLook angelfish() {
 AngelfishWreckPicture::AngelfishWreckPicture()
     : Artwork(QStringLiteral("construction-building-1.jpg"), QSize(499, 323)) {}
 
-void AngelfishWreckPicture::paint(QPainter& painter, Random& random) const {
-    Scene scene(painter, random, size());
-    const WaterTones tones = Palette::openWater();
-    const double width = scene.width();
-    const double height = scene.height();
-    scene.water(tones, 0.3);
-    scene.lightRays(0.3, 11, 0.22);
-    scene.softLayer(4, 0.8, [&](QPainter& layer) {
-        Wreck far(layer, random, scene.noise());
-        far.beam(QPointF(width * 0.88, height * 0.75), QPointF(width * 0.8, height * 0.02), 12);
-        far.beam(QPointF(width * 0.7, height * 0.22), QPointF(width * 1.0, height * 0.26), 7);
-    });
-    scene.haze(tones, 0.45);
-    Reef reef(painter, random, scene.noise());
-    Wreck wreck(painter, random, scene.noise());
+void AngelfishWreckPicture::Paint(QPainter& painter, Random& random) const {
+    Scene scene(painter, random, Size());
+    const double width = scene.Width();
+    const double height = scene.Height();
+    Backdrop(scene, kBackdrop).Paint();
+    Reef reef(painter, random, scene.NoiseField());
+    Wreck wreck(painter, random, scene.NoiseField());
     const QLineF deck(QPointF(-20, height * 0.56), QPointF(width * 0.8, height * 0.4));
     QPolygonF outline;
     outline << deck.p1() << deck.p2() << QPointF(width * 0.86, height * 0.44)
             << QPointF(width * 0.96, height * 1.05) << QPointF(-20, height * 1.05);
-    wreck.rail(deck, 16);
-    const QPainterPath hull = wreck.hull(outline, deck);
-    wreck.deckEdge(deck);
+    wreck.Rail(deck, 16);
+    const QPainterPath hull = wreck.Hull(outline, deck);
+    wreck.DeckEdge(deck);
     for (int index = 0; index < 5; ++index) {
-        wreck.porthole(deck.pointAt(0.1 + 0.13 * index) + QPointF(0, 40), 8);
+        wreck.Porthole(deck.pointAt(0.1 + 0.13 * index) + QPointF(0, 40), 8);
     }
-    wreck.breach(QRectF(width * 0.66, height * 0.56, width * 0.16, height * 0.2));
-    reef.encrust(hull, 90, 20);
-    scene.caustics(hull, 0.18, 30);
+    wreck.Breach(QRectF(width * 0.66, height * 0.56, width * 0.16, height * 0.2));
+    reef.Encrust(hull, 90, 20);
+    scene.Caustics(hull, 0.18, 30);
     painter.save();
     painter.setClipPath(hull);
-    reef.bank(QRectF(0, height * 0.78, width * 0.95, height * 0.2), 26, 46);
+    reef.Bank(QRectF(0, height * 0.78, width * 0.95, height * 0.2), 26, 46);
     painter.restore();
-    wreck.overgrow(reef, deck, 30, 60);
-    wreck.overgrow(reef, QLineF(QPointF(0, height * 0.98), QPointF(width, height * 0.98)), 18, 70);
+    wreck.Overgrow(reef, deck, 30, 60);
+    wreck.Overgrow(reef, QLineF(QPointF(0, height * 0.98), QPointF(width, height * 0.98)), 18, 70);
     FishPainter fish(painter);
-    fish.paint(angelfish(), {QPointF(width * 0.44, height * 0.38), 150, -4, true});
-    scene.particles(110, 0.7);
-    scene.bubbleColumn(QPointF(width * 0.9, height * 0.6), height * 0.6, 3);
-    scene.vignette(0.55);
+    fish.Paint(angelfish(), {QPointF(width * 0.44, height * 0.38), 150, -4, true});
+    scene.Particles(110, 0.7);
+    scene.BubbleColumn(QPointF(width * 0.9, height * 0.6), height * 0.6, 3);
+    scene.Vignette(0.55);
 }
 
 }  // namespace torvella::painter

@@ -12,16 +12,29 @@ namespace torvella::painter {
 
 Artwork::Artwork(QString fileName, QSize size) : fileName_(std::move(fileName)), size_(size) {}
 
-QImage Artwork::render() const {
-    QImage image(size_, QImage::Format_ARGB32_Premultiplied);
+QString Artwork::FileName(int scale) const {
+    if (scale == 1) {
+        return fileName_;
+    }
+    const qsizetype dot = fileName_.lastIndexOf(QLatin1Char('.'));
+    return fileName_.left(dot) + QStringLiteral("@%1x").arg(scale) + fileName_.mid(dot);
+}
+
+// A larger scale draws the same composition with the same random stream on a finer pixel
+// grid: the painter works in the picture's own units and only the pixel work follows the
+// device pixel ratio, so the picture comes out sharper rather than merely enlarged.
+QImage Artwork::Render(int scale) const {
+    QImage image(size_ * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::black);
-    Random random = Random::forName(fileName_.toStdString());
+    Random random = Random::ForName(fileName_.toStdString());
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    paint(painter, random);
+    Paint(painter, random);
     painter.end();
     image = image.convertToFormat(QImage::Format_RGB32);
-    Grain::apply(image, random, 3);
+    image.setDevicePixelRatio(1);
+    Grain::Apply(image, random, 3);
     return image;
 }
 

@@ -24,12 +24,13 @@ class Artwork {
     Artwork& operator=(Artwork&&) = delete;
     virtual ~Artwork() = default;
 
-    const QString& fileName() const { return fileName_; }
-    QSize size() const { return size_; }
-    QImage render() const;
+    // The file name at a scale: name.jpg at 1, name@2x.jpg at 2.
+    QString FileName(int scale = 1) const;
+    QSize Size() const { return size_; }
+    QImage Render(int scale = 1) const;
 
   protected:
-    virtual void paint(QPainter& painter, Random& random) const = 0;
+    virtual void Paint(QPainter& painter, Random& random) const = 0;
 
   private:
     QString fileName_;

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include "painter/Backdrop.h"
 #include "painter/FishPainter.h"
 #include "painter/Random.h"
 #include "painter/Reef.h"
@@ -13,6 +14,10 @@
 namespace torvella::painter {
 
 namespace {
+
+const BackdropSettings kBackdrop{Palette::OpenWater(), Sunlight{0.4, 9, 0.24}, 0.45,
+                                 FarLayer{4, 1.0, {}, FarBank{{0.7, 0.1}, 24, 40}},
+                                 ReefGround{{0.86, 0.14}, QColor(104, 94, 104), 12, 0.3, 26}};
 
 // White disc-shaped body crossed by two broad black bands, yellow fins and a long white pennant.
 FishLook bannerfish() {
@@ -41,22 +46,12 @@ struct Tube {
 BannerfishPicture::BannerfishPicture()
     : Artwork(QStringLiteral("construction-building-2.jpg"), QSize(272, 420)) {}
 
-void BannerfishPicture::paint(QPainter& painter, Random& random) const {
-    Scene scene(painter, random, size());
-    const WaterTones tones = Palette::openWater();
-    const double width = scene.width();
-    const double height = scene.height();
-    scene.water(tones, 0.4);
-    scene.lightRays(0.4, 9, 0.24);
-    scene.softLayer(4, 1.0, [&](QPainter& layer) {
-        Reef far(layer, random, scene.noise());
-        far.bank(QRectF(0, height * 0.7, width, height * 0.1), 24, 40);
-    });
-    scene.haze(tones, 0.45);
-    Reef reef(painter, random, scene.noise());
-    const QPainterPath ground =
-        reef.ground(QRectF(0, height * 0.86, width, height * 0.14), QColor(104, 94, 104), 12);
-    scene.caustics(ground, 0.3, 26);
+void BannerfishPicture::Paint(QPainter& painter, Random& random) const {
+    Scene scene(painter, random, Size());
+    const double width = scene.Width();
+    const double height = scene.Height();
+    Backdrop(scene, kBackdrop).Paint();
+    Reef reef(painter, random, scene.NoiseField());
     const QColor pink(252, 104, 172);
     const Tube tubes[] = {{0.2, 0.3, 30, -0.1},
                           {0.8, 0.26, 28, 0.12},
@@ -65,19 +60,19 @@ void BannerfishPicture::paint(QPainter& painter, Random& random) const {
                           {0.5, 0.22, 30, 0.0}};
     for (const Tube& tube : tubes) {
         const QPointF base(tube.x * width, height * 0.96);
-        scene.contactShadow(QRectF(base.x() - tube.width, base.y() - 8, tube.width * 2, 16), 0.7);
-        reef.tubeSponge(base, tube.height * height, tube.width, tube.lean, pink);
+        scene.ContactShadow(QRectF(base.x() - tube.width, base.y() - 8, tube.width * 2, 16), 0.7);
+        reef.TubeSponge(base, tube.height * height, tube.width, tube.lean, pink);
     }
     for (int tuft = 0; tuft < 6; ++tuft) {
-        reef.algaeTuft(QPointF(random.between(0, width), height * random.between(0.96, 1.0)),
-                       random.between(16, 26), QColor(120, 160, 84));
+        reef.AlgaeTuft(QPointF(random.Between(0, width), height * random.Between(0.96, 1.0)),
+                       random.Between(16, 26), QColor(120, 160, 84));
     }
     FishPainter fish(painter);
-    fish.paint(bannerfish(), {QPointF(width * 0.36, height * 0.3), 104, -3, true});
-    fish.paint(bannerfish(), {QPointF(width * 0.68, height * 0.47), 86, 4, true});
-    scene.particles(80, 0.8);
-    scene.bubbleColumn(QPointF(width * 0.12, height * 0.75), height * 0.4, 3);
-    scene.vignette(0.55);
+    fish.Paint(bannerfish(), {QPointF(width * 0.36, height * 0.3), 104, -3, true});
+    fish.Paint(bannerfish(), {QPointF(width * 0.68, height * 0.47), 86, 4, true});
+    scene.Particles(80, 0.8);
+    scene.BubbleColumn(QPointF(width * 0.12, height * 0.75), height * 0.4, 3);
+    scene.Vignette(0.55);
 }
 
 }  // namespace torvella::painter

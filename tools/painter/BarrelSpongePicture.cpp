@@ -10,6 +10,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "painter/Backdrop.h"
 #include "painter/Random.h"
 #include "painter/Reef.h"
 #include "painter/Scene.h"
@@ -19,6 +20,10 @@ namespace torvella::painter {
 
 namespace {
 
+const BackdropSettings kBackdrop{Palette::OpenWater(), Sunlight{0.5, 9, 0.24}, 0.4,
+                                 FarLayer{4, 1.0, {}, FarBank{{0.6, 0.1}, 20, 40}},
+                                 ReefGround{{0.74, 0.26}, QColor(104, 94, 102), 24, 0.25, 24}};
+
 constexpr double kMouthDepth = 0.2;
 
 }  // namespace
@@ -27,19 +32,19 @@ BarrelSpongePicture::BarrelSpongePicture()
     : Artwork(QStringLiteral("construction-building-7.jpg"), QSize(237, 366)) {}
 
 // A barrel sponge widens from a narrow foot like a vase and flares a little at the lip.
-double BarrelSpongePicture::halfWidth(const Barrel& barrel, double along) {
+double BarrelSpongePicture::HalfWidth(const Barrel& barrel, double along) {
     const double swell = std::sin(std::numbers::pi * along) * 0.08;
     return barrel.width / 2 * (0.5 + 0.48 * std::sqrt(along) + swell);
 }
 
-QPainterPath BarrelSpongePicture::outline(const Barrel& barrel) {
+QPainterPath BarrelSpongePicture::Outline(const Barrel& barrel) {
     const int steps = 20;
     QPolygonF left;
     QPolygonF right;
     for (int step = 0; step <= steps; ++step) {
         const double along = static_cast<double>(step) / steps;
         const QPointF centre = barrel.base - QPointF(0, barrel.height * along);
-        const double half = halfWidth(barrel, along);
+        const double half = HalfWidth(barrel, along);
         const double lumpLeft = std::sin(along * 23.0 + barrel.base.x()) * barrel.width * 0.012;
         const double lumpRight = std::sin(along * 19.0 + barrel.base.y()) * barrel.width * 0.012;
         left << centre - QPointF(half + lumpLeft, 0);
@@ -57,46 +62,47 @@ QPainterPath BarrelSpongePicture::outline(const Barrel& barrel) {
     return body;
 }
 
-void BarrelSpongePicture::paintBarrel(Scene& scene, const Barrel& barrel) {
-    const QPainterPath body = outline(barrel);
-    scene.contactShadow(
+void BarrelSpongePicture::PaintBarrel(Scene& scene, const Barrel& barrel) {
+    const QPainterPath body = Outline(barrel);
+    scene.ContactShadow(
         QRectF(barrel.base.x() - barrel.width * 0.7, barrel.base.y() - 10, barrel.width * 1.4, 24),
         0.8);
-    SurfaceStyle skin{Palette::mix(barrel.colour, QColor(200, 64, 8), 0.35),
-                      Palette::mix(barrel.colour, QColor(255, 206, 120), 0.4)};
+    SurfaceStyle skin{Palette::Mix(barrel.colour, QColor(200, 64, 8), 0.35),
+                      Palette::Mix(barrel.colour, QColor(255, 206, 120), 0.4)};
     skin.scale = barrel.width / 24;
     skin.contrast = 1.1;
     skin.topLight = 0.1;
     skin.bottomShade = 0.35;
     skin.roundness = 0.6;
-    Surface::fill(scene.painter(), body, scene.noise(), skin);
-    paintRibs(scene, barrel, body);
-    Reef pits(scene.painter(), scene.random(), scene.noise());
-    pits.pores(body, static_cast<int>(barrel.width * barrel.height / 160), barrel.colour,
+    Surface::Fill(scene.Painter(), body, scene.NoiseField(), skin);
+    PaintRibs(scene, barrel, body);
+    Reef pits(scene.Painter(), scene.RandomStream(), scene.NoiseField());
+    pits.Pores(body, static_cast<int>(barrel.width * barrel.height / 160), barrel.colour,
                barrel.width / 80);
-    paintMouth(scene, barrel);
+    PaintMouth(scene, barrel);
 }
 
 // Ribs run up the flank as rows of knobs beside shaded grooves, squeezed toward the edges the
 // way a ribbed cylinder foreshortens.
-void BarrelSpongePicture::paintRibs(Scene& scene, const Barrel& barrel, const QPainterPath& body) {
-    QPainter& painter = scene.painter();
-    Random& random = scene.random();
-    const QColor groove = Palette::mix(barrel.colour, QColor(140, 30, 6), 0.7);
-    const QColor crest = Palette::mix(barrel.colour, QColor(255, 210, 140), 0.45);
+void BarrelSpongePicture::PaintRibs(Scene& scene, const Barrel& barrel, const QPainterPath& body) {
+    QPainter& painter = scene.Painter();
+    Random& random = scene.RandomStream();
+    const QColor groove = Palette::Mix(barrel.colour, QColor(140, 30, 6), 0.7);
+    const QColor crest = Palette::Mix(barrel.colour, QColor(255, 210, 140), 0.45);
     painter.save();
     painter.setClipPath(body);
     painter.setPen(Qt::NoPen);
     const int ribs = 9;
     for (int rib = 1; rib < ribs; ++rib) {
-        const double across = std::cos(std::numbers::pi * (rib + random.around(0.0, 0.15)) / ribs);
+        const double across = std::cos(std::numbers::pi * (rib + random.Around(0.0, 0.15)) / ribs);
         const double edge = 1.0 - std::abs(across);
         const double breadth = barrel.width * 0.065 * (0.35 + edge);
         QPainterPath ridge;
         for (int step = 0; step <= 24; ++step) {
             const double along = step / 24.0;
-            const double half = halfWidth(barrel, along);
-            const double zigzag = (scene.noise().at(rib * 3.1, along * 7.0) - 0.5) * half * 0.5;
+            const double half = HalfWidth(barrel, along);
+            const double zigzag =
+                (scene.NoiseField().At(rib * 3.1, along * 7.0) - 0.5) * half * 0.5;
             const QPointF at(barrel.base.x() + across * half + zigzag * edge,
                              barrel.base.y() - barrel.height * along);
             if (step == 0) {
@@ -107,67 +113,57 @@ void BarrelSpongePicture::paintRibs(Scene& scene, const Barrel& barrel, const QP
         }
         painter.setBrush(Qt::NoBrush);
         painter.setPen(
-            QPen(Palette::alpha(groove, 0.18), breadth * 1.8, Qt::SolidLine, Qt::RoundCap));
+            QPen(Palette::Alpha(groove, 0.18), breadth * 1.8, Qt::SolidLine, Qt::RoundCap));
         painter.drawPath(ridge.translated(breadth * 0.8, 0));
         painter.setPen(
-            QPen(Palette::alpha(groove, 0.5), breadth * 0.5, Qt::SolidLine, Qt::RoundCap));
+            QPen(Palette::Alpha(groove, 0.5), breadth * 0.5, Qt::SolidLine, Qt::RoundCap));
         painter.drawPath(ridge.translated(breadth * 0.9, 0));
         painter.setPen(
-            QPen(Palette::alpha(crest, 0.55), breadth * 0.6, Qt::SolidLine, Qt::RoundCap));
+            QPen(Palette::Alpha(crest, 0.55), breadth * 0.6, Qt::SolidLine, Qt::RoundCap));
         painter.drawPath(ridge.translated(-breadth * 0.1, 0));
         painter.setPen(Qt::NoPen);
         for (int knob = 0; knob < 10; ++knob) {
-            const QPointF at = ridge.pointAtPercent(random.unit());
-            const double size = breadth * random.between(0.4, 0.8);
-            painter.setBrush(Palette::alpha(crest, 0.5));
+            const QPointF at = ridge.pointAtPercent(random.Unit());
+            const double size = breadth * random.Between(0.4, 0.8);
+            painter.setBrush(Palette::Alpha(crest, 0.5));
             painter.drawEllipse(at, size, size * 1.3);
         }
     }
     painter.restore();
 }
 
-void BarrelSpongePicture::paintMouth(Scene& scene, const Barrel& barrel) {
-    QPainter& painter = scene.painter();
-    const double half = halfWidth(barrel, 1.0);
+void BarrelSpongePicture::PaintMouth(Scene& scene, const Barrel& barrel) {
+    QPainter& painter = scene.Painter();
+    const double half = HalfWidth(barrel, 1.0);
     const QPointF lip = barrel.base - QPointF(0, barrel.height);
     const QRectF rim(lip.x() - half, lip.y() - half * kMouthDepth, half * 2,
                      half * kMouthDepth * 2);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Palette::mix(barrel.colour, QColor(255, 210, 140), 0.4));
-    painter.drawPath(Reef::blob(rim.adjusted(-2, -2, 2, 2), scene.random(), 0.05, 26));
+    painter.setBrush(Palette::Mix(barrel.colour, QColor(255, 210, 140), 0.4));
+    painter.drawPath(Reef::Blob(rim.adjusted(-2, -2, 2, 2), scene.RandomStream(), 0.05, 26));
     QLinearGradient inside(0, rim.top(), 0, rim.bottom());
-    inside.setColorAt(0.0, Palette::mix(barrel.colour, QColor(120, 30, 8), 0.5));
+    inside.setColorAt(0.0, Palette::Mix(barrel.colour, QColor(120, 30, 8), 0.5));
     inside.setColorAt(0.55, QColor(60, 14, 6));
     inside.setColorAt(1.0, QColor(20, 6, 4));
     painter.setBrush(inside);
-    painter.drawPath(Reef::blob(rim.adjusted(half * 0.09, half * 0.035, -half * 0.09, -half * 0.02),
-                                scene.random(), 0.03, 18));
+    painter.drawPath(Reef::Blob(rim.adjusted(half * 0.09, half * 0.035, -half * 0.09, -half * 0.02),
+                                scene.RandomStream(), 0.03, 18));
 }
 
-void BarrelSpongePicture::paint(QPainter& painter, Random& random) const {
-    Scene scene(painter, random, size());
-    const WaterTones tones = Palette::openWater();
-    const double width = scene.width();
-    const double height = scene.height();
-    scene.water(tones, 0.5);
-    scene.lightRays(0.5, 9, 0.24);
-    scene.softLayer(4, 1.0, [&](QPainter& layer) {
-        Reef far(layer, random, scene.noise());
-        far.bank(QRectF(0, height * 0.6, width, height * 0.1), 20, 40);
-    });
-    scene.haze(tones, 0.4);
-    Reef reef(painter, random, scene.noise());
-    const QPainterPath ground =
-        reef.ground(QRectF(0, height * 0.74, width, height * 0.26), QColor(104, 94, 102), 24);
-    scene.caustics(ground, 0.25, 24);
+void BarrelSpongePicture::Paint(QPainter& painter, Random& random) const {
+    Scene scene(painter, random, Size());
+    const double width = scene.Width();
+    const double height = scene.Height();
+    Backdrop(scene, kBackdrop).Paint();
+    Reef reef(painter, random, scene.NoiseField());
     const QColor orange(255, 128, 24);
-    paintBarrel(scene, {QPointF(width * 0.8, height * 0.8), height * 0.3, width * 0.4,
-                        Palette::mix(orange, tones.middle, 0.3)});
-    paintBarrel(scene, {QPointF(width * 0.4, height * 0.97), height * 0.52, width * 0.74, orange});
-    reef.bank(QRectF(0, height * 0.93, width, height * 0.07), 10, 46);
-    scene.particles(80, 0.7);
-    scene.bubbleColumn(QPointF(width * 0.85, height * 0.6), height * 0.5, 3);
-    scene.vignette(0.55);
+    PaintBarrel(scene, {QPointF(width * 0.8, height * 0.8), height * 0.3, width * 0.4,
+                        Palette::Mix(orange, kBackdrop.tones.middle, 0.3)});
+    PaintBarrel(scene, {QPointF(width * 0.4, height * 0.97), height * 0.52, width * 0.74, orange});
+    reef.Bank(QRectF(0, height * 0.93, width, height * 0.07), 10, 46);
+    scene.Particles(80, 0.7);
+    scene.BubbleColumn(QPointF(width * 0.85, height * 0.6), height * 0.5, 3);
+    scene.Vignette(0.55);
 }
 
 }  // namespace torvella::painter

@@ -20,7 +20,7 @@ class BarrelSpongePicture : public Artwork {
     BarrelSpongePicture();
 
   protected:
-    void paint(QPainter& painter, Random& random) const override;
+    void Paint(QPainter& painter, Random& random) const override;
 
   private:
     struct Barrel {
@@ -30,11 +30,11 @@ class BarrelSpongePicture : public Artwork {
         QColor colour;
     };
 
-    static double halfWidth(const Barrel& barrel, double along);
-    static QPainterPath outline(const Barrel& barrel);
-    static void paintBarrel(Scene& scene, const Barrel& barrel);
-    static void paintRibs(Scene& scene, const Barrel& barrel, const QPainterPath& body);
-    static void paintMouth(Scene& scene, const Barrel& barrel);
+    static double HalfWidth(const Barrel& barrel, double along);
+    static QPainterPath Outline(const Barrel& barrel);
+    static void PaintBarrel(Scene& scene, const Barrel& barrel);
+    static void PaintRibs(Scene& scene, const Barrel& barrel, const QPainterPath& body);
+    static void PaintMouth(Scene& scene, const Barrel& barrel);
 };
 
 }  // namespace torvella::painter

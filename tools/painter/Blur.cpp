@@ -52,7 +52,7 @@ void blurLine(QRgb* first, int length, int stride, int radius, std::vector<QRgb>
 
 }  // namespace
 
-void Blur::apply(QImage& image, int radius) {
+void Blur::Apply(QImage& image, int radius) {
     if (radius < 1) {
         return;
     }
@@ -61,12 +61,12 @@ void Blur::apply(QImage& image, int radius) {
     }
     const int passRadius = std::max(1, radius / 2);
     for (int pass = 0; pass < 3; ++pass) {
-        blurRows(image, passRadius);
-        blurColumns(image, passRadius);
+        BlurRows(image, passRadius);
+        BlurColumns(image, passRadius);
     }
 }
 
-void Blur::blurRows(QImage& image, int radius) {
+void Blur::BlurRows(QImage& image, int radius) {
     std::vector<QRgb> scratch;
     for (int row = 0; row < image.height(); ++row) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
@@ -74,7 +74,7 @@ void Blur::blurRows(QImage& image, int radius) {
     }
 }
 
-void Blur::blurColumns(QImage& image, int radius) {
+void Blur::BlurColumns(QImage& image, int radius) {
     std::vector<QRgb> scratch;
     auto* pixels = reinterpret_cast<QRgb*>(image.bits());
     const int stride = static_cast<int>(image.bytesPerLine() / sizeof(QRgb));

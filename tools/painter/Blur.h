@@ -10,11 +10,11 @@ namespace torvella::painter {
 // Three box passes come close to a gaussian and keep far shapes and light shafts soft.
 class Blur {
   public:
-    static void apply(QImage& image, int radius);
+    static void Apply(QImage& image, int radius);
 
   private:
-    static void blurRows(QImage& image, int radius);
-    static void blurColumns(QImage& image, int radius);
+    static void BlurRows(QImage& image, int radius);
+    static void BlurColumns(QImage& image, int radius);
 };
 
 }  // namespace torvella::painter

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include "painter/Backdrop.h"
 #include "painter/Random.h"
 #include "painter/Reef.h"
 #include "painter/Scene.h"
@@ -20,11 +21,15 @@ namespace torvella::painter {
 
 namespace {
 
+const BackdropSettings kBackdrop{Palette::OpenWater(), Sunlight{0.5, 12, 0.3}, 0.35,
+                                 FarLayer{4, 0.8, {}, FarBank{{0.5, 0.08, 0.2, 0.6}, 18, 36}},
+                                 ReefGround{{0.8, 0.2}, QColor(56, 54, 66), 20, 0.2, 26}};
+
 // Looking out of the cave: the mouth is the bright hole in the dark rock.
 QPainterPath mouthOutline(const Scene& scene, Random& random) {
-    const QRectF mouth(scene.width() * 0.2, -scene.height() * 0.12, scene.width() * 0.62,
-                       scene.height() * 0.72);
-    return Reef::blob(mouth, random, 0.16, 24);
+    const QRectF mouth(scene.Width() * 0.2, -scene.Height() * 0.12, scene.Width() * 0.62,
+                       scene.Height() * 0.72);
+    return Reef::Blob(mouth, random, 0.16, 24);
 }
 
 void paintRock(Scene& scene, const QPainterPath& rock, const QPainterPath& mouth) {
@@ -36,14 +41,14 @@ void paintRock(Scene& scene, const QPainterPath& rock, const QPainterPath& mouth
     stone.bottomShade = 0.3;
     stone.cracks = 0.5;
     stone.crackScale = 40.0;
-    Surface::fill(scene.painter(), rock, scene.noise(), stone);
-    scene.softLayer(14, 1.0, [&](QPainter& layer) {
+    Surface::Fill(scene.Painter(), rock, scene.NoiseField(), stone);
+    scene.SoftLayer(14, 1.0, [&](QPainter& layer) {
         layer.setClipPath(rock);
         layer.setBrush(Qt::NoBrush);
         layer.setPen(QPen(QColor(90, 170, 200, 70), 60));
         layer.drawPath(mouth);
     });
-    scene.softLayer(2, 1.0, [&](QPainter& layer) {
+    scene.SoftLayer(2, 1.0, [&](QPainter& layer) {
         layer.setClipPath(rock);
         layer.setBrush(Qt::NoBrush);
         layer.setPen(QPen(QColor(150, 220, 240, 120), 4));
@@ -62,9 +67,9 @@ void paintShaft(QPainter& painter, QPointF from, QPointF to, double startWidth, 
     beam.lineTo(from - across * startWidth / 2);
     beam.closeSubpath();
     QLinearGradient fade(from, to);
-    fade.setColorAt(0.0, Palette::alpha(Palette::lightShaft(), strength));
-    fade.setColorAt(0.7, Palette::alpha(Palette::lightShaft(), strength * 0.45));
-    fade.setColorAt(1.0, Palette::alpha(Palette::lightShaft(), 0.0));
+    fade.setColorAt(0.0, Palette::Alpha(Palette::LightShaft(), strength));
+    fade.setColorAt(0.7, Palette::Alpha(Palette::LightShaft(), strength * 0.45));
+    fade.setColorAt(1.0, Palette::Alpha(Palette::LightShaft(), 0.0));
     painter.setPen(Qt::NoPen);
     painter.setBrush(fade);
     painter.setCompositionMode(QPainter::CompositionMode_Plus);
@@ -73,22 +78,22 @@ void paintShaft(QPainter& painter, QPointF from, QPointF to, double startWidth, 
 }
 
 void paintShafts(Scene& scene) {
-    Random& random = scene.random();
-    scene.softLayer(6, 1.0, [&](QPainter& layer) {
+    Random& random = scene.RandomStream();
+    scene.SoftLayer(6, 1.0, [&](QPainter& layer) {
         for (int index = 0; index < 7; ++index) {
-            const QPointF from(scene.width() * random.between(0.35, 0.65), scene.height() * 0.05);
-            const QPointF to(scene.width() * random.between(0.05, 0.95), scene.height() * 1.05);
-            paintShaft(layer, from, to, random.between(10, 24), random.between(60, 120),
-                       random.between(0.16, 0.32));
+            const QPointF from(scene.Width() * random.Between(0.35, 0.65), scene.Height() * 0.05);
+            const QPointF to(scene.Width() * random.Between(0.05, 0.95), scene.Height() * 1.05);
+            paintShaft(layer, from, to, random.Between(10, 24), random.Between(60, 120),
+                       random.Between(0.16, 0.32));
         }
     });
 }
 
 void paintPool(Scene& scene, QPointF centre, double radius) {
     QRadialGradient pool(centre, radius);
-    pool.setColorAt(0.0, Palette::alpha(Palette::lightShaft(), 0.35));
-    pool.setColorAt(1.0, Palette::alpha(Palette::lightShaft(), 0.0));
-    QPainter& painter = scene.painter();
+    pool.setColorAt(0.0, Palette::Alpha(Palette::LightShaft(), 0.35));
+    pool.setColorAt(1.0, Palette::Alpha(Palette::LightShaft(), 0.0));
+    QPainter& painter = scene.Painter();
     painter.save();
     painter.translate(centre);
     painter.scale(1.0, 0.4);
@@ -105,37 +110,29 @@ void paintPool(Scene& scene, QPointF centre, double radius) {
 CaveMouthPicture::CaveMouthPicture()
     : Artwork(QStringLiteral("construction-building-3.jpg"), QSize(510, 332)) {}
 
-void CaveMouthPicture::paint(QPainter& painter, Random& random) const {
-    Scene scene(painter, random, size());
-    const WaterTones tones = Palette::openWater();
-    const double width = scene.width();
-    const double height = scene.height();
-    scene.water(tones, 0.5);
-    scene.lightRays(0.5, 12, 0.3);
-    scene.softLayer(4, 0.8, [&](QPainter& layer) {
-        Reef far(layer, random, scene.noise());
-        far.bank(QRectF(width * 0.2, height * 0.5, width * 0.6, height * 0.08), 18, 36);
-    });
-    scene.haze(tones, 0.35);
+void CaveMouthPicture::Paint(QPainter& painter, Random& random) const {
+    Scene scene(painter, random, Size());
+    const double width = scene.Width();
+    const double height = scene.Height();
+    const Backdrop backdrop(scene, kBackdrop);
+    backdrop.PaintWater();
     const QPainterPath mouth = mouthOutline(scene, random);
     QPainterPath rock;
-    rock.addRect(scene.bounds().adjusted(-10, -10, 10, 10));
+    rock.addRect(scene.Bounds().adjusted(-10, -10, 10, 10));
     rock = rock.subtracted(mouth);
     paintRock(scene, rock, mouth);
     paintShafts(scene);
-    Reef reef(painter, random, scene.noise());
-    const QPainterPath floor =
-        reef.ground(QRectF(0, height * 0.8, width, height * 0.2), QColor(56, 54, 66), 20);
+    backdrop.PaintGround();
     paintPool(scene, QPointF(width * 0.5, height * 0.86), width * 0.3);
-    scene.caustics(floor, 0.2, 26);
+    Reef reef(painter, random, scene.NoiseField());
     const QColor corals[] = {QColor(240, 110, 170), QColor(196, 104, 236), QColor(250, 140, 80),
                              QColor(236, 80, 120)};
     const int count = 14;
     std::vector<QPointF> roots;
     roots.reserve(static_cast<std::size_t>(count));
     for (int index = 0; index < count; ++index) {
-        roots.emplace_back(random.between(-0.02, 1.02) * width,
-                           height * random.between(0.84, 1.04));
+        roots.emplace_back(random.Between(-0.02, 1.02) * width,
+                           height * random.Between(0.84, 1.04));
     }
     std::sort(roots.begin(), roots.end(),
               [](QPointF left, QPointF right) { return left.y() < right.y(); });
@@ -145,11 +142,11 @@ void CaveMouthPicture::paint(QPainter& painter, Random& random) const {
         const double lit =
             std::clamp(1.0 - std::abs(root.x() - width * 0.5) / (width * 0.55), 0.2, 1.0);
         const QColor base = corals[index % 4];
-        reef.softCoral(root, 70 + 110 * nearness,
-                       Palette::mix(Palette::shade(base, 0.6), base, lit));
+        reef.SoftCoral(root, 70 + 110 * nearness,
+                       Palette::Mix(Palette::Shade(base, 0.6), base, lit));
     }
-    scene.particles(160, 0.8);
-    scene.vignette(0.6);
+    scene.Particles(160, 0.8);
+    scene.Vignette(0.6);
 }
 
 }  // namespace torvella::painter

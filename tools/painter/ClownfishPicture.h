@@ -4,6 +4,7 @@
 #pragma once
 
 #include "painter/Artwork.h"
+#include "painter/FishLook.h"
 
 namespace torvella::painter {
 
@@ -12,8 +13,11 @@ class ClownfishPicture : public Artwork {
   public:
     ClownfishPicture();
 
+    // The clown fish itself, shared with the application icon so both show the same fish.
+    static FishLook Look();
+
   protected:
-    void paint(QPainter& painter, Random& random) const override;
+    void Paint(QPainter& painter, Random& random) const override;
 };
 
 }  // namespace torvella::painter

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 
 namespace torvella::painter {
 
@@ -17,12 +18,18 @@ constexpr int kGap = 20;
 constexpr int kCaption = 40;
 constexpr int kTitle = 40;
 constexpr int kMinimumCell = 200;
+constexpr int kLightPanelLargest = 64;
+const QColor kLightPanel(226, 230, 234);
+const QColor kLightPanelText(30, 36, 44);
 
 }  // namespace
 
-QImage ContactSheet::compose(const std::vector<SheetEntry>& entries) {
+QImage ContactSheet::Compose(const std::vector<SheetEntry>& entries,
+                             const std::vector<QImage>& icons) {
     QSize sheetSize;
-    const std::vector<Placement> placements = place(entries, sheetSize);
+    const std::vector<Placement> placements = Place(entries, sheetSize);
+    const int iconsTop = sheetSize.height() - kMargin + kGap;
+    sheetSize.rheight() += kGap - kMargin + kTitle + IconRowHeight(icons) + kMargin;
     QImage sheet(sheetSize, QImage::Format_RGB32);
     sheet.fill(QColor(14, 20, 30));
     QPainter painter(&sheet);
@@ -43,10 +50,63 @@ QImage ContactSheet::compose(const std::vector<SheetEntry>& entries) {
                              .arg(image.width())
                              .arg(image.height()));
     }
+    DrawIcons(painter, icons, iconsTop);
     return sheet;
 }
 
-std::vector<ContactSheet::Placement> ContactSheet::place(const std::vector<SheetEntry>& entries,
+int ContactSheet::IconRowHeight(const std::vector<QImage>& icons) {
+    int tallest = 0;
+    for (const QImage& icon : icons) {
+        tallest = std::max(tallest, icon.height());
+    }
+    return tallest + kCaption;
+}
+
+void ContactSheet::DrawIcons(QPainter& painter, const std::vector<QImage>& icons, int top) {
+    painter.setFont(QFont(QStringLiteral("Open Sans"), 16, QFont::Bold));
+    painter.drawText(QRect(kMargin, top, kSheetWidth, kTitle), Qt::AlignVCenter,
+                     QStringLiteral("application icon"));
+    painter.setFont(QFont(QStringLiteral("Open Sans"), 10));
+    const int baseline = top + kTitle + IconRowHeight(icons) - kCaption;
+    const int panelLeft = DrawIconRow(painter, icons, QPoint(kMargin, baseline), INT_MAX);
+    const int panelTop = baseline - kLightPanelLargest - kGap;
+    const int panelWidth = kGap + IconRowWidth(icons, kLightPanelLargest);
+    painter.fillRect(QRect(panelLeft, panelTop, panelWidth, baseline + kCaption - panelTop),
+                     kLightPanel);
+    painter.setPen(kLightPanelText);
+    DrawIconRow(painter, icons, QPoint(panelLeft + kGap, baseline), kLightPanelLargest);
+}
+
+int ContactSheet::IconCellWidth(const QImage& icon) {
+    return std::max(icon.width(), 2 * kGap);
+}
+
+int ContactSheet::IconRowWidth(const std::vector<QImage>& icons, int largest) {
+    int width = 0;
+    for (const QImage& icon : icons) {
+        if (icon.width() <= largest) {
+            width += IconCellWidth(icon) + kGap;
+        }
+    }
+    return width;
+}
+
+int ContactSheet::DrawIconRow(QPainter& painter, const std::vector<QImage>& icons,
+                              QPoint bottomLeft, int largest) {
+    int x = bottomLeft.x();
+    for (const QImage& icon : icons) {
+        if (icon.width() > largest) {
+            continue;
+        }
+        painter.drawImage(QPoint(x, bottomLeft.y() - icon.height()), icon);
+        painter.drawText(QRect(x, bottomLeft.y() + 2, IconCellWidth(icon), kCaption),
+                         Qt::AlignLeft | Qt::AlignTop, QString::number(icon.width()));
+        x += IconCellWidth(icon) + kGap;
+    }
+    return x;
+}
+
+std::vector<ContactSheet::Placement> ContactSheet::Place(const std::vector<SheetEntry>& entries,
                                                          QSize& sheetSize) {
     std::vector<Placement> placements;
     int x = kMargin;

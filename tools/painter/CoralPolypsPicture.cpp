@@ -12,6 +12,7 @@
 #include <numbers>
 #include <vector>
 
+#include "painter/Backdrop.h"
 #include "painter/Random.h"
 #include "painter/Reef.h"
 #include "painter/Ribbon.h"
@@ -21,6 +22,8 @@
 namespace torvella::painter {
 
 namespace {
+
+const BackdropSettings kBackdrop{Palette::DarkWater(), Sunlight{0.3, 7, 0.14}};
 
 const QColor kCup(252, 124, 24);
 const QColor kTentacle(255, 152, 40);
@@ -33,20 +36,20 @@ struct Polyp {
 
 QPainterPath spongeMass(const Scene& scene, Random& random) {
     QPainterPath mass;
-    mass.moveTo(-10, scene.height() + 10);
-    double y = scene.height() * 0.3;
+    mass.moveTo(-10, scene.Height() + 10);
+    double y = scene.Height() * 0.3;
     mass.lineTo(-10, y);
     double x = -10;
-    while (x < scene.width() + 10) {
-        const double step = scene.width() * random.between(0.1, 0.22);
-        const double next = scene.height() * random.between(0.18, 0.34);
-        const double swell = scene.height() * random.between(0.02, 0.1);
+    while (x < scene.Width() + 10) {
+        const double step = scene.Width() * random.Between(0.1, 0.22);
+        const double next = scene.Height() * random.Between(0.18, 0.34);
+        const double swell = scene.Height() * random.Between(0.02, 0.1);
         mass.cubicTo(QPointF(x + step * 0.3, y - swell), QPointF(x + step * 0.7, next - swell),
                      QPointF(x + step, next));
         x += step;
         y = next;
     }
-    mass.lineTo(scene.width() + 10, scene.height() + 10);
+    mass.lineTo(scene.Width() + 10, scene.Height() + 10);
     mass.closeSubpath();
     return mass;
 }
@@ -57,22 +60,22 @@ void paintSponge(Scene& scene, Reef& reef, const QPainterPath& mass) {
     flesh.contrast = 1.2;
     flesh.topLight = 0.25;
     flesh.bottomShade = 0.55;
-    Surface::fill(scene.painter(), mass, scene.noise(), flesh);
-    Random& random = scene.random();
+    Surface::Fill(scene.Painter(), mass, scene.NoiseField(), flesh);
+    Random& random = scene.RandomStream();
     for (int hole = 0; hole < 5; ++hole) {
-        const QPointF at(random.between(40, scene.width() - 40),
-                         random.between(scene.height() * 0.45, scene.height() * 0.95));
-        const double radius = random.between(10, 18) * at.y() / scene.height();
+        const QPointF at(random.Between(40, scene.Width() - 40),
+                         random.Between(scene.Height() * 0.45, scene.Height() * 0.95));
+        const double radius = random.Between(10, 18) * at.y() / scene.Height();
         QRadialGradient osculum(at + QPointF(0, radius * 0.2), radius);
         osculum.setColorAt(0.0, QColor(30, 2, 8));
         osculum.setColorAt(0.7, QColor(70, 6, 16));
         osculum.setColorAt(1.0, QColor(190, 60, 60));
-        scene.painter().setPen(Qt::NoPen);
-        scene.painter().setBrush(osculum);
-        scene.painter().drawEllipse(at, radius, radius * 0.6);
+        scene.Painter().setPen(Qt::NoPen);
+        scene.Painter().setBrush(osculum);
+        scene.Painter().drawEllipse(at, radius, radius * 0.6);
     }
-    reef.pores(mass, 900, QColor(200, 50, 50), 2.2);
-    scene.caustics(mass, 0.16, 50);
+    reef.Pores(mass, 900, QColor(200, 50, 50), 2.2);
+    scene.Caustics(mass, 0.16, 50);
 }
 
 void paintTentacle(QPainter& painter, QPointF root, double angle, double size, double lift) {
@@ -80,26 +83,26 @@ void paintTentacle(QPainter& painter, QPointF root, double angle, double size, d
     const QPointF tip = root + out * size + QPointF(0, -lift * size);
     const QPointF bend = root + out * size * 0.5 + QPointF(0, -lift * size * 0.9);
     QLinearGradient glow(root, tip);
-    glow.setColorAt(0.0, Palette::alpha(kTentacle, 0.95));
-    glow.setColorAt(0.7, Palette::alpha(Palette::light(kTentacle, 0.25), 0.75));
-    glow.setColorAt(1.0, Palette::alpha(QColor(255, 226, 150), 0.8));
+    glow.setColorAt(0.0, Palette::Alpha(kTentacle, 0.95));
+    glow.setColorAt(0.7, Palette::Alpha(Palette::Light(kTentacle, 0.25), 0.75));
+    glow.setColorAt(1.0, Palette::Alpha(QColor(255, 226, 150), 0.8));
     painter.setPen(Qt::NoPen);
     painter.setBrush(glow);
-    painter.drawPath(Ribbon::along(root, bend, tip, size * 0.16, size * 0.08));
-    painter.setBrush(Palette::alpha(QColor(255, 236, 180), 0.9));
+    painter.drawPath(Ribbon::Along(root, bend, tip, size * 0.16, size * 0.08));
+    painter.setBrush(Palette::Alpha(QColor(255, 236, 180), 0.9));
     painter.drawEllipse(tip, size * 0.06, size * 0.06);
 }
 
 void paintCrown(QPainter& painter, Random& random, QPointF centre, double size, bool front) {
     const int count = 22;
     for (int index = 0; index < count; ++index) {
-        const double angle = 2 * std::numbers::pi * index / count + random.around(0.0, 0.08);
+        const double angle = 2 * std::numbers::pi * index / count + random.Around(0.0, 0.08);
         const bool towardViewer = std::sin(angle) > 0;
         if (towardViewer != front) {
             continue;
         }
-        paintTentacle(painter, centre, angle, size * random.between(0.65, 0.9),
-                      random.between(0.25, 0.55));
+        paintTentacle(painter, centre, angle, size * random.Between(0.65, 0.9),
+                      random.Between(0.25, 0.55));
     }
 }
 
@@ -153,9 +156,9 @@ void paintPolyp(QPainter& painter, Random& random, const Polyp& polyp) {
     }
     paintCup(painter, polyp.foot, size, height);
     QRadialGradient disc(top + QPointF(-size * 0.08, -size * 0.04), size * 0.42);
-    disc.setColorAt(0.0, polyp.open ? QColor(255, 200, 90) : Palette::light(kCup, 0.3));
+    disc.setColorAt(0.0, polyp.open ? QColor(255, 200, 90) : Palette::Light(kCup, 0.3));
     disc.setColorAt(0.5, kCup);
-    disc.setColorAt(1.0, Palette::shade(kCup, 0.3));
+    disc.setColorAt(1.0, Palette::Shade(kCup, 0.3));
     painter.setBrush(disc);
     painter.drawEllipse(top, size * 0.4, size * 0.16);
     painter.setBrush(QColor(120, 40, 10));
@@ -168,15 +171,15 @@ void paintPolyp(QPainter& painter, Random& random, const Polyp& polyp) {
 std::vector<Polyp> scatterPolyps(Random& random, const Scene& scene, const QPainterPath& mass) {
     std::vector<Polyp> polyps;
     for (int attempt = 0; attempt < 400 && polyps.size() < 24; ++attempt) {
-        const QPointF foot(random.between(-10, scene.width() + 10),
-                           random.between(scene.height() * 0.25, scene.height() * 1.05));
-        const double size = 30 + 56 * (foot.y() / scene.height());
+        const QPointF foot(random.Between(-10, scene.Width() + 10),
+                           random.Between(scene.Height() * 0.25, scene.Height() * 1.05));
+        const double size = 30 + 56 * (foot.y() / scene.Height());
         const bool crowded = std::any_of(polyps.begin(), polyps.end(), [&](const Polyp& other) {
             return std::hypot(other.foot.x() - foot.x(), (other.foot.y() - foot.y()) * 2) <
                    (size + other.size) * 0.55;
         });
         if (!crowded && mass.contains(foot - QPointF(0, size * 0.2))) {
-            polyps.push_back({foot, size, random.chance(0.85)});
+            polyps.push_back({foot, size, random.Chance(0.85)});
         }
     }
     std::sort(polyps.begin(), polyps.end(),
@@ -189,18 +192,17 @@ std::vector<Polyp> scatterPolyps(Random& random, const Scene& scene, const QPain
 CoralPolypsPicture::CoralPolypsPicture()
     : Artwork(QStringLiteral("ressource-ress-2.jpg"), QSize(640, 480)) {}
 
-void CoralPolypsPicture::paint(QPainter& painter, Random& random) const {
-    Scene scene(painter, random, size());
-    scene.water(Palette::darkWater(), 0.3);
-    scene.lightRays(0.3, 7, 0.14);
-    Reef reef(painter, random, scene.noise());
+void CoralPolypsPicture::Paint(QPainter& painter, Random& random) const {
+    Scene scene(painter, random, Size());
+    Backdrop(scene, kBackdrop).Paint();
+    Reef reef(painter, random, scene.NoiseField());
     const QPainterPath mass = spongeMass(scene, random);
     paintSponge(scene, reef, mass);
     for (const Polyp& polyp : scatterPolyps(random, scene, mass)) {
         paintPolyp(painter, random, polyp);
     }
-    scene.particles(110, 0.6);
-    scene.vignette(0.65);
+    scene.Particles(110, 0.6);
+    scene.Vignette(0.65);
 }
 
 }  // namespace torvella::painter

@@ -35,25 +35,25 @@ double tailHalfHeight(const FishLook& look) {
 
 FishPainter::FishPainter(QPainter& painter) : painter_(painter) {}
 
-void FishPainter::paint(const FishLook& look, const FishPose& pose) {
+void FishPainter::Paint(const FishLook& look, const FishPose& pose) {
     painter_.save();
     painter_.translate(pose.centre);
     painter_.rotate(pose.heading);
     painter_.scale(pose.facingLeft ? -pose.length : pose.length, pose.length);
     painter_.setPen(Qt::NoPen);
-    const QPainterPath body = bodyPath(look);
+    const QPainterPath body = BodyPath(look);
     const bool detailed = pose.length >= 60.0;
-    paintFins(look, detailed);
-    paintBody(look, body);
-    paintMarkings(look, body);
-    paintModelling(look, body);
-    paintRimLight(look, body);
-    paintFace(look);
-    paintPennant(look);
+    PaintFins(look, detailed);
+    PaintBody(look, body);
+    PaintMarkings(look, body);
+    PaintModelling(look, body);
+    PaintRimLight(look, body);
+    PaintFace(look);
+    PaintPennant(look);
     painter_.restore();
 }
 
-void FishPainter::school(const FishLook& look, const SchoolPlan& plan, Random& random) {
+void FishPainter::School(const FishLook& look, const SchoolPlan& plan, Random& random) {
     struct Member {
         FishPose pose;
         double nearness = 0.0;
@@ -61,42 +61,42 @@ void FishPainter::school(const FishLook& look, const SchoolPlan& plan, Random& r
     std::vector<Member> members;
     members.reserve(static_cast<std::size_t>(plan.count));
     for (int index = 0; index < plan.count; ++index) {
-        const double nearness = random.unit();
-        members.push_back({poseAlong(plan, random, nearness), nearness});
+        const double nearness = random.Unit();
+        members.push_back({PoseAlong(plan, random, nearness), nearness});
     }
     std::sort(members.begin(), members.end(), [](const Member& left, const Member& right) {
         return left.nearness < right.nearness;
     });
     for (const Member& member : members) {
-        paint(fadedInto(look, plan.water, plan.farFade * (1.0 - member.nearness)), member.pose);
+        Paint(FadedInto(look, plan.water, plan.farFade * (1.0 - member.nearness)), member.pose);
     }
 }
 
-FishPose FishPainter::poseAlong(const SchoolPlan& plan, Random& random, double nearness) {
-    const double t = random.unit();
-    const QPointF onPath = Ribbon::pointAt(plan.from, plan.bend, plan.to, t);
-    const QPointF ahead = Ribbon::pointAt(plan.from, plan.bend, plan.to, std::min(1.0, t + 0.01)) -
-                          Ribbon::pointAt(plan.from, plan.bend, plan.to, std::max(0.0, t - 0.01));
+FishPose FishPainter::PoseAlong(const SchoolPlan& plan, Random& random, double nearness) {
+    const double t = random.Unit();
+    const QPointF onPath = Ribbon::PointAt(plan.from, plan.bend, plan.to, t);
+    const QPointF ahead = Ribbon::PointAt(plan.from, plan.bend, plan.to, std::min(1.0, t + 0.01)) -
+                          Ribbon::PointAt(plan.from, plan.bend, plan.to, std::max(0.0, t - 0.01));
     const double length = std::max(1e-6, std::hypot(ahead.x(), ahead.y()));
     const QPointF across(-ahead.y() / length, ahead.x() / length);
-    const double spread = (random.unit() + random.unit() + random.unit() - 1.5) / 1.5;
+    const double spread = (random.Unit() + random.Unit() + random.Unit() - 1.5) / 1.5;
     const double taper = 0.55 + 0.45 * std::sin(std::numbers::pi * t);
     FishPose pose;
     pose.centre = onPath + across * (spread * plan.thickness * taper / 2) +
-                  QPointF(random.around(0.0, plan.length * 0.5), 0.0);
-    pose.length = plan.length * (0.5 + 0.5 * nearness) * random.between(0.9, 1.1);
+                  QPointF(random.Around(0.0, plan.length * 0.5), 0.0);
+    pose.length = plan.length * (0.5 + 0.5 * nearness) * random.Between(0.9, 1.1);
     pose.facingLeft = ahead.x() < 0;
     const QPointF nose = pose.facingLeft ? -ahead : ahead;
     pose.heading =
-        std::atan2(nose.y(), nose.x()) * 180.0 / std::numbers::pi + random.around(0.0, 6.0);
+        std::atan2(nose.y(), nose.x()) * 180.0 / std::numbers::pi + random.Around(0.0, 6.0);
     return pose;
 }
 
-FishLook FishPainter::fadedInto(const FishLook& look, const QColor& water, double amount) {
+FishLook FishPainter::FadedInto(const FishLook& look, const QColor& water, double amount) {
     FishLook faded = look;
     const auto fade = [&](QColor& color) {
         const int alpha = color.alpha();
-        color = Palette::mix(color, water, amount);
+        color = Palette::Mix(color, water, amount);
         color.setAlpha(alpha);
     };
     fade(faded.back);
@@ -117,7 +117,7 @@ FishLook FishPainter::fadedInto(const FishLook& look, const QColor& water, doubl
     return faded;
 }
 
-QPainterPath FishPainter::bodyPath(const FishLook& look) {
+QPainterPath FishPainter::BodyPath(const FishLook& look) {
     const double half = halfDepth(look);
     const double wrist = std::min(half * 0.3, 0.06);
     QPainterPath body;
@@ -131,7 +131,7 @@ QPainterPath FishPainter::bodyPath(const FishLook& look) {
     return body;
 }
 
-QPainterPath FishPainter::tailPath(const FishLook& look) {
+QPainterPath FishPainter::TailPath(const FishLook& look) {
     const double spread = tailHalfHeight(look);
     const double wrist = std::min(halfDepth(look) * 0.3, 0.06);
     QPainterPath tail;
@@ -157,7 +157,7 @@ QPainterPath FishPainter::tailPath(const FishLook& look) {
     return tail;
 }
 
-QPainterPath FishPainter::dorsalPath(const FishLook& look) {
+QPainterPath FishPainter::DorsalPath(const FishLook& look) {
     const double half = halfDepth(look);
     const double sail = look.dorsalSail;
     QPainterPath fin;
@@ -171,7 +171,7 @@ QPainterPath FishPainter::dorsalPath(const FishLook& look) {
     return fin;
 }
 
-QPainterPath FishPainter::analPath(const FishLook& look) {
+QPainterPath FishPainter::AnalPath(const FishLook& look) {
     const double half = halfDepth(look);
     const double sail = look.analSail;
     QPainterPath fin;
@@ -185,30 +185,30 @@ QPainterPath FishPainter::analPath(const FishLook& look) {
     return fin;
 }
 
-void FishPainter::paintFins(const FishLook& look, bool detailed) {
+void FishPainter::PaintFins(const FishLook& look, bool detailed) {
     const double half = halfDepth(look);
     QLinearGradient finShade(0, -half - look.dorsalSail, 0, half + look.analSail);
-    finShade.setColorAt(0.0, Palette::light(look.fin, 0.15));
-    finShade.setColorAt(1.0, Palette::shade(look.fin, 0.25));
+    finShade.setColorAt(0.0, Palette::Light(look.fin, 0.15));
+    finShade.setColorAt(1.0, Palette::Shade(look.fin, 0.25));
     QPen edge(look.finEdge, 0.012);
     edge.setJoinStyle(Qt::RoundJoin);
-    const QPainterPath fins[] = {tailPath(look), dorsalPath(look), analPath(look)};
+    const QPainterPath fins[] = {TailPath(look), DorsalPath(look), AnalPath(look)};
     const QPointF roots[] = {QPointF(-0.3, 0.0), QPointF(0.0, 0.0), QPointF(-0.05, 0.0)};
     for (std::size_t index = 0; index < 3; ++index) {
         painter_.setPen(look.finEdge.alpha() > 0 ? edge : QPen(Qt::NoPen));
         painter_.setBrush(finShade);
         painter_.drawPath(fins[index]);
         if (detailed) {
-            paintFinRays(fins[index], roots[index], Palette::shade(look.fin, 0.45));
+            PaintFinRays(fins[index], roots[index], Palette::Shade(look.fin, 0.45));
         }
     }
     painter_.setPen(Qt::NoPen);
 }
 
-void FishPainter::paintFinRays(const QPainterPath& fin, QPointF root, const QColor& color) {
+void FishPainter::PaintFinRays(const QPainterPath& fin, QPointF root, const QColor& color) {
     painter_.save();
     painter_.setClipPath(fin, Qt::IntersectClip);
-    painter_.setPen(QPen(Palette::alpha(color, 0.35), 0.006));
+    painter_.setPen(QPen(Palette::Alpha(color, 0.35), 0.006));
     const int rays = 18;
     for (int ray = 0; ray < rays; ++ray) {
         const double angle = std::numbers::pi * 2.0 * ray / rays;
@@ -217,7 +217,7 @@ void FishPainter::paintFinRays(const QPainterPath& fin, QPointF root, const QCol
     painter_.restore();
 }
 
-void FishPainter::paintRimLight(const FishLook& look, const QPainterPath& body) {
+void FishPainter::PaintRimLight(const FishLook& look, const QPainterPath& body) {
     painter_.save();
     painter_.setClipPath(body, Qt::IntersectClip);
     painter_.setBrush(Qt::NoBrush);
@@ -226,17 +226,17 @@ void FishPainter::paintRimLight(const FishLook& look, const QPainterPath& body) 
     painter_.restore();
 }
 
-void FishPainter::paintBody(const FishLook& look, const QPainterPath& body) {
+void FishPainter::PaintBody(const FishLook& look, const QPainterPath& body) {
     const double half = halfDepth(look);
     QLinearGradient skin(0, -half, 0, half);
     skin.setColorAt(0.0, look.back);
-    skin.setColorAt(0.45, Palette::mix(look.back, look.belly, 0.6));
+    skin.setColorAt(0.45, Palette::Mix(look.back, look.belly, 0.6));
     skin.setColorAt(1.0, look.belly);
     painter_.setBrush(skin);
     painter_.drawPath(body);
 }
 
-void FishPainter::paintMarkings(const FishLook& look, const QPainterPath& body) {
+void FishPainter::PaintMarkings(const FishLook& look, const QPainterPath& body) {
     painter_.save();
     painter_.setClipPath(body, Qt::IntersectClip);
     const double half = halfDepth(look);
@@ -247,7 +247,7 @@ void FishPainter::paintMarkings(const FishLook& look, const QPainterPath& body) 
             QRectF(-0.5, y - streak.thickness * half, 1.1, 2 * streak.thickness * half));
     }
     for (const FishBand& band : look.bands) {
-        paintBand(look, band);
+        PaintBand(look, band);
     }
     if (look.linework.alpha() > 0) {
         painter_.setBrush(Qt::NoBrush);
@@ -261,7 +261,7 @@ void FishPainter::paintMarkings(const FishLook& look, const QPainterPath& body) 
         QRadialGradient glow(look.patchCentre, look.patchRadius);
         glow.setColorAt(0.0, look.patch);
         glow.setColorAt(0.7, look.patch);
-        glow.setColorAt(1.0, Palette::alpha(look.patch, 0.0));
+        glow.setColorAt(1.0, Palette::Alpha(look.patch, 0.0));
         painter_.translate(look.patchCentre);
         painter_.scale(1.0, look.patchTallness);
         painter_.translate(-look.patchCentre);
@@ -271,7 +271,7 @@ void FishPainter::paintMarkings(const FishLook& look, const QPainterPath& body) 
     painter_.restore();
 }
 
-void FishPainter::paintBand(const FishLook& look, const FishBand& band) {
+void FishPainter::PaintBand(const FishLook& look, const FishBand& band) {
     const double reach = halfDepth(look) + look.dorsalSail + 0.1;
     const double shift = band.slant * reach;
     const double front = band.position + band.width / 2;
@@ -289,7 +289,7 @@ void FishPainter::paintBand(const FishLook& look, const FishBand& band) {
     painter_.setPen(Qt::NoPen);
 }
 
-void FishPainter::paintModelling(const FishLook& look, const QPainterPath& body) {
+void FishPainter::PaintModelling(const FishLook& look, const QPainterPath& body) {
     const double half = halfDepth(look);
     QLinearGradient round(0, -half, 0, half);
     round.setColorAt(0.0, QColor(255, 255, 255, static_cast<int>(90 * look.sheen)));
@@ -298,14 +298,14 @@ void FishPainter::paintModelling(const FishLook& look, const QPainterPath& body)
     round.setColorAt(1.0, QColor(0, 10, 30, 110));
     painter_.setBrush(round);
     painter_.drawPath(body);
-    QPen outline(Palette::alpha(Palette::shade(look.back, 0.5), 0.6), 0.008);
+    QPen outline(Palette::Alpha(Palette::Shade(look.back, 0.5), 0.6), 0.008);
     painter_.setPen(outline);
     painter_.setBrush(Qt::NoBrush);
     painter_.drawPath(body);
-    painter_.setPen(QPen(Palette::alpha(Palette::shade(look.back, 0.4), 0.5), 0.01));
+    painter_.setPen(QPen(Palette::Alpha(Palette::Shade(look.back, 0.4), 0.5), 0.01));
     painter_.drawArc(QRectF(0.18, -half * 0.75, 0.16, half * 1.5), 90 * 16, 180 * 16);
     painter_.setPen(Qt::NoPen);
-    painter_.setBrush(Palette::alpha(Palette::light(look.fin, 0.15), 0.45));
+    painter_.setBrush(Palette::Alpha(Palette::Light(look.fin, 0.15), 0.45));
     QPainterPath pectoral;
     pectoral.moveTo(0.2, half * 0.15);
     pectoral.quadTo(0.06, half * 0.05, -0.02, half * 0.45);
@@ -313,7 +313,7 @@ void FishPainter::paintModelling(const FishLook& look, const QPainterPath& body)
     painter_.drawPath(pectoral);
 }
 
-void FishPainter::paintPennant(const FishLook& look) {
+void FishPainter::PaintPennant(const FishLook& look) {
     if (look.pennant <= 0.0) {
         return;
     }
@@ -329,20 +329,20 @@ void FishPainter::paintPennant(const FishLook& look) {
     painter_.drawPath(streamer);
 }
 
-void FishPainter::paintFace(const FishLook& look) {
+void FishPainter::PaintFace(const FishLook& look) {
     const double half = halfDepth(look);
     const QPointF eye(0.36, -half * 0.3);
     const double radius = look.eyeRadius;
     QRadialGradient iris(eye, radius * 1.3);
-    iris.setColorAt(0.6, Palette::mix(look.back, QColor(220, 190, 110), 0.5));
-    iris.setColorAt(1.0, Palette::shade(look.back, 0.3));
+    iris.setColorAt(0.6, Palette::Mix(look.back, QColor(220, 190, 110), 0.5));
+    iris.setColorAt(1.0, Palette::Shade(look.back, 0.3));
     painter_.setBrush(iris);
     painter_.drawEllipse(eye, radius * 1.3, radius * 1.3);
     painter_.setBrush(QColor(8, 8, 12));
     painter_.drawEllipse(eye, radius, radius);
     painter_.setBrush(QColor(255, 255, 255, 200));
     painter_.drawEllipse(eye + QPointF(radius * 0.3, -radius * 0.35), radius * 0.32, radius * 0.32);
-    painter_.setPen(QPen(Palette::alpha(Palette::shade(look.back, 0.6), 0.8), 0.012, Qt::SolidLine,
+    painter_.setPen(QPen(Palette::Alpha(Palette::Shade(look.back, 0.6), 0.8), 0.012, Qt::SolidLine,
                          Qt::RoundCap));
     painter_.drawLine(QPointF(kNose - 0.005, 0.02), QPointF(kNose - 0.06, 0.035));
     painter_.setPen(Qt::NoPen);

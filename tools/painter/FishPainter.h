@@ -41,27 +41,27 @@ class FishPainter {
   public:
     explicit FishPainter(QPainter& painter);
 
-    void paint(const FishLook& look, const FishPose& pose);
-    void school(const FishLook& look, const SchoolPlan& plan, Random& random);
+    void Paint(const FishLook& look, const FishPose& pose);
+    void School(const FishLook& look, const SchoolPlan& plan, Random& random);
 
-    static FishPose poseAlong(const SchoolPlan& plan, Random& random, double nearness);
-    static FishLook fadedInto(const FishLook& look, const QColor& water, double amount);
+    static FishPose PoseAlong(const SchoolPlan& plan, Random& random, double nearness);
+    static FishLook FadedInto(const FishLook& look, const QColor& water, double amount);
 
   private:
-    static QPainterPath bodyPath(const FishLook& look);
-    static QPainterPath tailPath(const FishLook& look);
-    static QPainterPath dorsalPath(const FishLook& look);
-    static QPainterPath analPath(const FishLook& look);
+    static QPainterPath BodyPath(const FishLook& look);
+    static QPainterPath TailPath(const FishLook& look);
+    static QPainterPath DorsalPath(const FishLook& look);
+    static QPainterPath AnalPath(const FishLook& look);
 
-    void paintFins(const FishLook& look, bool detailed);
-    void paintFinRays(const QPainterPath& fin, QPointF root, const QColor& color);
-    void paintBody(const FishLook& look, const QPainterPath& body);
-    void paintMarkings(const FishLook& look, const QPainterPath& body);
-    void paintBand(const FishLook& look, const FishBand& band);
-    void paintModelling(const FishLook& look, const QPainterPath& body);
-    void paintRimLight(const FishLook& look, const QPainterPath& body);
-    void paintPennant(const FishLook& look);
-    void paintFace(const FishLook& look);
+    void PaintFins(const FishLook& look, bool detailed);
+    void PaintFinRays(const QPainterPath& fin, QPointF root, const QColor& color);
+    void PaintBody(const FishLook& look, const QPainterPath& body);
+    void PaintMarkings(const FishLook& look, const QPainterPath& body);
+    void PaintBand(const FishLook& look, const FishBand& band);
+    void PaintModelling(const FishLook& look, const QPainterPath& body);
+    void PaintRimLight(const FishLook& look, const QPainterPath& body);
+    void PaintPennant(const FishLook& look);
+    void PaintFace(const FishLook& look);
 
     QPainter& painter_;
 };

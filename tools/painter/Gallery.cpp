@@ -20,7 +20,7 @@
 
 namespace torvella::painter {
 
-std::vector<std::unique_ptr<Artwork>> Gallery::pictures() {
+std::vector<std::unique_ptr<Artwork>> Gallery::Pictures() {
     std::vector<std::unique_ptr<Artwork>> all;
     all.push_back(std::make_unique<StripedSchoolPicture>());
     all.push_back(std::make_unique<SeaWeedPicture>());

@@ -13,7 +13,7 @@ namespace torvella::painter {
 // Every picture the game shows, in the order the contact sheet lays them out.
 class Gallery {
   public:
-    static std::vector<std::unique_ptr<Artwork>> pictures();
+    static std::vector<std::unique_ptr<Artwork>> Pictures();
 };
 
 }  // namespace torvella::painter

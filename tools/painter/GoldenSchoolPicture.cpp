@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include "painter/Backdrop.h"
 #include "painter/FishPainter.h"
 #include "painter/Random.h"
 #include "painter/Scene.h"
@@ -12,6 +13,8 @@
 namespace torvella::painter {
 
 namespace {
+
+const BackdropSettings kBackdrop{Palette::OpenWater(), Sunlight{0.6, 16, 0.22}};
 
 // Glassy golden sweepers: see-through fins, big eyes, a bright sheen on the flank.
 FishLook sweeper() {
@@ -27,32 +30,31 @@ FishLook sweeper() {
 GoldenSchoolPicture::GoldenSchoolPicture()
     : Artwork(QStringLiteral("ressource-ress-1.jpg"), QSize(815, 522)) {}
 
-void GoldenSchoolPicture::paint(QPainter& painter, Random& random) const {
-    Scene scene(painter, random, size());
-    const WaterTones tones = Palette::openWater();
-    const double width = scene.width();
-    const double height = scene.height();
-    scene.water(tones, 0.6);
-    scene.lightRays(0.6, 16, 0.22);
-    scene.softLayer(3, 1.0, [&](QPainter& layer) {
+void GoldenSchoolPicture::Paint(QPainter& painter, Random& random) const {
+    Scene scene(painter, random, Size());
+    const double width = scene.Width();
+    const double height = scene.Height();
+    Backdrop(scene, kBackdrop).Paint();
+    scene.SoftLayer(3, 1.0, [&](QPainter& layer) {
         FishPainter far(layer);
-        far.school(
-            sweeper(),
-            {QPointF(width * 1.05, height * 0.25), QPointF(width * 0.5, height * 0.05),
-             QPointF(-width * 0.05, height * 0.3), height * 0.35, 260, 18, tones.middle, 0.8},
-            random);
+        far.School(sweeper(),
+                   {QPointF(width * 1.05, height * 0.25), QPointF(width * 0.5, height * 0.05),
+                    QPointF(-width * 0.05, height * 0.3), height * 0.35, 260, 18,
+                    kBackdrop.tones.middle, 0.8},
+                   random);
     });
     FishPainter fish(painter);
-    fish.school(sweeper(),
-                {QPointF(width * 1.05, height * 0.8), QPointF(width * 0.45, height * 0.75),
-                 QPointF(-width * 0.05, height * 0.3), height * 0.6, 760, 32, tones.middle, 0.5},
-                random);
-    scene.softLayer(4, 1.0, [&](QPainter& layer) {
+    fish.School(
+        sweeper(),
+        {QPointF(width * 1.05, height * 0.8), QPointF(width * 0.45, height * 0.75),
+         QPointF(-width * 0.05, height * 0.3), height * 0.6, 760, 32, kBackdrop.tones.middle, 0.5},
+        random);
+    scene.SoftLayer(4, 1.0, [&](QPainter& layer) {
         FishPainter near(layer);
-        near.paint(sweeper(), {QPointF(width * 0.9, height * 0.9), 86, -12, true});
+        near.Paint(sweeper(), {QPointF(width * 0.9, height * 0.9), 86, -12, true});
     });
-    scene.particles(220, 0.7);
-    scene.vignette(0.55);
+    scene.Particles(220, 0.7);
+    scene.Vignette(0.55);
 }
 
 }  // namespace torvella::painter

@@ -13,7 +13,7 @@ class Random;
 // looks machine-flat.
 class Grain {
   public:
-    static void apply(QImage& image, Random& random, int amplitude);
+    static void Apply(QImage& image, Random& random, int amplitude);
 };
 
 }  // namespace torvella::painter

@@ -17,11 +17,11 @@ class Noise {
   public:
     explicit Noise(Random& random);
 
-    double at(double x, double y) const;
-    double fractal(double x, double y, int octaves) const;
+    double At(double x, double y) const;
+    double Fractal(double x, double y, int octaves) const;
 
   private:
-    double slope(int cellX, int cellY, double x, double y) const;
+    double Slope(int cellX, int cellY, double x, double y) const;
 
     std::array<double, 256> angles_{};
     std::array<std::uint8_t, 256> order_{};

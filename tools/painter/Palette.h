@@ -17,16 +17,16 @@ struct WaterTones {
 // One palette for every picture, so the set reads as one sea under one sun.
 class Palette {
   public:
-    static WaterTones openWater();
-    static WaterTones darkWater();
-    static QColor lightShaft();
-    static QColor particle();
-    static QColor shadow();
+    static WaterTones OpenWater();
+    static WaterTones DarkWater();
+    static QColor LightShaft();
+    static QColor Particle();
+    static QColor Shadow();
 
-    static QColor mix(const QColor& from, const QColor& to, double amount);
-    static QColor shade(const QColor& color, double amount);
-    static QColor light(const QColor& color, double amount);
-    static QColor alpha(const QColor& color, double opacity);
+    static QColor Mix(const QColor& from, const QColor& to, double amount);
+    static QColor Shade(const QColor& color, double amount);
+    static QColor Light(const QColor& color, double amount);
+    static QColor Alpha(const QColor& color, double opacity);
 };
 
 }  // namespace torvella::painter

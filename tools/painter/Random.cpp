@@ -19,7 +19,7 @@ std::uint64_t mixSeed(std::uint64_t seed) {
 
 Random::Random(std::uint64_t seed) : state_(mixSeed(seed) | 1U) {}
 
-Random Random::forName(std::string_view name) {
+Random Random::ForName(std::string_view name) {
     std::uint64_t hash = 0xCBF29CE484222325ULL;
     for (const char character : name) {
         hash = (hash ^ static_cast<unsigned char>(character)) * 0x100000001B3ULL;
@@ -27,31 +27,31 @@ Random Random::forName(std::string_view name) {
     return Random(hash);
 }
 
-std::uint64_t Random::next() {
+std::uint64_t Random::Next() {
     state_ ^= state_ >> 12U;
     state_ ^= state_ << 25U;
     state_ ^= state_ >> 27U;
     return state_ * 0x2545F4914F6CDD1DULL;
 }
 
-double Random::unit() {
-    return static_cast<double>(next() >> 11U) * 0x1.0p-53;
+double Random::Unit() {
+    return static_cast<double>(Next() >> 11U) * 0x1.0p-53;
 }
 
-double Random::between(double low, double high) {
-    return low + (high - low) * unit();
+double Random::Between(double low, double high) {
+    return low + (high - low) * Unit();
 }
 
-double Random::around(double centre, double spread) {
-    return between(centre - spread, centre + spread);
+double Random::Around(double centre, double spread) {
+    return Between(centre - spread, centre + spread);
 }
 
-int Random::below(int count) {
-    return static_cast<int>(unit() * count);
+int Random::Below(int count) {
+    return static_cast<int>(Unit() * count);
 }
 
-bool Random::chance(double probability) {
-    return unit() < probability;
+bool Random::Chance(double probability) {
+    return Unit() < probability;
 }
 
 }  // namespace torvella::painter

@@ -14,14 +14,14 @@ class Random {
   public:
     explicit Random(std::uint64_t seed);
 
-    static Random forName(std::string_view name);
+    static Random ForName(std::string_view name);
 
-    std::uint64_t next();
-    double unit();
-    double between(double low, double high);
-    double around(double centre, double spread);
-    int below(int count);
-    bool chance(double probability);
+    std::uint64_t Next();
+    double Unit();
+    double Between(double low, double high);
+    double Around(double centre, double spread);
+    int Below(int count);
+    bool Chance(double probability);
 
   private:
     std::uint64_t state_;

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include "painter/Backdrop.h"
 #include "painter/FishPainter.h"
 #include "painter/Random.h"
 #include "painter/Reef.h"
@@ -17,6 +18,8 @@ namespace torvella::painter {
 
 namespace {
 
+const BackdropSettings kBackdrop{Palette::OpenWater(), Sunlight{0.75, 9, 0.22}};
+
 const QColor kReds[] = {QColor(214, 34, 42), QColor(240, 70, 56), QColor(180, 20, 50),
                         QColor(250, 96, 80)};
 
@@ -24,18 +27,18 @@ QPainterPath wallOutline(const Scene& scene, Random& random) {
     QPainterPath wall;
     wall.moveTo(-10, -10);
     double y = -10;
-    double x = scene.width() * 0.42;
+    double x = scene.Width() * 0.42;
     wall.lineTo(x, y);
-    while (y < scene.height() + 10) {
-        const double step = random.between(30, 60);
-        const double next = scene.width() * random.between(0.34, 0.5);
-        wall.cubicTo(QPointF(x + random.between(5, 20), y + step * 0.3),
-                     QPointF(next + random.between(5, 20), y + step * 0.7),
+    while (y < scene.Height() + 10) {
+        const double step = random.Between(30, 60);
+        const double next = scene.Width() * random.Between(0.34, 0.5);
+        wall.cubicTo(QPointF(x + random.Between(5, 20), y + step * 0.3),
+                     QPointF(next + random.Between(5, 20), y + step * 0.7),
                      QPointF(next, y + step));
         x = next;
         y += step;
     }
-    wall.lineTo(-10, scene.height() + 10);
+    wall.lineTo(-10, scene.Height() + 10);
     wall.closeSubpath();
     return wall;
 }
@@ -48,36 +51,36 @@ void paintWall(Scene& scene, Reef& reef, const QPainterPath& wall) {
     coral.bottomShade = 0.5;
     coral.cracks = 0.4;
     coral.crackScale = 30.0;
-    Surface::fill(scene.painter(), wall, scene.noise(), coral);
-    reef.pores(wall, 500, QColor(220, 50, 50), 1.6);
-    Random& random = scene.random();
-    scene.painter().save();
-    scene.painter().setClipPath(wall);
+    Surface::Fill(scene.Painter(), wall, scene.NoiseField(), coral);
+    reef.Pores(wall, 500, QColor(220, 50, 50), 1.6);
+    Random& random = scene.RandomStream();
+    scene.Painter().save();
+    scene.Painter().setClipPath(wall);
     for (int index = 0; index < 14; ++index) {
-        const QPointF at(random.between(-10, scene.width() * 0.4),
-                         random.between(20, scene.height() + 20));
+        const QPointF at(random.Between(-10, scene.Width() * 0.4),
+                         random.Between(20, scene.Height() + 20));
         if (index % 2 == 0) {
-            reef.fanCoral(at, random.between(40, 70), Palette::light(kReds[index % 4], 0.15));
+            reef.FanCoral(at, random.Between(40, 70), Palette::Light(kReds[index % 4], 0.15));
         } else {
-            reef.branchCoral(at, random.between(30, 50), kReds[index % 4], random.around(0.3, 0.3));
+            reef.BranchCoral(at, random.Between(30, 50), kReds[index % 4], random.Around(0.3, 0.3));
         }
     }
-    scene.painter().restore();
+    scene.Painter().restore();
 }
 
 void paintEdgeGrowth(Scene& scene, Reef& reef, const QPainterPath& wall) {
-    Random& random = scene.random();
+    Random& random = scene.RandomStream();
     for (int index = 0; index < 16; ++index) {
-        const double y = scene.height() * (index + random.unit()) / 16;
+        const double y = scene.Height() * (index + random.Unit()) / 16;
         double x = 0;
-        while (wall.contains(QPointF(x + 2, y)) && x < scene.width()) {
+        while (wall.contains(QPointF(x + 2, y)) && x < scene.Width()) {
             x += 2;
         }
         const QColor tone = kReds[index % 4];
         if (index % 3 == 0) {
-            reef.fanCoral(QPointF(x - 4, y), random.between(40, 70), Palette::light(tone, 0.1));
+            reef.FanCoral(QPointF(x - 4, y), random.Between(40, 70), Palette::Light(tone, 0.1));
         } else {
-            reef.softCoral(QPointF(x - 4, y), random.between(34, 54), tone);
+            reef.SoftCoral(QPointF(x - 4, y), random.Between(34, 54), tone);
         }
     }
 }
@@ -95,32 +98,32 @@ FishLook silverFish() {
 RedWallPicture::RedWallPicture()
     : Artwork(QStringLiteral("construction-building-5.jpg"), QSize(237, 360)) {}
 
-void RedWallPicture::paint(QPainter& painter, Random& random) const {
-    Scene scene(painter, random, size());
-    const WaterTones tones = Palette::openWater();
-    const double width = scene.width();
-    const double height = scene.height();
-    scene.water(tones, 0.75);
-    scene.lightRays(0.75, 9, 0.22);
-    Reef reef(painter, random, scene.noise());
+void RedWallPicture::Paint(QPainter& painter, Random& random) const {
+    Scene scene(painter, random, Size());
+    const double width = scene.Width();
+    const double height = scene.Height();
+    Backdrop(scene, kBackdrop).Paint();
+    Reef reef(painter, random, scene.NoiseField());
     const QPainterPath wall = wallOutline(scene, random);
     paintWall(scene, reef, wall);
     paintEdgeGrowth(scene, reef, wall);
-    scene.caustics(wall, 0.2, 20);
+    scene.Caustics(wall, 0.2, 20);
     FishPainter fish(painter);
-    scene.softLayer(2, 1.0, [&](QPainter& layer) {
+    scene.SoftLayer(2, 1.0, [&](QPainter& layer) {
         FishPainter far(layer);
-        far.school(silverFish(),
+        far.School(silverFish(),
                    {QPointF(width * 1.1, height * 0.3), QPointF(width * 0.8, height * 0.25),
-                    QPointF(width * 0.5, height * 0.32), height * 0.4, 140, 14, tones.middle, 0.7},
+                    QPointF(width * 0.5, height * 0.32), height * 0.4, 140, 14,
+                    kBackdrop.tones.middle, 0.7},
                    random);
     });
-    fish.school(silverFish(),
-                {QPointF(width * 1.15, height * 0.62), QPointF(width * 0.8, height * 0.5),
-                 QPointF(width * 0.45, height * 0.56), height * 0.75, 230, 22, tones.middle, 0.5},
-                random);
-    scene.particles(70, 0.7);
-    scene.vignette(0.55);
+    fish.School(
+        silverFish(),
+        {QPointF(width * 1.15, height * 0.62), QPointF(width * 0.8, height * 0.5),
+         QPointF(width * 0.45, height * 0.56), height * 0.75, 230, 22, kBackdrop.tones.middle, 0.5},
+        random);
+    scene.Particles(70, 0.7);
+    scene.Vignette(0.55);
 }
 
 }  // namespace torvella::painter

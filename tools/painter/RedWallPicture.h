@@ -13,7 +13,7 @@ class RedWallPicture : public Artwork {
     RedWallPicture();
 
   protected:
-    void paint(QPainter& painter, Random& random) const override;
+    void Paint(QPainter& painter, Random& random) const override;
 };
 
 }  // namespace torvella::painter

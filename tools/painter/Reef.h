@@ -20,29 +20,29 @@ class Reef {
   public:
     Reef(QPainter& painter, Random& random, const Noise& noise);
 
-    static QPainterPath blob(const QRectF& box, Random& random, double roughness, int points);
+    static QPainterPath Blob(const QRectF& box, Random& random, double roughness, int points);
 
-    QPainterPath ground(const QRectF& area, const QColor& color, double roughness);
-    void rock(const QRectF& box, const QColor& color);
-    void encrust(const QPainterPath& area, int count, double size);
-    void branchCoral(QPointF base, double size, const QColor& color, double lean);
-    void fanCoral(QPointF base, double size, const QColor& color);
-    void boulderCoral(const QRectF& box, const QColor& color);
-    void algaeTuft(QPointF base, double size, const QColor& color);
-    void tubeSponge(QPointF base, double height, double width, double lean, const QColor& color);
-    void softCoral(QPointF base, double size, const QColor& color);
-    void bank(const QRectF& band, int count, double scale);
-    void pores(const QPainterPath& area, int count, const QColor& color, double size);
+    QPainterPath Ground(const QRectF& area, const QColor& color, double roughness);
+    void Rock(const QRectF& box, const QColor& color);
+    void Encrust(const QPainterPath& area, int count, double size);
+    void BranchCoral(QPointF base, double size, const QColor& color, double lean);
+    void FanCoral(QPointF base, double size, const QColor& color);
+    void BoulderCoral(const QRectF& box, const QColor& color);
+    void AlgaeTuft(QPointF base, double size, const QColor& color);
+    void TubeSponge(QPointF base, double height, double width, double lean, const QColor& color);
+    void SoftCoral(QPointF base, double size, const QColor& color);
+    void Bank(const QRectF& band, int count, double scale);
+    void Pores(const QPainterPath& area, int count, const QColor& color, double size);
 
   private:
-    void branch(QPointF from, double angle, double length, double thickness, int depth,
+    void Branch(QPointF from, double angle, double length, double thickness, int depth,
                 const QColor& color);
-    void fanBranch(QPointF from, double angle, double length, int depth, const QColor& color);
-    void softBranch(QPointF from, double angle, double length, int depth, const QColor& color);
-    void polypCluster(QPointF centre, double radius, const QColor& color);
-    void bankItem(QPointF base, double size);
-    double tubeHalfWidth(QPointF base, double width, double along) const;
-    QPainterPath tubeOutline(QPointF base, double height, double width, double lean) const;
+    void FanBranch(QPointF from, double angle, double length, int depth, const QColor& color);
+    void SoftBranch(QPointF from, double angle, double length, int depth, const QColor& color);
+    void PolypCluster(QPointF centre, double radius, const QColor& color);
+    void BankItem(QPointF base, double size);
+    double TubeHalfWidth(QPointF base, double width, double along) const;
+    QPainterPath TubeOutline(QPointF base, double height, double width, double lean) const;
 
     QPainter& painter_;
     Random& random_;

@@ -12,9 +12,9 @@ namespace torvella::painter {
 // weed fronds and fish pennants, which plain pen strokes render as lifeless tubes.
 class Ribbon {
   public:
-    static QPainterPath along(QPointF from, QPointF bend, QPointF to, double startWidth,
+    static QPainterPath Along(QPointF from, QPointF bend, QPointF to, double startWidth,
                               double endWidth);
-    static QPointF pointAt(QPointF from, QPointF bend, QPointF to, double t);
+    static QPointF PointAt(QPointF from, QPointF bend, QPointF to, double t);
 };
 
 }  // namespace torvella::painter

@@ -24,27 +24,27 @@ class Scene {
   public:
     Scene(QPainter& painter, Random& random, QSizeF size);
 
-    QPainter& painter() const { return painter_; }
-    Random& random() const { return random_; }
-    double width() const { return size_.width(); }
-    double height() const { return size_.height(); }
-    QRectF bounds() const { return {QPointF(0, 0), size_}; }
-    const Noise& noise() const { return noise_; }
+    QPainter& Painter() const { return painter_; }
+    Random& RandomStream() const { return random_; }
+    double Width() const { return size_.width(); }
+    double Height() const { return size_.height(); }
+    QRectF Bounds() const { return {QPointF(0, 0), size_}; }
+    const Noise& NoiseField() const { return noise_; }
 
-    void water(const WaterTones& tones, double sunX);
-    void lightRays(double sunX, int count, double strength);
-    void particles(int count, double brightness);
-    void bubbles(int count, const QRectF& area, double largest);
-    void bubbleColumn(QPointF start, double rise, double largest);
-    void haze(const WaterTones& tones, double strength);
-    void vignette(double strength);
-    void caustics(const QPainterPath& area, double strength, double scale);
-    void contactShadow(const QRectF& ellipse, double strength);
-    void softLayer(int blurRadius, double opacity, const std::function<void(QPainter&)>& draw);
+    void Water(const WaterTones& tones, double sunX);
+    void LightRays(double sunX, int count, double strength);
+    void Particles(int count, double brightness);
+    void Bubbles(int count, const QRectF& area, double largest);
+    void BubbleColumn(QPointF start, double rise, double largest);
+    void Haze(const WaterTones& tones, double strength);
+    void Vignette(double strength);
+    void Caustics(const QPainterPath& area, double strength, double scale);
+    void ContactShadow(const QRectF& ellipse, double strength);
+    void SoftLayer(int blurRadius, double opacity, const std::function<void(QPainter&)>& draw);
 
   private:
-    void bubble(QPointF centre, double radius);
-    void ray(QPainter& target, QPointF origin, double angle, double topWidth, double spread,
+    void Bubble(QPointF centre, double radius);
+    void Ray(QPainter& target, QPointF origin, double angle, double topWidth, double spread,
              double strength);
 
     QPainter& painter_;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "painter/Backdrop.h"
 #include "painter/Random.h"
 #include "painter/Ribbon.h"
 #include "painter/Scene.h"
@@ -18,6 +19,8 @@
 namespace torvella::painter {
 
 namespace {
+
+const BackdropSettings kBackdrop{Palette::DarkWater(), Sunlight{0.35, 8, 0.12}};
 
 // The colours of one plant: its shaded base, its lit tips and how far it sits in the haze.
 struct WeedTone {
@@ -38,7 +41,7 @@ constexpr int kGenerations = 7;
 
 QColor frondColour(const WeedTone& tone, int generation, double height) {
     const double lift = (generation - 1) / static_cast<double>(kGenerations - 1);
-    return Palette::light(Palette::mix(tone.base, tone.tip, lift), 0.15 * (1.0 - height));
+    return Palette::Light(Palette::Mix(tone.base, tone.tip, lift), 0.15 * (1.0 - height));
 }
 
 // Colour runs along the frond from this generation's tone to the next, and the shading runs
@@ -48,7 +51,7 @@ void paintSegment(QPainter& painter, const FrondStep& step, QPointF bend, QPoint
     const double endWidth = step.width * 0.82;
     const QColor colour = frondColour(tone, step.generation, height);
     const QColor next = frondColour(tone, step.generation + 1, height);
-    const QPainterPath ribbon = Ribbon::along(step.from, bend, to, step.width, endWidth * 1.04);
+    const QPainterPath ribbon = Ribbon::Along(step.from, bend, to, step.width, endWidth * 1.04);
     QLinearGradient along(step.from, to);
     along.setColorAt(0.0, colour);
     along.setColorAt(1.0, next);
@@ -58,7 +61,7 @@ void paintSegment(QPainter& painter, const FrondStep& step, QPointF bend, QPoint
     if (step.generation == kGenerations) {
         painter.drawEllipse(to, endWidth / 2, endWidth / 2);
     }
-    const QPointF middle = Ribbon::pointAt(step.from, bend, to, 0.5);
+    const QPointF middle = Ribbon::PointAt(step.from, bend, to, 0.5);
     const QLineF axis(step.from, to);
     QPointF normal = QPointF(-axis.dy(), axis.dx()) / std::max(1e-6, axis.length());
     if (normal.x() > 0) {
@@ -79,17 +82,17 @@ void frond(QPainter& painter, Random& random, const FrondStep& step, const WeedT
     const QPointF to =
         step.from + QPointF(std::sin(step.angle), -std::cos(step.angle)) * step.length;
     const QPointF bend =
-        (step.from + to) / 2 + QPointF(random.around(0.0, step.length * 0.22), 0.0);
+        (step.from + to) / 2 + QPointF(random.Around(0.0, step.length * 0.22), 0.0);
     paintSegment(painter, step, bend, to, tone, to.y() / pictureHeight);
     if (step.generation == kGenerations) {
         return;
     }
-    const double spread = random.between(0.28, 0.5);
-    const double lean = tone.sway * 0.25 + random.around(0.0, 0.12);
+    const double spread = random.Between(0.28, 0.5);
+    const double lean = tone.sway * 0.25 + random.Around(0.0, 0.12);
     for (int side = -1; side <= 1; side += 2) {
-        const double shorten = random.between(0.72, 0.92);
+        const double shorten = random.Between(0.72, 0.92);
         frond(painter, random,
-              {to, step.angle * 0.7 + lean + side * spread * random.between(0.6, 1.2),
+              {to, step.angle * 0.7 + lean + side * spread * random.Between(0.6, 1.2),
                step.length * shorten, step.width * 0.8, step.generation + 1},
               tone, pictureHeight);
     }
@@ -98,7 +101,7 @@ void frond(QPainter& painter, Random& random, const FrondStep& step, const WeedT
 void plant(QPainter& painter, Random& random, QPointF root, double size, const WeedTone& tone,
            double pictureHeight) {
     frond(painter, random,
-          {root, tone.sway * 0.3 + random.around(0.0, 0.12), size * 0.8, size * 0.13, 1}, tone,
+          {root, tone.sway * 0.3 + random.Around(0.0, 0.12), size * 0.8, size * 0.13, 1}, tone,
           pictureHeight);
 }
 
@@ -107,30 +110,28 @@ void plant(QPainter& painter, Random& random, QPointF root, double size, const W
 SeaWeedPicture::SeaWeedPicture()
     : Artwork(QStringLiteral("ressource-ress-0.jpg"), QSize(640, 480)) {}
 
-void SeaWeedPicture::paint(QPainter& painter, Random& random) const {
-    Scene scene(painter, random, size());
-    const WaterTones tones = Palette::darkWater();
-    const double height = scene.height();
-    scene.water(tones, 0.35);
-    scene.lightRays(0.35, 8, 0.12);
+void SeaWeedPicture::Paint(QPainter& painter, Random& random) const {
+    Scene scene(painter, random, Size());
+    const double height = scene.Height();
+    Backdrop(scene, kBackdrop).Paint();
     const WeedTone far{QColor(8, 40, 34), QColor(30, 90, 70), 0.2};
-    scene.softLayer(6, 0.9, [&](QPainter& layer) {
+    scene.SoftLayer(6, 0.9, [&](QPainter& layer) {
         for (int index = 0; index < 5; ++index) {
-            plant(layer, random, QPointF(random.between(0, scene.width()), height + 10),
-                  random.between(70, 100), far, height);
+            plant(layer, random, QPointF(random.Between(0, scene.Width()), height + 10),
+                  random.Between(70, 100), far, height);
         }
     });
     const WeedTone middle{QColor(14, 60, 30), QColor(70, 150, 70), 0.25};
-    scene.softLayer(2, 1.0, [&](QPainter& layer) {
-        plant(layer, random, QPointF(scene.width() * 0.82, height + 20), 95, middle, height);
-        plant(layer, random, QPointF(scene.width() * 0.1, height + 20), 90, middle, height);
+    scene.SoftLayer(2, 1.0, [&](QPainter& layer) {
+        plant(layer, random, QPointF(scene.Width() * 0.82, height + 20), 95, middle, height);
+        plant(layer, random, QPointF(scene.Width() * 0.1, height + 20), 90, middle, height);
     });
     const WeedTone near{QColor(20, 84, 30), QColor(150, 214, 84), 0.3};
-    plant(painter, random, QPointF(scene.width() * 0.42, height + 20), 150, near, height);
-    plant(painter, random, QPointF(scene.width() * 0.66, height + 30), 135, near, height);
-    scene.particles(140, 0.55);
-    scene.bubbleColumn(QPointF(scene.width() * 0.22, height * 0.85), height * 0.7, 3.5);
-    scene.vignette(0.75);
+    plant(painter, random, QPointF(scene.Width() * 0.42, height + 20), 150, near, height);
+    plant(painter, random, QPointF(scene.Width() * 0.66, height + 30), 135, near, height);
+    scene.Particles(140, 0.55);
+    scene.BubbleColumn(QPointF(scene.Width() * 0.22, height * 0.85), height * 0.7, 3.5);
+    scene.Vignette(0.75);
 }
 
 }  // namespace torvella::painter

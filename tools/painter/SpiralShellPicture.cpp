@@ -40,14 +40,14 @@ SpiralShellPicture::SpiralShellPicture()
       centre_(94, 128),
       scale_(138.0 / std::exp(kGrowth * kAperture)) {}
 
-void SpiralShellPicture::paint(QPainter& painter, Random& random) const {
+void SpiralShellPicture::Paint(QPainter& painter, Random& random) const {
     const Noise noise(random);
-    paintBackdrop(painter);
-    paintShell(painter, noise);
+    PaintBackdrop(painter);
+    PaintShell(painter, noise);
 }
 
-void SpiralShellPicture::paintBackdrop(QPainter& painter) const {
-    const QRectF area(QPointF(0, 0), size());
+void SpiralShellPicture::PaintBackdrop(QPainter& painter) const {
+    const QRectF area(QPointF(0, 0), Size());
     painter.fillRect(area, Qt::black);
     QRadialGradient pool(centre_ + QPointF(10, -10), 160);
     pool.setColorAt(0.0, QColor(30, 28, 26));
@@ -67,8 +67,10 @@ void SpiralShellPicture::paintBackdrop(QPainter& painter) const {
     painter.restore();
 }
 
-void SpiralShellPicture::paintShell(QPainter& painter, const Noise& noise) const {
-    QImage shell(size(), QImage::Format_ARGB32_Premultiplied);
+void SpiralShellPicture::PaintShell(QPainter& painter, const Noise& noise) const {
+    const double ratio = painter.device()->devicePixelRatio();
+    QImage shell(Size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    shell.setDevicePixelRatio(ratio);
     for (int row = 0; row < shell.height(); ++row) {
         auto* line = reinterpret_cast<QRgb*>(shell.scanLine(row));
         for (int column = 0; column < shell.width(); ++column) {
@@ -79,9 +81,9 @@ void SpiralShellPicture::paintShell(QPainter& painter, const Noise& noise) const
             for (int sub = 0; sub < kSupersample * kSupersample; ++sub) {
                 const int subRow = sub / kSupersample;
                 const int subColumn = sub % kSupersample;
-                const QPointF point(column + (subColumn + 0.5) / kSupersample,
-                                    row + (subRow + 0.5) / kSupersample);
-                const Sample hit = sample(point, noise);
+                const QPointF point((column + (subColumn + 0.5) / kSupersample) / ratio,
+                                    (row + (subRow + 0.5) / kSupersample) / ratio);
+                const Sample hit = SampleAt(point, noise);
                 if (hit.inside) {
                     red += hit.colour.redF();
                     green += hit.colour.greenF();
@@ -99,7 +101,7 @@ void SpiralShellPicture::paintShell(QPainter& painter, const Noise& noise) const
 }
 
 // The angle on the last whorl that lies in this direction from the centre.
-double SpiralShellPicture::whorlAngle(double direction) const {
+double SpiralShellPicture::WhorlAngle(double direction) const {
     double angle = direction;
     while (angle > kAperture) {
         angle -= kTurn;
@@ -110,39 +112,39 @@ double SpiralShellPicture::whorlAngle(double direction) const {
     return angle;
 }
 
-SpiralShellPicture::Sample SpiralShellPicture::sample(QPointF point, const Noise& noise) const {
+SpiralShellPicture::Sample SpiralShellPicture::SampleAt(QPointF point, const Noise& noise) const {
     const QPointF offset = point - centre_;
     const double distance = std::hypot(offset.x(), offset.y());
     const double direction = std::atan2(offset.y(), offset.x());
-    const double along = whorlAngle(direction);
+    const double along = WhorlAngle(direction);
     const double rim = scale_ * std::exp(kGrowth * along);
     if (distance > rim) {
         return {false, {}};
     }
     const double across = distance / rim;
-    return {true, shellColour(along, across, direction, noise)};
+    return {true, ShellColour(along, across, direction, noise)};
 }
 
-QColor SpiralShellPicture::shellColour(double along, double across, double direction,
+QColor SpiralShellPicture::ShellColour(double along, double across, double direction,
                                        const Noise& noise) const {
     const double growth = (along - (kAperture - kTurn)) / kTurn;
-    const double wobble = (noise.at(across * 4.0, along * 2.0) - 0.5) * 1.6;
+    const double wobble = (noise.At(across * 4.0, along * 2.0) - 0.5) * 1.6;
     const double stripe = std::sin(along * 11.0 + across * across * 3.2 + wobble);
     const double stripeFade = 1.0 - smoothStep(0.62, 0.9, growth);
     const double edgeFade = 1.0 - smoothStep(0.86, 1.0, across);
     const double brownness = smoothStep(-0.1, 0.25, stripe) * stripeFade * (0.55 + 0.45 * edgeFade);
-    QColor colour = Palette::mix(kIvory, kBrown, brownness);
-    colour = Palette::mix(colour, QColor(196, 170, 140), 0.25 * noise.at(across * 20, along * 9));
-    const double light = lightOn(across, direction);
-    colour = Palette::mix(QColor(8, 6, 4), colour, light);
+    QColor colour = Palette::Mix(kIvory, kBrown, brownness);
+    colour = Palette::Mix(colour, QColor(196, 170, 140), 0.25 * noise.At(across * 20, along * 9));
+    const double light = LightOn(across, direction);
+    colour = Palette::Mix(QColor(8, 6, 4), colour, light);
     const double lip = smoothStep(kAperture - 0.1, kAperture, along);
-    colour = Palette::mix(colour, QColor(40, 28, 22), lip * 0.8);
+    colour = Palette::Mix(colour, QColor(40, 28, 22), lip * 0.8);
     const double umbilicus = 1.0 - smoothStep(0.06, 0.16, across);
-    return Palette::mix(colour, QColor(30, 20, 14), umbilicus);
+    return Palette::Mix(colour, QColor(30, 20, 14), umbilicus);
 }
 
 // The shell swells like a lens: light from the upper left falls on its bulging flank.
-double SpiralShellPicture::lightOn(double across, double direction) {
+double SpiralShellPicture::LightOn(double across, double direction) {
     const double swell = across / std::sqrt(std::max(1e-4, 1.0 - across * across * 0.92));
     const double normalX = swell * std::cos(direction) * 0.55;
     const double normalY = swell * std::sin(direction) * 0.55;

@@ -21,7 +21,7 @@ class SpiralShellPicture : public Artwork {
     SpiralShellPicture();
 
   protected:
-    void paint(QPainter& painter, Random& random) const override;
+    void Paint(QPainter& painter, Random& random) const override;
 
   private:
     struct Sample {
@@ -29,12 +29,12 @@ class SpiralShellPicture : public Artwork {
         QColor colour;
     };
 
-    Sample sample(QPointF point, const Noise& noise) const;
-    double whorlAngle(double direction) const;
-    QColor shellColour(double along, double across, double direction, const Noise& noise) const;
-    static double lightOn(double across, double direction);
-    void paintBackdrop(QPainter& painter) const;
-    void paintShell(QPainter& painter, const Noise& noise) const;
+    Sample SampleAt(QPointF point, const Noise& noise) const;
+    double WhorlAngle(double direction) const;
+    QColor ShellColour(double along, double across, double direction, const Noise& noise) const;
+    static double LightOn(double across, double direction);
+    void PaintBackdrop(QPainter& painter) const;
+    void PaintShell(QPainter& painter, const Noise& noise) const;
 
     QPointF centre_;
     double scale_;

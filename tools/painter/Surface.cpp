@@ -14,32 +14,37 @@
 
 namespace torvella::painter {
 
-void Surface::fill(QPainter& painter, const QPainterPath& shape, const Noise& noise,
+void Surface::Fill(QPainter& painter, const QPainterPath& shape, const Noise& noise,
                    const SurfaceStyle& style) {
-    const QRect device(0, 0, painter.device()->width(), painter.device()->height());
+    const double ratio = painter.device()->devicePixelRatio();
+    const QRect device(0, 0, qRound(painter.device()->width() / ratio),
+                       qRound(painter.device()->height() / ratio));
     const QRect box = shape.boundingRect().toAlignedRect().intersected(device);
     if (box.isEmpty()) {
         return;
     }
-    QImage texture(box.size(), QImage::Format_ARGB32_Premultiplied);
-    for (int row = 0; row < box.height(); ++row) {
+    QImage texture(box.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    texture.setDevicePixelRatio(ratio);
+    for (int row = 0; row < texture.height(); ++row) {
         auto* line = reinterpret_cast<QRgb*>(texture.scanLine(row));
-        const double down = static_cast<double>(row) / std::max(1, box.height() - 1);
-        for (int column = 0; column < box.width(); ++column) {
-            line[column] = texel(noise, style, box.left() + column, box.top() + row, down).rgba();
+        const double down = static_cast<double>(row) / std::max(1, texture.height() - 1);
+        const double y = box.top() + row / ratio;
+        for (int column = 0; column < texture.width(); ++column) {
+            line[column] = Texel(noise, style, box.left() + column / ratio, y, down).rgba();
         }
     }
-    keepInside(texture, shape, box.topLeft());
+    KeepInside(texture, shape, box.topLeft());
     if (style.roundness > 0.0) {
-        roundRows(texture, style.roundness);
+        RoundRows(texture, style.roundness);
     }
     painter.drawImage(box.topLeft(), texture);
 }
 
 // Composition modes only touch the pixels a shape covers, so the cut-out goes through a whole
 // coverage image: everything outside the shape must turn transparent too.
-void Surface::keepInside(QImage& image, const QPainterPath& shape, QPoint origin) {
+void Surface::KeepInside(QImage& image, const QPainterPath& shape, QPoint origin) {
     QImage coverage(image.size(), QImage::Format_ARGB32_Premultiplied);
+    coverage.setDevicePixelRatio(image.devicePixelRatio());
     coverage.fill(Qt::transparent);
     QPainter cover(&coverage);
     cover.setRenderHint(QPainter::Antialiasing);
@@ -51,7 +56,7 @@ void Surface::keepInside(QImage& image, const QPainterPath& shape, QPoint origin
     cut.drawImage(0, 0, coverage);
 }
 
-void Surface::roundRows(QImage& texture, double roundness) {
+void Surface::RoundRows(QImage& texture, double roundness) {
     const double lightX = -0.5;
     const double lightZ = 0.866;
     for (int row = 0; row < texture.height(); ++row) {
@@ -83,20 +88,20 @@ void Surface::roundRows(QImage& texture, double roundness) {
     }
 }
 
-QColor Surface::texel(const Noise& noise, const SurfaceStyle& style, double x, double y,
+QColor Surface::Texel(const Noise& noise, const SurfaceStyle& style, double x, double y,
                       double height) {
     const double u = x / (style.scale * style.stretchX);
     const double v = y / (style.scale * style.stretchY);
     const double grain = std::clamp(
-        0.5 + (noise.fractal(u, v, style.octaves) - 0.5) * 2.0 * style.contrast, 0.0, 1.0);
-    QColor colour = Palette::mix(style.dark, style.light, grain);
-    colour = Palette::light(colour, style.topLight * std::max(0.0, 1.0 - height * 3.0));
-    colour = Palette::shade(colour, style.bottomShade * height);
+        0.5 + (noise.Fractal(u, v, style.octaves) - 0.5) * 2.0 * style.contrast, 0.0, 1.0);
+    QColor colour = Palette::Mix(style.dark, style.light, grain);
+    colour = Palette::Light(colour, style.topLight * std::max(0.0, 1.0 - height * 3.0));
+    colour = Palette::Shade(colour, style.bottomShade * height);
     if (style.cracks > 0.0) {
         const double vein =
-            noise.fractal(x / style.crackScale + 311.0, y / style.crackScale + 77.0, 3);
+            noise.Fractal(x / style.crackScale + 311.0, y / style.crackScale + 77.0, 3);
         const double crack = std::pow(1.0 - std::abs(2.0 * vein - 1.0), 10.0);
-        colour = Palette::mix(colour, QColor(0, 0, 0), crack * style.cracks);
+        colour = Palette::Mix(colour, QColor(0, 0, 0), crack * style.cracks);
     }
     colour.setAlpha(255);
     return colour;

@@ -35,13 +35,13 @@ struct SurfaceStyle {
 // remedy against flat fills. Works in device pixels: call it with an untransformed painter.
 class Surface {
   public:
-    static void fill(QPainter& painter, const QPainterPath& shape, const Noise& noise,
+    static void Fill(QPainter& painter, const QPainterPath& shape, const Noise& noise,
                      const SurfaceStyle& style);
-    static void keepInside(QImage& image, const QPainterPath& shape, QPoint origin);
+    static void KeepInside(QImage& image, const QPainterPath& shape, QPoint origin);
 
   private:
-    static void roundRows(QImage& texture, double roundness);
-    static QColor texel(const Noise& noise, const SurfaceStyle& style, double x, double y,
+    static void RoundRows(QImage& texture, double roundness);
+    static QColor Texel(const Noise& noise, const SurfaceStyle& style, double x, double y,
                         double height);
 };
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "painter/Backdrop.h"
 #include "painter/FishPainter.h"
 #include "painter/Random.h"
 #include "painter/Reef.h"
@@ -20,6 +21,10 @@ namespace torvella::painter {
 
 namespace {
 
+const BackdropSettings kBackdrop{Palette::OpenWater(), Sunlight{0.5, 9, 0.24}, 0.4,
+                                 FarLayer{4, 1.0, {}, FarBank{{0.58, 0.1}, 20, 40}},
+                                 ReefGround{{0.72, 0.28}, QColor(100, 92, 100), 30, 0.25, 24}};
+
 const QColor kBone(236, 236, 226);
 
 struct Table {
@@ -29,16 +34,16 @@ struct Table {
 };
 
 QPainterPath plateOutline(const Table& table, Random& random, double grow) {
-    return Reef::blob(QRectF(table.centre.x() - table.radius * grow,
+    return Reef::Blob(QRectF(table.centre.x() - table.radius * grow,
                              table.centre.y() - table.radius * table.tilt * grow,
                              2 * table.radius * grow, 2 * table.radius * table.tilt * grow),
                       random, 0.05, 28);
 }
 
 void paintUnderside(Scene& scene, const Table& table, QPointF stalkTop) {
-    QPainter& painter = scene.painter();
+    QPainter& painter = scene.Painter();
     const QPainterPath under =
-        plateOutline(table, scene.random(), 1.0).translated(0, table.radius * 0.12);
+        plateOutline(table, scene.RandomStream(), 1.0).translated(0, table.radius * 0.12);
     QRadialGradient dark(stalkTop, table.radius);
     dark.setColorAt(0.0, QColor(16, 26, 42));
     dark.setColorAt(1.0, QColor(76, 88, 104));
@@ -70,13 +75,13 @@ void paintStalk(Scene& scene, QPointF foot, QPointF top, double width) {
     bone.roundness = 0.8;
     bone.topLight = 0.0;
     bone.bottomShade = 0.2;
-    Surface::fill(scene.painter(), stalk, scene.noise(), bone);
+    Surface::Fill(scene.Painter(), stalk, scene.NoiseField(), bone);
     QLinearGradient shade(0, top.y(), 0, top.y() + width * 2);
     shade.setColorAt(0.0, QColor(10, 20, 40, 170));
     shade.setColorAt(1.0, QColor(10, 20, 40, 0));
-    scene.painter().setPen(Qt::NoPen);
-    scene.painter().setBrush(shade);
-    scene.painter().drawPath(stalk);
+    scene.Painter().setPen(Qt::NoPen);
+    scene.Painter().setBrush(shade);
+    scene.Painter().drawPath(stalk);
 }
 
 void paintTop(Scene& scene, const Table& table, const QPainterPath& top) {
@@ -85,15 +90,15 @@ void paintTop(Scene& scene, const Table& table, const QPainterPath& top) {
     bone.contrast = 0.9;
     bone.topLight = 0.1;
     bone.bottomShade = 0.15;
-    Surface::fill(scene.painter(), top, scene.noise(), bone);
-    QPainter& painter = scene.painter();
-    Random& random = scene.random();
+    Surface::Fill(scene.Painter(), top, scene.NoiseField(), bone);
+    QPainter& painter = scene.Painter();
+    Random& random = scene.RandomStream();
     painter.save();
     painter.setClipPath(top);
     painter.setPen(Qt::NoPen);
     for (int tip = 0; tip < 500; ++tip) {
-        const double angle = random.between(0.0, 2 * std::numbers::pi);
-        const double reach = std::sqrt(random.unit());
+        const double angle = random.Between(0.0, 2 * std::numbers::pi);
+        const double reach = std::sqrt(random.Unit());
         const QPointF at = table.centre + QPointF(std::cos(angle) * table.radius,
                                                   std::sin(angle) * table.radius * table.tilt) *
                                               reach;
@@ -103,11 +108,11 @@ void paintTop(Scene& scene, const Table& table, const QPainterPath& top) {
         painter.drawEllipse(at, 1.1, 0.8);
     }
     painter.restore();
-    scene.caustics(top, 0.35, 18);
+    scene.Caustics(top, 0.35, 18);
 }
 
 void paintEdge(Scene& scene, const QPainterPath& top) {
-    QPainter& painter = scene.painter();
+    QPainter& painter = scene.Painter();
     const QRectF box = top.boundingRect();
     QLinearGradient thickness(0, box.top(), 0, box.bottom() + 8);
     thickness.setColorAt(0.0, QColor(140, 150, 156));
@@ -118,18 +123,18 @@ void paintEdge(Scene& scene, const QPainterPath& top) {
 }
 
 void paintFringe(Scene& scene, const QPainterPath& top) {
-    QPainter& painter = scene.painter();
-    Random& random = scene.random();
+    QPainter& painter = scene.Painter();
+    Random& random = scene.RandomStream();
     const QRectF box = top.boundingRect();
     painter.setPen(Qt::NoPen);
     const int tips = 160;
     for (int tip = 0; tip < tips; ++tip) {
         const QPointF at = top.pointAtPercent(static_cast<double>(tip) / tips);
         const double front = (at.y() - box.top()) / box.height();
-        const double radius = random.between(1.6, 3.0);
-        painter.setBrush(Palette::mix(QColor(255, 255, 250), QColor(170, 178, 182), front * 0.7));
+        const double radius = random.Between(1.6, 3.0);
+        painter.setBrush(Palette::Mix(QColor(255, 255, 250), QColor(170, 178, 182), front * 0.7));
         painter.drawEllipse(
-            at + QPointF(random.around(0.0, 1.0), random.around(0.0, 1.5) + front * 3), radius,
+            at + QPointF(random.Around(0.0, 1.0), random.Around(0.0, 1.5) + front * 3), radius,
             radius * 1.2);
     }
 }
@@ -139,41 +144,32 @@ void paintFringe(Scene& scene, const QPainterPath& top) {
 TableCoralPicture::TableCoralPicture()
     : Artwork(QStringLiteral("construction-building-4.jpg"), QSize(235, 367)) {}
 
-void TableCoralPicture::paint(QPainter& painter, Random& random) const {
-    Scene scene(painter, random, size());
-    const WaterTones tones = Palette::openWater();
-    const double width = scene.width();
-    const double height = scene.height();
-    scene.water(tones, 0.5);
-    scene.lightRays(0.5, 9, 0.24);
-    scene.softLayer(4, 1.0, [&](QPainter& layer) {
-        Reef far(layer, random, scene.noise());
-        far.bank(QRectF(0, height * 0.58, width, height * 0.1), 20, 40);
-    });
-    scene.haze(tones, 0.4);
-    Reef reef(painter, random, scene.noise());
-    const QPainterPath ground =
-        reef.ground(QRectF(0, height * 0.72, width, height * 0.28), QColor(100, 92, 100), 30);
-    scene.caustics(ground, 0.25, 24);
+void TableCoralPicture::Paint(QPainter& painter, Random& random) const {
+    Scene scene(painter, random, Size());
+    const double width = scene.Width();
+    const double height = scene.Height();
+    Backdrop(scene, kBackdrop).Paint();
+    Reef reef(painter, random, scene.NoiseField());
     const Table table{QPointF(width * 0.5, height * 0.56), width * 0.48, 0.32};
     const QPointF stalkTop(width * 0.52, height * 0.6);
-    scene.contactShadow(QRectF(width * 0.0, height * 0.74, width, height * 0.12), 0.8);
+    scene.ContactShadow(QRectF(width * 0.0, height * 0.74, width, height * 0.12), 0.8);
     paintStalk(scene, QPointF(width * 0.5, height * 0.8), stalkTop, 22);
     paintUnderside(scene, table, stalkTop);
     const QPainterPath top = plateOutline(table, random, 1.0);
     paintEdge(scene, top);
     paintTop(scene, table, top);
     paintFringe(scene, top);
-    reef.bank(QRectF(0, height * 0.84, width, height * 0.16), 12, 56);
+    reef.Bank(QRectF(0, height * 0.84, width, height * 0.16), 12, 56);
     FishPainter fish(painter);
     FishLook chromis{QColor(60, 150, 170), QColor(170, 230, 220), QColor(90, 180, 190, 180)};
     chromis.depth = 0.42;
-    fish.school(chromis,
-                {QPointF(width * 0.95, height * 0.3), QPointF(width * 0.5, height * 0.22),
-                 QPointF(width * 0.1, height * 0.3), height * 0.1, 9, 20, tones.middle, 0.4},
-                random);
-    scene.particles(80, 0.7);
-    scene.vignette(0.55);
+    fish.School(
+        chromis,
+        {QPointF(width * 0.95, height * 0.3), QPointF(width * 0.5, height * 0.22),
+         QPointF(width * 0.1, height * 0.3), height * 0.1, 9, 20, kBackdrop.tones.middle, 0.4},
+        random);
+    scene.Particles(80, 0.7);
+    scene.Vignette(0.55);
 }
 
 }  // namespace torvella::painter

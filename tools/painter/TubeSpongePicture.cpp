@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include "painter/Backdrop.h"
 #include "painter/FishPainter.h"
 #include "painter/Random.h"
 #include "painter/Reef.h"
@@ -13,6 +14,10 @@
 namespace torvella::painter {
 
 namespace {
+
+const BackdropSettings kBackdrop{Palette::OpenWater(), Sunlight{0.55, 10, 0.24}, 0.45,
+                                 FarLayer{4, 1.0, {}, FarBank{{0.66, 0.1}, 26, 40}},
+                                 ReefGround{{0.84, 0.16}, QColor(104, 94, 104), 14, 0.5, 26}};
 
 struct Tube {
     double x = 0.0;
@@ -34,27 +39,17 @@ FishLook darkFish() {
 TubeSpongePicture::TubeSpongePicture()
     : Artwork(QStringLiteral("overview-cons-center.jpg"), QSize(270, 418)) {}
 
-void TubeSpongePicture::paint(QPainter& painter, Random& random) const {
-    Scene scene(painter, random, size());
-    const WaterTones tones = Palette::openWater();
-    const double width = scene.width();
-    const double height = scene.height();
-    scene.water(tones, 0.55);
-    scene.lightRays(0.55, 10, 0.24);
-    scene.softLayer(4, 1.0, [&](QPainter& layer) {
-        Reef far(layer, random, scene.noise());
-        far.bank(QRectF(0, height * 0.66, width, height * 0.1), 26, 40);
-    });
-    scene.haze(tones, 0.45);
-    Reef reef(painter, random, scene.noise());
-    const QPainterPath ground =
-        reef.ground(QRectF(0, height * 0.84, width, height * 0.16), QColor(104, 94, 104), 14);
-    scene.caustics(ground, 0.5, 26);
+void TubeSpongePicture::Paint(QPainter& painter, Random& random) const {
+    Scene scene(painter, random, Size());
+    const double width = scene.Width();
+    const double height = scene.Height();
+    Backdrop(scene, kBackdrop).Paint();
+    Reef reef(painter, random, scene.NoiseField());
     const QColor pink(252, 104, 172);
-    const QColor farPink = Palette::mix(pink, tones.middle, 0.45);
+    const QColor farPink = Palette::Mix(pink, kBackdrop.tones.middle, 0.45);
     const Tube back[] = {{0.12, 0.3, 22, -0.06}, {0.86, 0.26, 20, 0.08}, {0.7, 0.36, 24, 0.04}};
     for (const Tube& tube : back) {
-        reef.tubeSponge(QPointF(tube.x * width, height * 0.88), tube.height * height, tube.width,
+        reef.TubeSponge(QPointF(tube.x * width, height * 0.88), tube.height * height, tube.width,
                         tube.lean, farPink);
     }
     const Tube front[] = {{0.36, 0.6, 40, -0.04},
@@ -64,19 +59,19 @@ void TubeSpongePicture::paint(QPainter& painter, Random& random) const {
                           {0.47, 0.34, 32, 0.0}};
     for (const Tube& tube : front) {
         const QPointF base(tube.x * width, height * 0.95);
-        scene.contactShadow(QRectF(base.x() - tube.width, base.y() - 8, tube.width * 2, 16), 0.7);
-        reef.tubeSponge(base, tube.height * height, tube.width, tube.lean, pink);
+        scene.ContactShadow(QRectF(base.x() - tube.width, base.y() - 8, tube.width * 2, 16), 0.7);
+        reef.TubeSponge(base, tube.height * height, tube.width, tube.lean, pink);
     }
     for (int tuft = 0; tuft < 7; ++tuft) {
-        reef.algaeTuft(QPointF(random.between(0, width), height * random.between(0.95, 1.0)),
-                       random.between(18, 30), QColor(120, 160, 84));
+        reef.AlgaeTuft(QPointF(random.Between(0, width), height * random.Between(0.95, 1.0)),
+                       random.Between(18, 30), QColor(120, 160, 84));
     }
     FishPainter fish(painter);
-    fish.paint(darkFish(), {QPointF(width * 0.64, height * 0.17), 82, -7, true});
-    fish.paint(darkFish(), {QPointF(width * 0.3, height * 0.27), 62, -3, true});
-    scene.particles(90, 0.8);
-    scene.bubbleColumn(QPointF(width * 0.9, height * 0.78), height * 0.55, 3.5);
-    scene.vignette(0.6);
+    fish.Paint(darkFish(), {QPointF(width * 0.64, height * 0.17), 82, -7, true});
+    fish.Paint(darkFish(), {QPointF(width * 0.3, height * 0.27), 62, -3, true});
+    scene.Particles(90, 0.8);
+    scene.BubbleColumn(QPointF(width * 0.9, height * 0.78), height * 0.55, 3.5);
+    scene.Vignette(0.6);
 }
 
 }  // namespace torvella::painter

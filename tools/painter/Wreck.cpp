@@ -34,18 +34,18 @@ const QColor kGrowth[] = {QColor(236, 120, 170), QColor(250, 150, 60), QColor(20
 Wreck::Wreck(QPainter& painter, Random& random, const Noise& noise)
     : painter_(painter), random_(random), noise_(noise) {}
 
-QPainterPath Wreck::hull(const QPolygonF& outline, const QLineF& deck) {
+QPainterPath Wreck::Hull(const QPolygonF& outline, const QLineF& deck) {
     QPainterPath plating;
     plating.addPolygon(outline);
     plating.closeSubpath();
     SurfaceStyle style = rust(12.0);
     style.stretchX = 3.0;
-    Surface::fill(painter_, plating, noise_, style);
-    seams(plating, deck);
+    Surface::Fill(painter_, plating, noise_, style);
+    Seams(plating, deck);
     return plating;
 }
 
-void Wreck::seams(const QPainterPath& hull, const QLineF& deck) {
+void Wreck::Seams(const QPainterPath& hull, const QLineF& deck) {
     painter_.save();
     painter_.setClipPath(hull, Qt::IntersectClip);
     const QPointF down(0, 1);
@@ -55,12 +55,12 @@ void Wreck::seams(const QPainterPath& hull, const QLineF& deck) {
         painter_.drawLine(deck.p1() + shift, deck.p2() + shift);
         painter_.setPen(QPen(QColor(190, 130, 100, 50), 1.0));
         painter_.drawLine(deck.p1() + shift + down, deck.p2() + shift + down);
-        rivets(deck.p1() + shift - down * 4, deck.p2() + shift - down * 4, 9.0);
+        Rivets(deck.p1() + shift - down * 4, deck.p2() + shift - down * 4, 9.0);
     }
     painter_.restore();
 }
 
-void Wreck::rivets(QPointF from, QPointF to, double spacing) {
+void Wreck::Rivets(QPointF from, QPointF to, double spacing) {
     const QLineF line(from, to);
     painter_.setPen(Qt::NoPen);
     for (double at = 0; at < line.length(); at += spacing) {
@@ -72,7 +72,7 @@ void Wreck::rivets(QPointF from, QPointF to, double spacing) {
     }
 }
 
-QPainterPath Wreck::beam(QPointF from, QPointF to, double thickness) {
+QPainterPath Wreck::Beam(QPointF from, QPointF to, double thickness) {
     const QLineF axis(from, to);
     const QPointF across = QPointF(-axis.dy(), axis.dx()) / axis.length() * (thickness / 2);
     QPolygonF outline;
@@ -84,11 +84,11 @@ QPainterPath Wreck::beam(QPointF from, QPointF to, double thickness) {
     style.roundness = 0.7;
     style.topLight = 0.1;
     style.bottomShade = 0.3;
-    Surface::fill(painter_, girder, noise_, style);
+    Surface::Fill(painter_, girder, noise_, style);
     return girder;
 }
 
-void Wreck::porthole(QPointF centre, double radius) {
+void Wreck::Porthole(QPointF centre, double radius) {
     painter_.save();
     painter_.setPen(Qt::NoPen);
     QRadialGradient rim(centre - QPointF(radius * 0.3, radius * 0.3), radius * 1.5);
@@ -108,8 +108,8 @@ void Wreck::porthole(QPointF centre, double radius) {
 }
 
 // A hole torn in the plating: dark inside, ribs showing, the torn rim catching the light.
-void Wreck::breach(const QRectF& where) {
-    const QPainterPath hole = Reef::blob(where, random_, 0.35, 14);
+void Wreck::Breach(const QRectF& where) {
+    const QPainterPath hole = Reef::Blob(where, random_, 0.35, 14);
     QRadialGradient inside(where.center() - QPointF(0, where.height() * 0.2), where.width() * 0.6);
     inside.setColorAt(0.0, QColor(4, 10, 18));
     inside.setColorAt(1.0, QColor(24, 18, 20));
@@ -131,7 +131,7 @@ void Wreck::breach(const QRectF& where) {
     painter_.restore();
 }
 
-void Wreck::deckEdge(const QLineF& deck) {
+void Wreck::DeckEdge(const QLineF& deck) {
     painter_.save();
     painter_.setPen(QPen(QColor(200, 150, 110, 150), 2.5, Qt::SolidLine, Qt::RoundCap));
     painter_.drawLine(deck.p1() + QPointF(0, 1.5), deck.p2() + QPointF(0, 1.5));
@@ -140,15 +140,15 @@ void Wreck::deckEdge(const QLineF& deck) {
     painter_.restore();
 }
 
-void Wreck::rail(const QLineF& deck, double height) {
+void Wreck::Rail(const QLineF& deck, double height) {
     painter_.save();
     const QColor iron(70, 44, 36);
     painter_.setPen(QPen(iron, 2.0, Qt::SolidLine, Qt::RoundCap));
     const QPointF up(0, -height);
-    const double broken = random_.between(0.55, 0.8);
+    const double broken = random_.Between(0.55, 0.8);
     for (double along = 0.02; along < 0.98; along += 0.045) {
         const QPointF foot = deck.pointAt(along);
-        const double sag = along > broken ? random_.between(0.3, 0.8) : 1.0;
+        const double sag = along > broken ? random_.Between(0.3, 0.8) : 1.0;
         painter_.drawLine(foot, foot + up * sag);
     }
     painter_.setPen(QPen(iron, 2.6, Qt::SolidLine, Qt::RoundCap));
@@ -157,27 +157,27 @@ void Wreck::rail(const QLineF& deck, double height) {
     painter_.restore();
 }
 
-void Wreck::overgrow(Reef& reef, const QLineF& edge, int count, double scale) {
+void Wreck::Overgrow(Reef& reef, const QLineF& edge, int count, double scale) {
     for (int index = 0; index < count; ++index) {
         const QPointF at =
-            edge.pointAt(random_.unit()) + QPointF(0, random_.between(0.0, scale * 0.2));
-        const QColor tone = kGrowth[random_.below(5)];
-        const double size = scale * random_.between(0.5, 1.1);
-        switch (random_.below(5)) {
+            edge.pointAt(random_.Unit()) + QPointF(0, random_.Between(0.0, scale * 0.2));
+        const QColor tone = kGrowth[random_.Below(5)];
+        const double size = scale * random_.Between(0.5, 1.1);
+        switch (random_.Below(5)) {
             case 0:
-                reef.softCoral(at, size, tone);
+                reef.SoftCoral(at, size, tone);
                 break;
             case 1:
-                reef.fanCoral(at, size * 1.2, tone);
+                reef.FanCoral(at, size * 1.2, tone);
                 break;
             case 2:
-                reef.tubeSponge(at, size * 0.6, size * 0.18, random_.around(0.0, 0.2), tone);
+                reef.TubeSponge(at, size * 0.6, size * 0.18, random_.Around(0.0, 0.2), tone);
                 break;
             case 3:
-                reef.branchCoral(at, size, tone, random_.around(0.0, 0.3));
+                reef.BranchCoral(at, size, tone, random_.Around(0.0, 0.3));
                 break;
             default:
-                reef.algaeTuft(at, size * 0.4, QColor(120, 170, 90));
+                reef.AlgaeTuft(at, size * 0.4, QColor(120, 170, 90));
                 break;
         }
     }

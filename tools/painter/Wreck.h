@@ -21,17 +21,17 @@ class Wreck {
   public:
     Wreck(QPainter& painter, Random& random, const Noise& noise);
 
-    QPainterPath hull(const QPolygonF& outline, const QLineF& deck);
-    QPainterPath beam(QPointF from, QPointF to, double thickness);
-    void porthole(QPointF centre, double radius);
-    void breach(const QRectF& where);
-    void deckEdge(const QLineF& deck);
-    void rail(const QLineF& deck, double height);
-    void overgrow(Reef& reef, const QLineF& edge, int count, double scale);
+    QPainterPath Hull(const QPolygonF& outline, const QLineF& deck);
+    QPainterPath Beam(QPointF from, QPointF to, double thickness);
+    void Porthole(QPointF centre, double radius);
+    void Breach(const QRectF& where);
+    void DeckEdge(const QLineF& deck);
+    void Rail(const QLineF& deck, double height);
+    void Overgrow(Reef& reef, const QLineF& edge, int count, double scale);
 
   private:
-    void seams(const QPainterPath& hull, const QLineF& deck);
-    void rivets(QPointF from, QPointF to, double spacing);
+    void Seams(const QPainterPath& hull, const QLineF& deck);
+    void Rivets(QPointF from, QPointF to, double spacing);
 
     QPainter& painter_;
     Random& random_;

@@ -1,16 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Renders the game's pictures into the assets folder and, when asked, the contact sheet:
+// Renders the game's pictures, each also at twice its size as name@2x.jpg for high-density
+// screens, and the application icon into the assets folder and, when asked, the contact sheet:
 //   torvella_painter <assets folder> [contact sheet .png]
 // Run by hand when the art changes; the output is committed.
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QTextStream>
 #include <vector>
 
+#include "painter/AppIcon.h"
 #include "painter/ContactSheet.h"
 #include "painter/Gallery.h"
 
@@ -26,6 +29,23 @@ bool writeImage(const QImage& image, const QString& path, const QByteArray& form
     }
     QTextStream(stderr) << "cannot write " << path << ": " << writer.errorString() << '\n';
     return false;
+}
+
+bool writeIcons(const QDir& assets, std::vector<QImage>& icons) {
+    for (const int size : torvella::painter::AppIcon::kSizes) {
+        QImage icon = torvella::painter::AppIcon::Render(size);
+        const QString path = assets.filePath(torvella::painter::AppIcon::FileName(size));
+        const QString folder = QFileInfo(path).path();
+        if (!QDir().mkpath(folder)) {
+            QTextStream(stderr) << "cannot create " << folder << '\n';
+            return false;
+        }
+        if (!writeImage(icon, path, "png", -1)) {
+            return false;
+        }
+        icons.push_back(std::move(icon));
+    }
+    return true;
 }
 
 }  // namespace
@@ -46,15 +66,23 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     std::vector<torvella::painter::SheetEntry> rendered;
-    for (const auto& picture : torvella::painter::Gallery::pictures()) {
-        QImage image = picture->render();
-        if (!writeImage(image, assets.filePath(picture->fileName()), "jpeg", kJpegQuality)) {
+    for (const auto& picture : torvella::painter::Gallery::Pictures()) {
+        QImage image = picture->Render();
+        if (!writeImage(image, assets.filePath(picture->FileName()), "jpeg", kJpegQuality)) {
             return 1;
         }
-        rendered.push_back({picture->fileName(), std::move(image)});
+        const QImage doubled = picture->Render(2);
+        if (!writeImage(doubled, assets.filePath(picture->FileName(2)), "jpeg", kJpegQuality)) {
+            return 1;
+        }
+        rendered.push_back({picture->FileName(), std::move(image)});
+    }
+    std::vector<QImage> icons;
+    if (!writeIcons(assets, icons)) {
+        return 1;
     }
     if (arguments.size() == 3) {
-        const QImage sheet = torvella::painter::ContactSheet::compose(rendered);
+        const QImage sheet = torvella::painter::ContactSheet::Compose(rendered, icons);
         if (!writeImage(sheet, arguments.at(2), "png", -1)) {
             return 1;
         }

@@ -5,13 +5,14 @@
 #include <algorithm>
 
 #include "forms/Label.h"
-#include "forms/Shape.h"
+#include "tests/CaseName.h"
 #include "tests/windows/forms/FormsFixture.h"
 
 namespace torvella::forms {
 namespace {
 
 struct Anchor {
+    const char* what;
     Qt::Alignment alignment;
     // Which coordinate stays put as the text grows: left, right or centre, in twips.
     double (*edge)(const QRectF&);
@@ -27,6 +28,8 @@ double RightEdge(const QRectF& box) {
 double Centre(const QRectF& box) {
     return box.center().x();
 }
+
+using LabelTest = FormsFixture;
 
 class LabelAnchorTest : public FormsFixture, public ::testing::WithParamInterface<Anchor> {};
 
@@ -45,11 +48,12 @@ TEST_P(LabelAnchorTest, AnAutoSizedLabelKeepsItsAlignedEdgeAsTheTextGrows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Alignments, LabelAnchorTest,
-                         ::testing::Values(Anchor{Qt::AlignLeft, LeftEdge, 3000},
-                                           Anchor{Qt::AlignRight, RightEdge, 5000},
-                                           Anchor{Qt::AlignHCenter, Centre, 4000}));
+                         ::testing::Values(Anchor{"left", Qt::AlignLeft, LeftEdge, 3000},
+                                           Anchor{"right", Qt::AlignRight, RightEdge, 5000},
+                                           Anchor{"centred", Qt::AlignHCenter, Centre, 4000}),
+                         tests::CaseName());
 
-TEST_F(FormsFixture, AnAutoSizedLabelIsAsTallAsItsLines) {
+TEST_F(LabelTest, AnAutoSizedLabelIsAsTallAsItsLines) {
     RecordingForm& form = ShownForm("F", QRect(0, 0, kStageWidth, kStageHeight));
     auto& label = form.Add<Label>(form, QRect(0, 0, 100, 100), "one", Sans(10), 0x00FFFFFF,
                                   Qt::AlignLeft, true);
@@ -66,7 +70,7 @@ TEST_F(FormsFixture, AnAutoSizedLabelIsAsTallAsItsLines) {
 
 // The brightest pixel of a label's text tells its colour: white text lights all three
 // channels fully, grey text none of them.
-TEST_F(FormsFixture, ADisabledLabelShowsItsTextGreyed) {
+TEST_F(LabelTest, ADisabledLabelShowsItsTextGreyed) {
     RecordingForm& form = ShownForm("F", QRect(0, 0, kStageWidth, kStageHeight));
     auto& label = form.Add<Label>(form, QRect(600, 600, 3000, 600), "BUILD", Sans(24), 0x00FFFFFF,
                                   Qt::AlignLeft, true);
@@ -88,97 +92,12 @@ TEST_F(FormsFixture, ADisabledLabelShowsItsTextGreyed) {
     EXPECT_EQ(brightest(), 255);
 }
 
-TEST_F(FormsFixture, AFixedSizeLabelKeepsItsBox) {
+TEST_F(LabelTest, AFixedSizeLabelKeepsItsBox) {
     RecordingForm& form = ShownForm("F", QRect(0, 0, kStageWidth, kStageHeight));
     auto& label = form.Add<Label>(form, QRect(100, 200, 900, 300), "a", Sans(), 0x00FFFFFF,
                                   Qt::AlignRight, false);
     label.SetText("a much longer text than the box");
     EXPECT_EQ(label.Geometry(), QRectF(100, 200, 900, 300));
-}
-
-// Binding runs after every event, so a property set to the value it has must cost nothing.
-class RepaintTest : public FormsFixture {
-  protected:
-    RepaintTest() : form(ShownForm("F", QRect(0, 0, kStageWidth, kStageHeight))) {
-        stage.grab();  // paints, so nothing is pending
-    }
-
-    RecordingForm& form;
-};
-
-TEST_F(RepaintTest, SettingAPropertyToItsValueSchedulesNoRepaint) {
-    auto& label = form.Add<Label>(form, QRect(1500, 1500, 1500, 300), "100", Sans(), 0x00FFFFFF,
-                                  Qt::AlignLeft, true);
-    auto& shape = form.Add<Shape>(form, QRectF(1500, 3000, 600, 300), 0xFF, 0xFF, true);
-    stage.grab();
-
-    label.SetText("100");
-    label.SetForeColour(0x00FFFFFF);
-    label.SetVisible(true);
-    label.SetEnabled(true);
-    shape.SetWidth(600.0F);
-
-    EXPECT_TRUE(stage.PendingRepaint().isEmpty());
-}
-
-TEST_F(RepaintTest, AChangeRepaintsOnlyThatControl) {
-    auto& changed = form.Add<Label>(form, QRect(1500, 1500, 1500, 300), "100", Sans(), 0x00FFFFFF,
-                                    Qt::AlignLeft, true);
-    auto& still = form.Add<Label>(form, QRect(1500, 4500, 1500, 300), "200", Sans(), 0x00FFFFFF,
-                                  Qt::AlignLeft, true);
-    stage.grab();
-
-    changed.SetText("150");
-
-    const QRegion pending = stage.PendingRepaint();
-    EXPECT_TRUE(pending.intersects(stage.ToPixels(changed.Geometry()).toRect()));
-    EXPECT_FALSE(pending.intersects(stage.ToPixels(still.Geometry()).toRect()));
-}
-
-TEST_F(RepaintTest, AGrowingShapeRepaintsItsOldAndNewRectanglesOnly) {
-    auto& fill = form.Add<Shape>(form, QRectF(1500, 1500, 30.5F, 300), 0xFF, 0xFF, true);
-    stage.grab();
-
-    fill.SetWidth(45.75F);
-
-    EXPECT_FLOAT_EQ(fill.Width(), 45.75F);
-    const QRect pending = stage.PendingRepaint().boundingRect();
-    EXPECT_TRUE(pending.contains(stage.ToPixels(fill.Geometry()).toAlignedRect()));
-    EXPECT_LE(pending.width(), 6);
-}
-
-TEST_F(RepaintTest, RepaintingWhatIsPendingGivesTheSamePictureAsAFullRepaint) {
-    stage.resize(1400, 1000);  // an uneven scale: edges fall between pixels
-    auto& figure = form.Add<Label>(form, QRect(6000, 1500, 1500, 300), "12345", Sans(14),
-                                   0x00FFFFFF, Qt::AlignRight, true);
-    auto& fill = form.Add<Shape>(form, QRectF(1500, 3000, 30.5F, 300), 0xFF00, 0xFFFFFF, true);
-    auto& flag = form.Add<Shape>(form, QRectF(1500, 4500, 700, 700), 0xFF, 0xFF, true);
-    form.Add<Label>(form, QRect(1500, 3300, 3000, 300), "under the fill", Sans(), 0x00FFFF,
-                    Qt::AlignLeft, true);
-    QImage partial(stage.size(), QImage::Format_RGB32);
-    stage.render(&partial);
-
-    figure.SetText("7");
-    fill.SetWidth(1234.25F);
-    flag.SetVisible(false);
-    const QRegion pending = stage.PendingRepaint();
-    // render() places the region's top-left corner at the offset it is given.
-    stage.render(&partial, pending.boundingRect().topLeft(), pending);
-
-    QImage full(stage.size(), QImage::Format_RGB32);
-    stage.render(&full);
-    EXPECT_TRUE(partial == full);
-}
-
-TEST_F(RepaintTest, AHiddenFormSchedulesNoRepaint) {
-    auto& label = form.Add<Label>(form, QRect(1500, 1500, 1500, 300), "100", Sans(), 0x00FFFFFF,
-                                  Qt::AlignLeft, true);
-    form.Hide();
-    stage.grab();
-
-    label.SetText("150");
-
-    EXPECT_TRUE(stage.PendingRepaint().isEmpty());
 }
 
 }  // namespace

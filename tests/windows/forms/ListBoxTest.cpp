@@ -5,6 +5,7 @@
 
 #include "forms/ListBox.h"
 #include "forms/Twips.h"
+#include "tests/CaseName.h"
 #include "tests/windows/forms/FormsFixture.h"
 
 namespace torvella::forms {
@@ -100,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Keys{"down stops at the end", 1, {Qt::Key_Down, Qt::Key_Down}, {2}},
                       Keys{"up stops at the top", 1, {Qt::Key_Up, Qt::Key_Up}, {0}},
                       Keys{"home and end", 1, {Qt::Key_End, Qt::Key_Home, Qt::Key_Home}, {2, 0}},
-                      Keys{"other keys", 1, {Qt::Key_Left, Qt::Key_A, Qt::Key_Return}, {}}));
+                      Keys{"other keys", 1, {Qt::Key_Left, Qt::Key_A, Qt::Key_Return}, {}}),
+    tests::CaseName());
 
 TEST_F(ListBoxTest, KeysGoNowhereBeforeAListHasTheFocus) {
     Key(Qt::Key_Down);

@@ -5,6 +5,7 @@
 #include "forms/Image.h"
 #include "forms/Label.h"
 #include "forms/Shape.h"
+#include "tests/CaseName.h"
 #include "tests/windows/forms/FormsFixture.h"
 
 namespace torvella::forms {
@@ -63,30 +64,31 @@ class MouseRoutingTest : public FormsFixture {
 };
 
 struct Route {
-    const char* where;
+    const char* what;  // where the pointer is
     QPointF twips;
     const char* move;   // what a mouse move there raises, "" for nothing
     const char* click;  // what a click there raises, "" for nothing
 };
 
-class MouseRouteTest : public MouseRoutingTest, public ::testing::WithParamInterface<Route> {};
+class MouseRoutingRouteTest : public MouseRoutingTest,
+                              public ::testing::WithParamInterface<Route> {};
 
 std::vector<std::string> Expected(const char* event) {
     return *event == '\0' ? std::vector<std::string>{} : std::vector<std::string>{event};
 }
 
-TEST_P(MouseRouteTest, MouseMoveReachesWhatTakesIt) {
+TEST_P(MouseRoutingRouteTest, MouseMoveReachesWhatTakesIt) {
     MoveTo(form, GetParam().twips);
-    EXPECT_EQ(log, Expected(GetParam().move)) << GetParam().where;
+    EXPECT_EQ(log, Expected(GetParam().move)) << GetParam().what;
 }
 
-TEST_P(MouseRouteTest, ClickReachesWhatTakesIt) {
+TEST_P(MouseRoutingRouteTest, ClickReachesWhatTakesIt) {
     Click(form, GetParam().twips);
-    EXPECT_EQ(log, Expected(GetParam().click)) << GetParam().where;
+    EXPECT_EQ(log, Expected(GetParam().click)) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Controls, MouseRouteTest,
+    Controls, MouseRoutingRouteTest,
     ::testing::Values(Route{"label", {1500, 1200}, "F.label.MouseMove", "F.label.Click"},
                       Route{"disabled label", {3500, 1200}, "", ""},
                       Route{"hidden label", {5500, 1200}, "F.MouseMove", ""},
@@ -97,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Route{"frame", {1200, 6200}, "F.frame.MouseMove", "F.frame.Click"},
                       Route{"frame's child", {2000, 7000}, "F.child.MouseMove", "F.child.Click"},
                       Route{"hidden frame's child", {7000, 7000}, "F.MouseMove", ""},
-                      Route{"bare surface", {10000, 10000}, "F.MouseMove", ""}));
+                      Route{"bare surface", {10000, 10000}, "F.MouseMove", ""}),
+    tests::CaseName());
 
 TEST_F(MouseRoutingTest, AClickNeedsTheReleaseOnThePressedControl) {
     Press(form, {1500, 1200});
@@ -120,7 +123,10 @@ TEST_F(MouseRoutingTest, EveryRoutedEventIsFollowedByABind) {
     EXPECT_EQ(form.binds - before, 3);
 }
 
-TEST_F(FormsFixture, APressActivatesItsFormBeforeTheClickRuns) {
+// Activation by a press, on a stage of two forms of its own.
+using MouseRoutingActivationTest = FormsFixture;
+
+TEST_F(MouseRoutingActivationTest, APressActivatesItsFormBeforeTheClickRuns) {
     RecordingForm& screen = ShownForm("Screen", QRect(0, 0, 12000, 11520));
     RecordingForm& bar = ShownForm("Bar", QRect(12000, 0, 3360, 11520));
     auto& label = screen.Add<Label>(screen, QRect(1000, 1000, 1000, 500), "L", Sans(), 0xFFFFFF,
@@ -138,7 +144,7 @@ TEST_F(FormsFixture, APressActivatesItsFormBeforeTheClickRuns) {
     EXPECT_EQ(runtime.ActiveForm(), &screen);
 }
 
-TEST_F(FormsFixture, APressOnADisabledLabelStillActivatesItsForm) {
+TEST_F(MouseRoutingActivationTest, APressOnADisabledLabelStillActivatesItsForm) {
     RecordingForm& screen = ShownForm("Screen", QRect(0, 0, 12000, 11520));
     ShownForm("Bar", QRect(12000, 0, 3360, 11520));
     auto& label = screen.Add<Label>(screen, QRect(1000, 1000, 1000, 500), "L", Sans(), 0xFFFFFF,

@@ -8,6 +8,7 @@
 #include "forms/Colour.h"
 #include "forms/Label.h"
 #include "forms/Shape.h"
+#include "tests/CaseName.h"
 #include "tests/windows/forms/FormsFixture.h"
 
 namespace torvella::forms {
@@ -36,6 +37,7 @@ TEST_F(StageTest, OpensScaledDownWhenTheScreenIsSmaller) {
 }
 
 struct Fit {
+    const char* what;
     QSize window;
     double scale;
     QPointF origin;  // where the design's top-left corner lands, in pixels
@@ -52,12 +54,14 @@ TEST_P(StageFitTest, ScalesUniformlyAndLetterboxesTheRest) {
     EXPECT_EQ(stage.ToTwips(GetParam().pixel), QPointF(1500, 750));
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, StageFitTest,
-                         ::testing::Values(Fit{{1024, 768}, 1.0, {0, 0}, {100, 50}},
-                                           Fit{{2048, 1536}, 2.0, {0, 0}, {200, 100}},
-                                           Fit{{2048, 768}, 1.0, {512, 0}, {612, 50}},
-                                           Fit{{1024, 1068}, 1.0, {0, 150}, {100, 200}},
-                                           Fit{{512, 384}, 0.5, {0, 0}, {50, 25}}));
+INSTANTIATE_TEST_SUITE_P(
+    Windows, StageFitTest,
+    ::testing::Values(Fit{"design size", {1024, 768}, 1.0, {0, 0}, {100, 50}},
+                      Fit{"twice the design", {2048, 1536}, 2.0, {0, 0}, {200, 100}},
+                      Fit{"wider", {2048, 768}, 1.0, {512, 0}, {612, 50}},
+                      Fit{"taller", {1024, 1068}, 1.0, {0, 150}, {100, 200}},
+                      Fit{"half the design", {512, 384}, 0.5, {0, 0}, {50, 25}}),
+    tests::CaseName());
 
 TEST_F(StageTest, APressAtAPixelReachesTheControlUnderItAtAnyScale) {
     RecordingForm& form = ShownForm("F", QRect(0, 0, kStageWidth, kStageHeight));

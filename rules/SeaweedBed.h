@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "windows/RandomSource.h"
+#include "rules/RandomSource.h"
 
 namespace torvella {
 
