@@ -59,7 +59,7 @@ Ressource::Ressource(forms::Runtime& runtime, forms::Stage& stage, Ledger& ledge
 
 void Ressource::DescribeForAssistiveTechnology() {
     static const std::array<const char*, 4> kNames = {"SEA WEED", "GLASS FISH", "CORAL",
-                                                       "SEASHELL"};
+                                                      "SEASHELL"};
     for (std::size_t i = 0; i < EtiRess.size(); ++i) {
         EtiRess[i]->AccessibleName = [this, i] {
             return QStringLiteral("%1 income %2").arg(Label1[i]->Text(), EtiRess[i]->Text());
@@ -74,9 +74,10 @@ void Ressource::DescribeForAssistiveTechnology() {
     ImgAnemon.AccessibleDescription = [] { return PictureWords::Anemon(); };
     ImgRess.AccessibleName = [this] {
         const int resource = ShownResource();
-        return resource < 0 ? QStringLiteral("no resource chosen")
-                            : QStringLiteral("%1 picture")
-                                  .arg(QLatin1String(kNames.at(static_cast<std::size_t>(resource))));
+        return resource < 0
+                   ? QStringLiteral("no resource chosen")
+                   : QStringLiteral("%1 picture")
+                         .arg(QLatin1String(kNames.at(static_cast<std::size_t>(resource))));
     };
     ImgRess.AccessibleDescription = [this] {
         const int resource = ShownResource();

@@ -40,9 +40,9 @@ TEST_F(AccessibleGameTest, EveryScreenShowsItsNamedControls) {
     EXPECT_EQ(Face(TitreWindow().EtiNew)->role(), QAccessible::Button);
     Press(TitreWindow().EtiNew);
     const QStringList overview = ChildNames(game.GameStage());
-    for (const char* name : {"OVERVIEW", "RESSOURCE CENTER", "CONSTRUCTION CENTER",
-                             "SEA WEED stock 100", "GLASS FISH stock 200", "CORAL stock 100",
-                             "SEASHELL stock 50", "EXIT"}) {
+    for (const char* name :
+         {"OVERVIEW", "RESSOURCE CENTER", "CONSTRUCTION CENTER", "SEA WEED stock 100",
+          "GLASS FISH stock 200", "CORAL stock 100", "SEASHELL stock 50", "EXIT"}) {
         EXPECT_TRUE(overview.contains(name)) << name;
     }
     EXPECT_EQ(Face(OverviewWindow().ImgConsCenter)->role(), QAccessible::Button);
@@ -55,7 +55,8 @@ TEST_F(AccessibleGameTest, EveryScreenShowsItsNamedControls) {
     EXPECT_EQ(Name(r.ImgRess), "no resource chosen");
     Press(*r.Label1[1]);
     EXPECT_EQ(Name(r.ImgRess), "GLASS FISH picture");
-    EXPECT_EQ(Face(r.ImgRess)->text(QAccessible::Description), "a dense school of small golden fish");
+    EXPECT_EQ(Face(r.ImgRess)->text(QAccessible::Description),
+              "a dense school of small golden fish");
     EXPECT_EQ(Face(*r.Label1[1])->text(QAccessible::Description), "chosen");
 }
 
@@ -91,8 +92,10 @@ TEST_F(AccessibleGameTest, BuildAndTheClownFishWorkThroughTheirActionsWithAProgr
     OpenConstruction();
     SetStocks({"1000", "1000", "1000", "1000"});
     Construction& c = ConstructionWindow();
-    Face(c.ListBuild)->child(0)->actionInterface()->doAction(
-        QAccessibleActionInterface::pressAction());
+    Face(c.ListBuild)
+        ->child(0)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
     Press(c.EtiBuild);
     EXPECT_EQ(BarStocks(), (Figures{"900", "900", "500", "750"}));
     EXPECT_TRUE(Face(c.EtiBuild)->state().disabled);

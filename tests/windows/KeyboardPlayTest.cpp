@@ -9,7 +9,8 @@ namespace {
 // A whole game without the mouse, and the mouse's other buttons.
 class KeyboardPlayTest : public GameFixture {
   protected:
-    static void Key(forms::Stage& stage, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    static void Key(forms::Stage& stage, int key,
+                    Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(&stage, static_cast<Qt::Key>(key), modifiers);
     }
     void GameKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -44,7 +45,8 @@ TEST_F(KeyboardPlayTest, TabVisitsEveryControlThatActsOnEachScreenWithExitLast) 
         std::vector<forms::Control*> chain;
     };
     const std::vector<Screen> screens = {
-        {"Overview", {&o.ImgRessCenter, &o.ImgConsCenter, &o.EtiRessCenter, &o.EtiConsCenter, exit}},
+        {"Overview",
+         {&o.ImgRessCenter, &o.ImgConsCenter, &o.EtiRessCenter, &o.EtiConsCenter, exit}},
         {"Construction", {&c.ListBuild, &c.EtiBuild, &c.EtiBack, exit}},
         {"Ressource",
          {r.Label1[5], r.Label1[0], r.Label1[1], r.Label1[2], r.Label1[3], &r.EtiAnemon,

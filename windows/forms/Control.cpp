@@ -110,8 +110,8 @@ bool Control::Heard() const {
 
 QAccessibleInterface* Control::Accessible() const {
     if (accessibleId_ == 0) {
-        accessibleId_ =
-            QAccessible::registerAccessibleInterface(new ControlAccessible(const_cast<Control&>(*this)));
+        accessibleId_ = QAccessible::registerAccessibleInterface(
+            new ControlAccessible(const_cast<Control&>(*this)));
     }
     return QAccessible::accessibleInterface(accessibleId_);
 }

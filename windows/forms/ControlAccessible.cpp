@@ -78,7 +78,8 @@ void ControlAccessible::setText(QAccessible::Text /*kind*/, const QString& /*tex
 
 QRect ControlAccessible::rect() const {
     Form& form = control_.OwnerForm();
-    return form.GetStage().ScreenRect(control_.RectInForm().translated(form.ClientTwips().topLeft()));
+    return form.GetStage().ScreenRect(
+        control_.RectInForm().translated(form.ClientTwips().topLeft()));
 }
 
 QAccessible::Role ControlAccessible::role() const {

@@ -29,7 +29,9 @@ class Label : public Control {
     bool AutoSize() const { return autoSize_; }
 
     void Paint(QPainter& painter) const override;
-    QString OwnText() const override { return QString(text_).replace(QLatin1Char('\r'), QLatin1Char('\n')); }
+    QString OwnText() const override {
+        return QString(text_).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
     QAccessible::Role DefaultAccessibleRole() const override { return QAccessible::StaticText; }
 
   private:

@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
-#include <functional>
 
 #include "forms/Colour.h"
 #include "forms/Control.h"
@@ -274,11 +273,12 @@ std::vector<Control*> Stage::ShownControls() const {
     for (const Form* form : forms) {
         std::vector<Control*> ofForm;
         CollectShown(*form, ofForm);
-        std::stable_sort(ofForm.begin(), ofForm.end(), [](const Control* one, const Control* other) {
-            const QRectF a = one->RectInForm();
-            const QRectF b = other->RectInForm();
-            return a.top() < b.top() || (a.top() == b.top() && a.left() < b.left());
-        });
+        std::stable_sort(
+            ofForm.begin(), ofForm.end(), [](const Control* one, const Control* other) {
+                const QRectF a = one->RectInForm();
+                const QRectF b = other->RectInForm();
+                return a.top() < b.top() || (a.top() == b.top() && a.left() < b.left());
+            });
         controls.insert(controls.end(), ofForm.begin(), ofForm.end());
     }
     return controls;
@@ -320,7 +320,8 @@ void Stage::SetFocusTo(Control* control) {
 
 void Stage::FocusShownForm(Form& form) {
     std::vector<Control*> chain = FocusChain();
-    std::erase_if(chain, [&form](const Control* control) { return &control->OwnerForm() != &form; });
+    std::erase_if(chain,
+                  [&form](const Control* control) { return &control->OwnerForm() != &form; });
     if (chain.empty()) {
         return;
     }
@@ -396,7 +397,8 @@ QRect Stage::ScreenRect(QRectF stageTwips) const {
 }
 
 QRectF Stage::FocusRingPixels(const Control& control) const {
-    const QRectF inStage = control.RectInForm().translated(control.OwnerForm().ClientTwips().topLeft());
+    const QRectF inStage =
+        control.RectInForm().translated(control.OwnerForm().ClientTwips().topLeft());
     constexpr double kOut = kRingGap + kRingWidth;
     return ToPixels(inStage).adjusted(-kOut, -kOut, kOut, kOut);
 }

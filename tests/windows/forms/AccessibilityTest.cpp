@@ -31,8 +31,7 @@ class AccessibilityTest : public FormsFixture {
           action(Text(QRect(1000, 2000, 2000, 400), "action")),
           guarded(Text(QRect(1000, 3000, 2000, 400), "guarded")),
           picture(form.Add<Image>(form, QRect(5000, 1000, 2000, 2000), 0, true)),
-          list(form.Add<ListBox>(form, QRect(5000, 5000, 2500, 2000), Sans(), 0x400000,
-                                 0xFFFFFF)),
+          list(form.Add<ListBox>(form, QRect(5000, 5000, 2500, 2000), Sans(), 0x400000, 0xFFFFFF)),
           progress(form.Add<Shape>(form, QRectF(1000, 8000, 1000, 135), 0xFF, 0xFF, true)),
           bare(form.Add<Shape>(form, QRectF(1000, 9000, 1000, 135), 0xFF, 0xFF, true)) {
         action.Click = form.Logs("action.Click");
@@ -110,7 +109,8 @@ TEST_F(AccessibilityTest, EachControlHasItsRoleStateAndActions) {
         EXPECT_EQ(Actions(face), expected.actions);
         EXPECT_EQ(face->state().focusable, expected.focusable);
         EXPECT_FALSE(face->state().invisible);
-        EXPECT_TRUE(stage.ScreenRect(QRectF(0, 0, kStageWidth, kStageHeight)).contains(face->rect()));
+        EXPECT_TRUE(
+            stage.ScreenRect(QRectF(0, 0, kStageWidth, kStageHeight)).contains(face->rect()));
     }
     EXPECT_EQ(Named("a fish")->text(QAccessible::Description), "an orange fish");
 }

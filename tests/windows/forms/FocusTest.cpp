@@ -121,10 +121,10 @@ TEST_F(FocusTest, TheFocusedListMovesItsSelectionWithTheKeys) {
         int from;
         int to;
     };
-    for (const Case& step : {Case{Qt::Key_Down, -1, 0}, Case{Qt::Key_Down, 0, 1},
-                             Case{Qt::Key_End, 0, 2}, Case{Qt::Key_Down, 2, 2},
-                             Case{Qt::Key_Up, 2, 1}, Case{Qt::Key_Home, 2, 0},
-                             Case{Qt::Key_Up, 0, 0}}) {
+    for (const Case& step :
+         {Case{Qt::Key_Down, -1, 0}, Case{Qt::Key_Down, 0, 1}, Case{Qt::Key_End, 0, 2},
+          Case{Qt::Key_Down, 2, 2}, Case{Qt::Key_Up, 2, 1}, Case{Qt::Key_Home, 2, 0},
+          Case{Qt::Key_Up, 0, 0}}) {
         SCOPED_TRACE(step.key);
         list.SetListIndex(step.from);
         Key(step.key);
