@@ -100,7 +100,7 @@ TEST_F(AccessibleGameTest, BuildAndTheClownFishWorkThroughTheirActionsWithAProgr
     EXPECT_EQ(BarStocks(), (Figures{"900", "900", "500", "750"}));
     EXPECT_TRUE(Face(c.EtiBuild)->state().disabled);
     EXPECT_TRUE(Face(c.ListBuild)->child(0)->state().disabled);
-    Advance(10 * kJobTick);
+    Advance(10 * kBuildTick);
     ASSERT_EQ(Face(c.SCurrent)->role(), QAccessible::ProgressBar);
     EXPECT_NEAR(Face(c.SCurrent)->valueInterface()->currentValue().toDouble(),
                 100.0 * (15 + 10 * 15) / 5595, 1e-3);
