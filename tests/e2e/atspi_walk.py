@@ -15,7 +15,8 @@ import pyatspi
 
 STEP_TIMEOUT = 30
 POLL_SECONDS = 0.1
-APP_NAME = "TORVELLA II"
+# The windows bear the game's display name, whatever the program's own name.
+WINDOW_NAME = "TORVELLA II"
 
 trees = []
 
@@ -46,7 +47,10 @@ def application():
     desktop = pyatspi.Registry.getDesktop(0)
     for index in range(desktop.childCount):
         app = desktop.getChildAtIndex(index)
-        if app is not None and app.name == APP_NAME:
+        if app is None:
+            continue
+        windows = (app.getChildAtIndex(child) for child in range(app.childCount))
+        if any(window is not None and window.name == WINDOW_NAME for window in windows):
             return app
     return None
 
