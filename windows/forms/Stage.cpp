@@ -433,16 +433,26 @@ void Stage::SetFocusTo(Control* control) {
     }
 }
 
+// A form's list takes the focus whenever the form shows, even while it is disabled (its
+// keys then do nothing), just as it keeps the focus when it is disabled under it; a form
+// without a list gives it to its first control in the chain.
 void Stage::FocusShownForm(Form& form) {
-    std::vector<Control*> chain = FocusChain();
-    std::erase_if(chain,
-                  [&form](const Control* control) { return &control->OwnerForm() != &form; });
-    if (chain.empty()) {
+    const auto otherForm = [&form](const Control* control) {
+        return &control->OwnerForm() != &form;
+    };
+    std::vector<Control*> shown = ShownControls();
+    std::erase_if(shown, otherForm);
+    const auto list = std::find_if(shown.begin(), shown.end(),
+                                   [](const Control* control) { return control->TakesFocus(); });
+    if (list != shown.end()) {
+        SetFocusTo(*list);
         return;
     }
-    const auto list = std::find_if(chain.begin(), chain.end(),
-                                   [](const Control* control) { return control->TakesFocus(); });
-    SetFocusTo(list != chain.end() ? *list : chain.front());
+    std::vector<Control*> chain = FocusChain();
+    std::erase_if(chain, otherForm);
+    if (!chain.empty()) {
+        SetFocusTo(chain.front());
+    }
 }
 
 // From a control that has left the chain (BUILD disabled by its own click), the focus
