@@ -108,13 +108,24 @@ std::string Monkey::Run(std::int64_t events) {
     return {};
 }
 
+Monkey::Totals Monkey::GetTotals() const {
+    Totals totals = totals_;
+    AddGame(totals, *game_, account_, gameStart_);
+    return totals;
+}
+
+void Monkey::AddGame(Totals& totals, const PlayedGame& game, const EconomyAccount& account,
+                     std::int64_t start) {
+    totals.incomeTicks += account.incomeTicks;
+    totals.constructions += account.constructions;
+    totals.orders += account.orders;
+    totals.boxes += static_cast<std::int64_t>(game.boxes.size());
+    totals.gameMilliseconds += game.clock.Now() - start;
+}
+
 void Monkey::NextGame() {
     if (game_) {
-        totals_.incomeTicks += account_.incomeTicks;
-        totals_.constructions += account_.constructions;
-        totals_.orders += account_.orders;
-        totals_.boxes += static_cast<std::int64_t>(game_->boxes.size());
-        totals_.gameMilliseconds += game_->clock.Now() - gameStart_;
+        AddGame(totals_, *game_, account_, gameStart_);
     }
     game_.reset();
     game_ = std::make_unique<PlayedGame>();

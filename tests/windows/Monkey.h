@@ -48,7 +48,8 @@ class Monkey {
     // Plays until that many events have run or a check fails. Returns the failure with the
     // seed, the event's index and what it did; empty when every check held.
     std::string Run(std::int64_t events);
-    const Totals& GetTotals() const { return totals_; }
+    // Everything played so far, the game under way included.
+    Totals GetTotals() const;
 
   private:
     // What one action must or may do, judged from the state before it.
@@ -99,6 +100,8 @@ class Monkey {
                     const ScreenSnapshot& after);
     void CheckNothingRunsAfterTheEnd();
     void NextGame();
+    static void AddGame(Totals& totals, const PlayedGame& game, const EconomyAccount& account,
+                        std::int64_t start);
     void Require(bool holds, const std::string& what);
 
     std::uint64_t seed_;
