@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "app/CommandLine.h"
+#include "app/Identity.h"
 #include "forms/QtClock.h"
 #include "forms/Runtime.h"
 #include "windows/ClockSeededRandom.h"
@@ -23,9 +25,13 @@ void EndProgram(int status) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    torvella::Identity::Declare();
+    if (const auto status = torvella::CommandLine::Answer(argc, argv)) {
+        return *status;
+    }
+
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("TORVELLA II"));
-    QApplication::setApplicationDisplayName(QStringLiteral("TORVELLA II"));
+    QApplication::setWindowIcon(torvella::Identity::WindowIcon());
     torvella::FontStandIns::Install();
 
     torvella::forms::QtClock clock;

@@ -1,22 +1,44 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages that building, playing and testing need; does nothing when
-# they are all present, so it is safe to run again.
+# Installs the Debian packages that one use of the source tree needs; does nothing when they
+# are all present, so it is safe to run again.
+# Usage: install-deps.sh play|test
+#   play  what building and playing the game need (scripts/play.sh)
+#   test  that and what the tests, the checks and the Debian package need (scripts/test.sh)
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ pkg-config
-  googletest libgtest-dev libgmock-dev
-  qt6-base-dev libqt6test6 libgl-dev
-  xvfb xauth xdotool imagemagick fontconfig
+# What the installed game needs at run time.
+run_packages=(
+  libqt6widgets6 libqt6gui6
+  # fonts: the stand-ins for the game's four families
+  fonts-fantasma fonts-open-sans fonts-oxygen fontconfig
+)
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev)
+test_packages=(
+  googletest libgtest-dev libgmock-dev libqt6test6
+  # the forms tests' font family
+  fonts-dejavu-core
+  xvfb xauth xdotool x11-utils imagemagick
   # the end-to-end tests' private session bus
   dbus-daemon
   # the fuzz targets: clang++ and its libFuzzer runtime
   clang libclang-rt-14-dev
-  # fonts: the stand-ins for the game's four families, and the forms tests' family
-  fonts-fantasma fonts-open-sans fonts-oxygen fonts-dejavu-core
+  # scripts/lint.sh
+  clang-format clang-tidy
+  reuse desktop-file-utils appstream
+  # the Debian package: CPack reads the binaries with file and dpkg-shlibdeps
+  dpkg-dev file lintian
 )
+
+case "${1:-}" in
+  play) packages=("${run_packages[@]}" "${build_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${build_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 play|test" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

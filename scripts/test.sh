@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the normal and the sanitizer configurations and runs every test in both, checks the
-# normal build's hardening, and runs each fuzz target for a few seconds under libFuzzer.
+# Builds the normal and the sanitizer configurations and runs every test in both; the normal
+# one also builds the Debian package and checks it, and its hardening. Runs each fuzz target
+# for a few seconds under libFuzzer, then checks the licence headers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh test
 runtime_dir=$(mktemp -d)
 chmod 700 "$runtime_dir"
 trap 'rm -rf "$runtime_dir"' EXIT
@@ -15,3 +16,4 @@ scripts/lint.sh build/default
 scripts/check-hardening.sh build/default
 cmake --workflow --preset sanitize
 cmake --workflow --preset fuzz
+reuse lint

@@ -30,17 +30,21 @@ void Bar::AddCostPanel() {
         return &Add<forms::Label>(FCost, twips, text, GameFonts::Figure(), GameColours::kWhite,
                                   Qt::AlignRight, true);
     };
-    Label1[8] =
+    // Created top first, in the window's own order: the first created lies on top.
+    Label1[kCostHeading] =
         label(QRect(615, 840, 1080, 510), "COST", GameFonts::Caption(20.25), Qt::AlignHCenter);
     EtiCost[3] = figure(QRect(1530, 5160, 630, 435), "500");
     EtiCost[2] = figure(QRect(1320, 4080, 840, 435), "1000");
     EtiCost[1] = figure(QRect(1320, 3120, 840, 435), "2000");
     EtiCost[0] = figure(QRect(1320, 2040, 840, 435), "1000");
-    Label1[7] = label(QRect(120, 4800, 1155, 300), "SEASHELL", GameFonts::Caption(), Qt::AlignLeft);
-    Label1[6] = label(QRect(120, 3720, 795, 300), "CORAL", GameFonts::Caption(), Qt::AlignLeft);
-    Label1[5] =
+    Label1[kSeashellCostName] =
+        label(QRect(120, 4800, 1155, 300), "SEASHELL", GameFonts::Caption(), Qt::AlignLeft);
+    Label1[kCoralCostName] =
+        label(QRect(120, 3720, 795, 300), "CORAL", GameFonts::Caption(), Qt::AlignLeft);
+    Label1[kGlassFishCostName] =
         label(QRect(120, 2760, 1350, 300), "GLASS FISH", GameFonts::Caption(), Qt::AlignLeft);
-    Label1[4] = label(QRect(120, 1800, 1170, 300), "SEA WEED", GameFonts::Caption(), Qt::AlignLeft);
+    Label1[kSeaWeedCostName] =
+        label(QRect(120, 1800, 1170, 300), "SEA WEED", GameFonts::Caption(), Qt::AlignLeft);
 }
 
 void Bar::AddStocks() {
@@ -52,15 +56,16 @@ void Bar::AddStocks() {
         return &Add<forms::Label>(*this, twips, text, GameFonts::Caption(), GameColours::kPaleRed,
                                   Qt::AlignLeft, false);
     };
+    // Created in the window's own order, which is also the order they stack in.
     EtiRess[4] = stock(QRect(960, 10800, 750, 435), "EXIT", true);
     EtiRess[3] = stock(QRect(1860, 3480, 420, 435), "50", true);
     EtiRess[2] = stock(QRect(1650, 2400, 630, 435), "100", true);
     EtiRess[1] = stock(QRect(1320, 1440, 1005, 435), "200", false);
     EtiRess[0] = stock(QRect(1665, 360, 630, 435), "100", true);
-    Label1[3] = name(QRect(120, 3120, 2295, 375), "SEASHELL");
-    Label1[2] = name(QRect(120, 2040, 2295, 375), "CORAL");
-    Label1[1] = name(QRect(120, 1080, 2295, 375), "GLASS FISH");
-    Label1[0] = name(QRect(120, 120, 2295, 375), "SEA WEED");
+    Label1[kSeashellName] = name(QRect(120, 3120, 2295, 375), "SEASHELL");
+    Label1[kCoralName] = name(QRect(120, 2040, 2295, 375), "CORAL");
+    Label1[kGlassFishName] = name(QRect(120, 1080, 2295, 375), "GLASS FISH");
+    Label1[kSeaWeedName] = name(QRect(120, 120, 2295, 375), "SEA WEED");
     for (int index = 0; index < static_cast<int>(EtiRess.size()); ++index) {
         EtiRess[index]->Click = [this, index] { EtiRess_Click(index); };
     }

@@ -27,9 +27,23 @@ class Bar : public forms::Form {
     void MinRess_Timer();
     void EtiRess_Click(int Index);
 
+    // The members of Label1, the bar's captions: the names beside the stocks, the names in
+    // the cost panel, and the panel's heading.
+    enum Label1Member : std::size_t {
+        kSeaWeedName,
+        kGlassFishName,
+        kCoralName,
+        kSeashellName,
+        kSeaWeedCostName,
+        kGlassFishCostName,
+        kCoralCostName,
+        kSeashellCostName,
+        kCostHeading,
+    };
+
     forms::Timer& MinRess;
     forms::Frame& FCost;
-    std::array<forms::Label*, 9> Label1{};
+    std::array<forms::Label*, kCostHeading + 1> Label1{};
     std::array<forms::Label*, 4> EtiCost{};
     std::array<forms::Label*, 5> EtiRess{};
 

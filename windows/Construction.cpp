@@ -54,6 +54,7 @@ std::array<forms::PictureBox*, 8> Construction::AddPictureBoxes() {
         int kind = 0;
         QPoint topLeft;
     };
+    // In the window's own order: the holders overlap, and the first created lies on top.
     static constexpr std::array<Holder, 7> kHolders = {{{6, {12120, 7800}},
                                                         {7, {12120, 8160}},
                                                         {3, {12360, 9960}},

@@ -31,6 +31,8 @@ class Construction : public Screen {
 
     const ConstructionCenter& Model() const { return model_; }
 
+    // The controls, declared and so created in the window's own order: where they overlap,
+    // the first created lies on top.
     std::array<forms::PictureBox*, 8> ImgBuiding;  // by building kind 1 to 7
     forms::ListBox& ListBuild;
     forms::Timer& MinBuild;

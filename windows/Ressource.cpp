@@ -58,6 +58,7 @@ Ressource::Ressource(forms::Runtime& runtime, forms::Stage& stage, Ledger& ledge
 std::array<forms::PictureBox*, 4> Ressource::AddPictureBoxes() {
     const QRect holder(12480, 11160, 375, 375);
     std::array<forms::PictureBox*, 4> boxes{};
+    // The four holders share one rectangle; the window's own order decides which lies on top.
     for (int resource : {2, 3, 1, 0}) {
         boxes[resource] = &Add<forms::PictureBox>(
             *this, holder, GamePictures::Load(GetRuntime(), GamePictures::kResources[resource]));
@@ -77,6 +78,7 @@ forms::Frame& Ressource::AddIncomeFrame() {
         return &Add<forms::Label>(frame, twips, text, font, GameColours::kPaleRed, Qt::AlignLeft,
                                   autoSize);
     };
+    // Created in the window's own order, which is also the order they stack in.
     EtiRess[3] = income(QRect(1980, 4800, 420, 435), "25");
     EtiRess[2] = income(QRect(1980, 3720, 420, 435), "50");
     EtiRess[1] = income(QRect(1980, 2640, 420, 435), "50");

@@ -35,6 +35,8 @@ class Ressource : public Screen {
 
     const ResourceCenter& Model() const { return model_; }
 
+    // The controls, declared and so created in the window's own order: where they overlap,
+    // the first created lies on top.
     forms::Timer& MinAnemon;
     std::array<forms::PictureBox*, 4> ImgRessource;
     // Filled while the income frame is made, so declared before it.

@@ -20,29 +20,32 @@
 #include <string>
 #include <vector>
 
+#include "tests/CaseName.h"
+
 namespace {
 
 struct ExpectedPicture {
+    const char* what;
     const char* fileName;
     QSize size;
 };
 
 const std::vector<ExpectedPicture>& expectedPictures() {
     static const std::vector<ExpectedPicture> pictures = {
-        {"overview-cons-center.jpg", QSize(270, 418)},
-        {"overview-ress-center.jpg", QSize(640, 480)},
-        {"ressource-ress-0.jpg", QSize(640, 480)},
-        {"ressource-ress-1.jpg", QSize(815, 522)},
-        {"ressource-ress-2.jpg", QSize(640, 480)},
-        {"ressource-ress-3.jpg", QSize(234, 250)},
-        {"ressource-anemon.jpg", QSize(640, 427)},
-        {"construction-building-1.jpg", QSize(499, 323)},
-        {"construction-building-2.jpg", QSize(272, 420)},
-        {"construction-building-3.jpg", QSize(510, 332)},
-        {"construction-building-4.jpg", QSize(235, 367)},
-        {"construction-building-5.jpg", QSize(237, 360)},
-        {"construction-building-6.jpg", QSize(265, 418)},
-        {"construction-building-7.jpg", QSize(237, 366)},
+        {"overview cons center", "overview-cons-center.jpg", QSize(270, 418)},
+        {"overview ress center", "overview-ress-center.jpg", QSize(640, 480)},
+        {"ressource ress 0", "ressource-ress-0.jpg", QSize(640, 480)},
+        {"ressource ress 1", "ressource-ress-1.jpg", QSize(815, 522)},
+        {"ressource ress 2", "ressource-ress-2.jpg", QSize(640, 480)},
+        {"ressource ress 3", "ressource-ress-3.jpg", QSize(234, 250)},
+        {"ressource anemon", "ressource-anemon.jpg", QSize(640, 427)},
+        {"construction building 1", "construction-building-1.jpg", QSize(499, 323)},
+        {"construction building 2", "construction-building-2.jpg", QSize(272, 420)},
+        {"construction building 3", "construction-building-3.jpg", QSize(510, 332)},
+        {"construction building 4", "construction-building-4.jpg", QSize(235, 367)},
+        {"construction building 5", "construction-building-5.jpg", QSize(237, 360)},
+        {"construction building 6", "construction-building-6.jpg", QSize(265, 418)},
+        {"construction building 7", "construction-building-7.jpg", QSize(237, 366)},
     };
     return pictures;
 }
@@ -100,9 +103,9 @@ void PrintTo(const ExpectedPicture& picture, std::ostream* out) {
     *out << picture.fileName;
 }
 
-class PictureTest : public testing::TestWithParam<ExpectedPicture> {};
+class PicturesTest : public testing::TestWithParam<ExpectedPicture> {};
 
-TEST_P(PictureTest, IsAJpegOfItsExactSizeInTheResource) {
+TEST_P(PicturesTest, IsAJpegOfItsExactSizeInTheResource) {
     const ExpectedPicture& expected = GetParam();
     QImageReader reader(resourcePath(expected.fileName));
     ASSERT_TRUE(reader.canRead()) << expected.fileName << ": "
@@ -113,7 +116,7 @@ TEST_P(PictureTest, IsAJpegOfItsExactSizeInTheResource) {
     EXPECT_EQ(image.size(), expected.size);
 }
 
-TEST_P(PictureTest, ComesAtTwiceItsSizeAsTheSamePicture) {
+TEST_P(PicturesTest, ComesAtTwiceItsSizeAsTheSamePicture) {
     const ExpectedPicture& expected = GetParam();
     const QImage doubled =
         readAs(QStringLiteral(":/assets/") + doubledName(expected.fileName), "jpeg");
@@ -124,20 +127,10 @@ TEST_P(PictureTest, ComesAtTwiceItsSizeAsTheSamePicture) {
     EXPECT_LT(meanDifference(thumbnail(single), thumbnail(doubled)), kSameImage);
 }
 
-std::string testNameFor(const testing::TestParamInfo<ExpectedPicture>& info) {
-    std::string name = info.param.fileName;
-    for (char& character : name) {
-        if (character == '-' || character == '.') {
-            character = '_';
-        }
-    }
-    return name;
-}
+INSTANTIATE_TEST_SUITE_P(EveryPicture, PicturesTest, testing::ValuesIn(expectedPictures()),
+                         torvella::tests::CaseName());
 
-INSTANTIATE_TEST_SUITE_P(EveryPicture, PictureTest, testing::ValuesIn(expectedPictures()),
-                         testNameFor);
-
-TEST(PictureSetTest, HoldsNoPictureBesideTheExpectedOnes) {
+TEST(PicturesSetTest, HoldsNoPictureBesideTheExpectedOnes) {
     QStringList expected;
     for (const ExpectedPicture& picture : expectedPictures()) {
         expected << QString::fromLatin1(picture.fileName) << doubledName(picture.fileName);
@@ -146,7 +139,7 @@ TEST(PictureSetTest, HoldsNoPictureBesideTheExpectedOnes) {
     EXPECT_EQ(QDir(QStringLiteral(":/assets")).entryList(QDir::Files, QDir::Name), expected);
 }
 
-TEST(PictureSetTest, NoTwoPicturesShowTheSameImage) {
+TEST(PicturesSetTest, NoTwoPicturesShowTheSameImage) {
     const std::vector<ExpectedPicture>& pictures = expectedPictures();
     std::vector<QImage> thumbnails;
     for (const ExpectedPicture& picture : pictures) {
@@ -162,14 +155,15 @@ TEST(PictureSetTest, NoTwoPicturesShowTheSameImage) {
     }
 }
 
-std::string iconTestName(const testing::TestParamInfo<int>& info) {
-    return "px" + std::to_string(info.param);
-}
+struct IconSize {
+    const char* what;
+    int size;
+};
 
-class AppIconTest : public testing::TestWithParam<int> {};
+class PicturesAppIconTest : public testing::TestWithParam<IconSize> {};
 
-TEST_P(AppIconTest, IsAPngOfItsExactSizeSeeThroughAroundTheTile) {
-    const int size = GetParam();
+TEST_P(PicturesAppIconTest, IsAPngOfItsExactSizeSeeThroughAroundTheTile) {
+    const int size = GetParam().size;
     const QString path =
         QStringLiteral(":/assets/icons/hicolor/%1x%1/apps/org.torvella.TorvellaII.png").arg(size);
     const QImage icon = readAs(path, "png");
@@ -180,7 +174,12 @@ TEST_P(AppIconTest, IsAPngOfItsExactSizeSeeThroughAroundTheTile) {
     EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255) << "the middle of the tile";
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySize, AppIconTest,
-                         testing::Values(16, 22, 24, 32, 48, 64, 128, 256, 512), iconTestName);
+INSTANTIATE_TEST_SUITE_P(EverySize, PicturesAppIconTest,
+                         testing::Values(IconSize{"16 px", 16}, IconSize{"22 px", 22},
+                                         IconSize{"24 px", 24}, IconSize{"32 px", 32},
+                                         IconSize{"48 px", 48}, IconSize{"64 px", 64},
+                                         IconSize{"128 px", 128}, IconSize{"256 px", 256},
+                                         IconSize{"512 px", 512}),
+                         torvella::tests::CaseName());
 
 }  // namespace

@@ -25,6 +25,9 @@ readonly WHITE=255,255,255
 readonly RED=255,0,0
 readonly BLUE=0,0,255
 
+# The sizes painted for the game's icon, as the installed hicolor theme holds them.
+readonly ICON_SIZES="16 22 24 32 48 64 128 256 512"
+
 # The bar's own window starts here on the stage; the cost panel lies inside the bar.
 readonly BAR_X=12825
 readonly COST_X=$((BAR_X + 120))
@@ -40,6 +43,7 @@ game_pid=""
 game_status=""
 kept_shots=()
 shot=""
+window_id=""
 window_x=0
 window_y=0
 
@@ -65,7 +69,7 @@ e2e_start() {
 
 require_tools() {
     local tool missing=()
-    for tool in Xvfb dbus-daemon xdotool import convert; do
+    for tool in Xvfb dbus-daemon xdotool xprop import convert; do
         command -v "$tool" >/dev/null || missing+=("$tool")
     done
     [ ${#missing[@]} -eq 0 ] || fail_early "missing tools: ${missing[*]} (scripts/install-deps.sh installs them)"
@@ -209,12 +213,25 @@ window_of_size() {
     for id in $(xdotool search --onlyvisible --name '^TORVELLA II$' 2>/dev/null); do
         eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9]+$')"
         if [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ]; then
+            window_id=$id
             window_x=$X
             window_y=$Y
             return 0
         fi
     done
     return 1
+}
+
+# The window found last carries the game's icon for the window manager, in every size.
+check_window_icon() {
+    local sizes expected=""
+    # xprop reads 64 KiB of a property unless told more; the 512 x 512 icon alone takes 1 MiB.
+    sizes=$(xprop -len $((16 << 20)) -id "$window_id" _NET_WM_ICON 2>/dev/null |
+        sed -nE 's/.*Icon \(([0-9]+) x ([0-9]+)\):.*/\1x\2/p' | sort -n | tr '\n' ' ')
+    for size in $ICON_SIZES; do
+        expected+="${size}x$size "
+    done
+    [ "$sizes" = "$expected" ] || fail "the window carries icons of '${sizes% }', expected '${expected% }'"
 }
 
 # Layout positions are twips relative to the current window; the screen runs at 15 twips

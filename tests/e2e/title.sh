@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The title window as it opens, NEW GAME into the bar and the overview, and EXIT.
+# The title window as it opens, NEW GAME into the bar and the overview, and EXIT; both
+# windows carry the game's icon.
 # Usage: title.sh PROGRAM OUTPUT_DIR
 
 here=$(dirname "$0")
@@ -14,6 +15,7 @@ source "$here/game_screens.sh"
 e2e_start "$1" "$2" title
 
 wait_for_window "$(px "$TITLE_W")" "$(px "$TITLE_H")"
+check_window_icon
 centre_x=$(((SCREEN_W - $(px "$TITLE_W")) / 2))
 centre_y=$(((SCREEN_H - $(px "$TITLE_H")) / 2))
 if ((window_x < centre_x - 1 || window_x > centre_x + 1 || window_y < centre_y - 1 || window_y > centre_y + 1)); then
@@ -26,6 +28,7 @@ keep_shot title
 
 click_control "${NEW_GAME[@]}"
 wait_for_window "$(px "$STAGE_W")" "$(px "$STAGE_H")"
+check_window_icon
 if ((window_x != 0 || window_y != 0)); then
     fail "the stage lies at $window_x,$window_y, not filling the screen"
 fi

@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTextStream>
+#include <cstdio>
+
+namespace torvella {
+
+namespace {
+
+QStringList Arguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index) {
+        arguments << QString::fromLocal8Bit(argv[index]);
+    }
+    return arguments;
+}
+
+// Without an application object the parser calls the program "<executable_name>" in its
+// usage line; ours is made only once the options are known to be good.
+QString HelpText(const QCommandLineParser& parser) {
+    return QStringLiteral("Usage: %1 [options]\n").arg(QCoreApplication::applicationName()) +
+           parser.helpText().section(u'\n', 1);
+}
+
+int UsageError(const QString& problem) {
+    const QString name = QCoreApplication::applicationName();
+    QTextStream(stderr) << name << ": " << problem << '\n'
+                        << "Try '" << name << " --help' for the options.\n";
+    return CommandLine::kUsageError;
+}
+
+}  // namespace
+
+std::optional<int> CommandLine::Answer(int argc, char* argv[]) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("TORVELLA II, an economy and building game under the sea.\n"
+                       "Played with the mouse; closing the window ends the game."));
+    // "-platform" reads as one unknown option, not as eight unknown letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows this help and quits."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows the version and quits."));
+    parser.addOption(help);
+    parser.addOption(version);
+
+    if (!parser.parse(Arguments(argc, argv))) {
+        return UsageError(parser.errorText());
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return UsageError(QStringLiteral("unexpected argument '%1'; the game takes options only.")
+                              .arg(parser.positionalArguments().constFirst()));
+    }
+    if (parser.isSet(help)) {
+        QTextStream(stdout) << HelpText(parser);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        QTextStream(stdout) << QCoreApplication::applicationName() << ' '
+                            << QCoreApplication::applicationVersion() << '\n';
+        return 0;
+    }
+    return std::nullopt;
+}
+
+}  // namespace torvella

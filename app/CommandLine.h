@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <optional>
+
+namespace torvella {
+
+// The options, read before any window exists: --help, --version and a mistaken option are
+// answered on the terminal, even one without a display.
+class CommandLine {
+  public:
+    // The status of a command line the game does not understand, as with other Unix tools.
+    static constexpr int kUsageError = 2;
+
+    // Answers --help or --version on the standard output and a mistake on the standard
+    // error, and returns the exit status; returns nothing when the game should start.
+    static std::optional<int> Answer(int argc, char* argv[]);
+};
+
+}  // namespace torvella

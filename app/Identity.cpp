@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/Identity.h"
+
+#include <QGuiApplication>
+#include <array>
+
+namespace torvella {
+
+namespace {
+// The sizes installed under share/icons/hicolor, compiled into the resource as well.
+constexpr std::array kIconSizes{16, 22, 24, 32, 48, 64, 128, 256, 512};
+}  // namespace
+
+void Identity::Declare() {
+    QCoreApplication::setApplicationName(QStringLiteral("torvella"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TORVELLA_VERSION));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("TORVELLA II"));
+    // Wayland takes it as the app id; desktops match it to the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.torvella.TorvellaII"));
+}
+
+QIcon Identity::WindowIcon() {
+    QIcon icon;
+    for (const int size : kIconSizes) {
+        icon.addFile(QStringLiteral(":/assets/icons/hicolor/%1x%1/apps/org.torvella.TorvellaII.png")
+                         .arg(size),
+                     QSize(size, size));
+    }
+    return icon;
+}
+
+}  // namespace torvella
