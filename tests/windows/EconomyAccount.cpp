@@ -108,6 +108,16 @@ bool EconomyAccount::Covers(const Figures& price) const {
     return true;
 }
 
+std::int64_t EconomyAccount::NextDue() const {
+    std::int64_t due = nextTick_;
+    for (const auto& job : {construction_, order_}) {
+        if (job) {
+            due = std::min(due, job->due);
+        }
+    }
+    return due;
+}
+
 double EconomyAccount::ConstructionFill(std::int64_t now) const {
     if (!construction_) {
         return kStartFill;

@@ -40,6 +40,8 @@ class EconomyAccount {
     const std::vector<std::string>& Lines() const { return lines_; }
     bool ConstructionRunning() const { return construction_.has_value(); }
     bool OrderRunning() const { return order_.has_value(); }
+    // The next millisecond at which an income tick or a job's last tick falls due.
+    std::int64_t NextDue() const;
     // The fill of the running construction, in twips.
     double ConstructionFill(std::int64_t now) const;
 

@@ -16,7 +16,7 @@ using Target = MonkeyEvent::Target;
 
 // Weights per thousand. Clock steps and the purposeful pairs are frequent enough for a game
 // to reach its buildings; an end (EXIT or a stock figure) comes every few hundred events.
-constexpr std::array<std::pair<Kind, int>, 13> kKinds = {{
+constexpr std::array<std::pair<Kind, int>, 14> kKinds = {{
     {Kind::Click, 260},
     {Kind::ClickAnywhere, 70},
     {Kind::Move, 70},
@@ -26,7 +26,8 @@ constexpr std::array<std::pair<Kind, int>, 13> kKinds = {{
     {Kind::RightClick, 40},
     {Kind::Key, 60},
     {Kind::Resize, 10},
-    {Kind::Clock, 220},
+    {Kind::Clock, 180},
+    {Kind::ClockToDue, 40},
     {Kind::Close, 1},
     {Kind::LineThenBuild, 60},
     {Kind::ResourceThenClownFish, 60},
@@ -94,6 +95,9 @@ MonkeyEvent EventGenerator::Next(bool onTitle) {
             break;
         case Kind::Key:
             event.key = kKeys[static_cast<std::size_t>(Uniform(0, kKeys.size() - 1))];
+            break;
+        case Kind::ClockToDue:
+            event.milliseconds = Uniform(-1, 1);
             break;
         case Kind::Resize:
             event.size = QSize(Uniform(160, 2200), Uniform(120, 1600));

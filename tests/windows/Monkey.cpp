@@ -150,6 +150,14 @@ void Monkey::Play(const MonkeyEvent& event) {
         case Kind::Clock:
             Act({.clock = true}, [&] { game_->clock.Advance(event.milliseconds); });
             break;
+        case Kind::ClockToDue:
+            if (inGame_) {
+                const std::int64_t step =
+                    account_.NextDue() + event.milliseconds - game_->clock.Now();
+                Act({.clock = true},
+                    [&] { game_->clock.Advance(std::max<std::int64_t>(step, 0)); });
+            }
+            break;
         case Kind::Close:
             Act({.mayEnd = true, .mustEnd = true}, [&] { StageInPlay().close(); });
             break;
@@ -167,7 +175,7 @@ void Monkey::Play(const MonkeyEvent& event) {
 
 void Monkey::PlayClick(const MonkeyEvent& event) {
     const Aim aim = On(event.target, event.index, event.at);
-    Expect expect = ForLeftClick(event.target);
+    Expect expect = ForLeftClick(event.target, event.index, aim);
     expect.mayEnd = expect.mayEnd || OverBarFigure(aim);
     Act(expect, [&] { QTest::mouseClick(aim.stage, Qt::LeftButton, Qt::NoModifier, aim.pixel); });
 }
@@ -220,10 +228,10 @@ void Monkey::PlayLineThenBuild(const MonkeyEvent& event) {
         return;
     }
     const Aim line = On(Target::ListLine, event.index, event.at);
-    Act(ForLeftClick(Target::ListLine),
+    Act(ForLeftClick(Target::ListLine, event.index, line),
         [&] { QTest::mouseClick(line.stage, Qt::LeftButton, Qt::NoModifier, line.pixel); });
     const Aim build = On(Target::Build, 0, event.to);
-    Act(ForLeftClick(Target::Build),
+    Act(ForLeftClick(Target::Build, 0, build),
         [&] { QTest::mouseClick(build.stage, Qt::LeftButton, Qt::NoModifier, build.pixel); });
 }
 
@@ -238,13 +246,12 @@ void Monkey::PlayResourceThenClownFish(const MonkeyEvent& event) {
         return;
     }
     const auto name = On(Target::ResourceName, event.index, event.at);
-    Expect choose = ForLeftClick(Target::ResourceName);
-    choose.mustChoose = event.index;
-    Act(choose, [&] { QTest::mouseClick(name.stage, Qt::LeftButton, Qt::NoModifier, name.pixel); });
+    Act(ForLeftClick(Target::ResourceName, event.index, name),
+        [&] { QTest::mouseClick(name.stage, Qt::LeftButton, Qt::NoModifier, name.pixel); });
     const Target order = event.onControl ? Target::ClownFish : Target::ClownFishCaption;
     const auto fish = On(order, 0, event.to);
     Act({}, [&] { QTest::mouseMove(fish.stage, fish.pixel); });
-    Act(ForLeftClick(order),
+    Act(ForLeftClick(order, 0, fish),
         [&] { QTest::mouseClick(fish.stage, Qt::LeftButton, Qt::NoModifier, fish.pixel); });
 }
 
@@ -255,18 +262,19 @@ void Monkey::GoTo(Target centerLabel, bool shown) {
     }
     if (!game_->OverviewWindow().Visible()) {
         const auto back = On(Target::Back, 0, {0.5, 0.5});
-        Act(ForLeftClick(Target::Back),
+        Act(ForLeftClick(Target::Back, 0, back),
             [&] { QTest::mouseClick(back.stage, Qt::LeftButton, Qt::NoModifier, back.pixel); });
     }
     const auto label = On(centerLabel, 0, {0.5, 0.5});
-    Act(ForLeftClick(centerLabel),
+    Act(ForLeftClick(centerLabel, 0, label),
         [&] { QTest::mouseClick(label.stage, Qt::LeftButton, Qt::NoModifier, label.pixel); });
 }
 
-// A left click aimed at a control of the screen on show: what it must do, from the account.
-Monkey::Expect Monkey::ForLeftClick(Target target) {
+// A left click on a control of the screen on show: what it must do, from the account. On a
+// window shrunk to a few pixels the aim may miss; then the click only may act.
+Monkey::Expect Monkey::ForLeftClick(Target target, int index, const Aim& aim) {
     Expect expect;
-    if (!inGame_) {
+    if (!inGame_ || !Hits(target, index, aim)) {
         return expect;
     }
     const ScreenSnapshot now = ScreenSnapshot::Take(*game_);
@@ -275,10 +283,18 @@ Monkey::Expect Monkey::ForLeftClick(Target target) {
             expect.mayEnd = expect.mustEnd = true;
             break;
         case Target::Build:
-            if (now.constructionShown && !account_.ConstructionRunning() && now.selected >= 0) {
+            // A press on the center while another window is active first activates it,
+            // which clears the selection: then BUILD has nothing to order.
+            if (now.constructionShown && !account_.ConstructionRunning() && now.selected >= 0 &&
+                game_->runtime.ActiveForm() == &game_->ConstructionWindow()) {
                 const auto* building = EconomyAccount::Find(
                     now.lines[static_cast<std::size_t>(now.selected)].toStdString());
                 expect.mustBuild = building != nullptr && PricedCovered(now, *building);
+            }
+            break;
+        case Target::ResourceName:
+            if (now.ressourceShown && index < 4) {
+                expect.mustChoose = index;
             }
             break;
         case Target::ClownFish:
@@ -594,6 +610,15 @@ std::optional<std::pair<forms::Form*, QRectF>> Monkey::TargetRect(Target target,
         default:
             return std::nullopt;
     }
+}
+
+bool Monkey::Hits(Target target, int index, const Aim& aim) {
+    const auto rect = TargetRect(target, index);
+    if (!rect || !rect->first->Visible() || &rect->first->GetStage() != aim.stage) {
+        return false;
+    }
+    const QPointF twips = aim.stage->ToTwips(aim.pixel) - rect->first->ClientTwips().topLeft();
+    return rect->second.contains(twips);
 }
 
 bool Monkey::OverBarFigure(const Aim& aim) {

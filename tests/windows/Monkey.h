@@ -83,7 +83,8 @@ class Monkey {
     std::optional<std::pair<forms::Form*, QRectF>> TargetRect(MonkeyEvent::Target target,
                                                               int index);
     bool OverBarFigure(const Aim& aim);
-    Expect ForLeftClick(MonkeyEvent::Target target);
+    Expect ForLeftClick(MonkeyEvent::Target target, int index, const Aim& aim);
+    bool Hits(MonkeyEvent::Target target, int index, const Aim& aim);
 
     void Check(const Expect& expect, const ScreenSnapshot& before, const ScreenSnapshot& after);
     void CheckEnd(const Expect& expect, const ScreenSnapshot& after);

@@ -9,7 +9,7 @@
 namespace torvella {
 namespace {
 
-constexpr std::array<const char*, 13> kKindNames = {
+constexpr std::array<const char*, 14> kKindNames = {
     "click",
     "click anywhere",
     "move",
@@ -20,6 +20,7 @@ constexpr std::array<const char*, 13> kKindNames = {
     "key",
     "resize",
     "clock",
+    "clock to the next due tick",
     "close",
     "line then BUILD",
     "resource then clown fish",
@@ -49,6 +50,9 @@ std::string MonkeyEvent::Describe() const {
     switch (kind) {
         case Kind::Clock:
             text << " +" << milliseconds << " ms";
+            break;
+        case Kind::ClockToDue:
+            text << ' ' << std::showpos << milliseconds << " ms";
             break;
         case Kind::Key:
             text << " 0x" << std::hex << key;

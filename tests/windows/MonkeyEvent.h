@@ -24,6 +24,7 @@ struct MonkeyEvent {
         Key,
         Resize,
         Clock,
+        ClockToDue,  // to a millisecond beside the next tick that ends a job or pays income
         Close,
         LineThenBuild,
         ResourceThenClownFish,
