@@ -618,7 +618,11 @@ bool Monkey::Hits(Target target, int index, const Aim& aim) {
         return false;
     }
     const QPointF twips = aim.stage->ToTwips(aim.pixel) - rect->first->ClientTwips().topLeft();
-    return rect->second.contains(twips);
+    // The topmost control there must be the target (or the list that holds the line): the
+    // income figures overlap the foot of the resource names.
+    const forms::Control* hit = rect->first->ChildAt(twips);
+    return rect->second.contains(twips) && hit != nullptr &&
+           hit->RectInForm().contains(rect->second);
 }
 
 bool Monkey::OverBarFigure(const Aim& aim) {

@@ -64,7 +64,7 @@ class Monkey {
         int mustChoose = -1;
     };
     struct Aim {
-        forms::Stage* stage;
+        forms::Stage* stage = nullptr;
         QPoint pixel;
     };
 
