@@ -48,8 +48,12 @@ std::optional<int> CommandLine::Answer(int argc, char* argv[]) {
                                   QStringLiteral("Shows this help and quits."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Shows the version and quits."));
+    const QCommandLineOption saveFile(QStringLiteral("save-file"),
+                                      QStringLiteral("Keeps the saved game in <path>."),
+                                      QStringLiteral("path"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(saveFile);
 
     if (!parser.parse(Arguments(argc, argv))) {
         return UsageError(parser.errorText());
@@ -67,6 +71,7 @@ std::optional<int> CommandLine::Answer(int argc, char* argv[]) {
                             << QCoreApplication::applicationVersion() << '\n';
         return 0;
     }
+    saveFile_ = parser.value(saveFile);
     return std::nullopt;
 }
 

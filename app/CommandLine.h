@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QString>
 #include <optional>
 
 namespace torvella {
@@ -16,7 +17,13 @@ class CommandLine {
 
     // Answers --help or --version on the standard output and a mistake on the standard
     // error, and returns the exit status; returns nothing when the game should start.
-    static std::optional<int> Answer(int argc, char* argv[]);
+    std::optional<int> Answer(int argc, char* argv[]);
+
+    // The path given with --save-file, or empty: the game's file in its data folder.
+    const QString& SaveFile() const { return saveFile_; }
+
+  private:
+    QString saveFile_;
 };
 
 }  // namespace torvella

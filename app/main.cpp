@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QWidget>
 #include <cstdio>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "forms/QtClock.h"
 #include "forms/Runtime.h"
 #include "windows/ClockSeededRandom.h"
+#include "windows/EndSignals.h"
 #include "windows/FontStandIns.h"
 #include "windows/Game.h"
 
@@ -33,11 +35,21 @@ void EndProgram(int status) {
     QCoreApplication::exit(status);
 }
 
+// --save-file PATH, or the game's file in the platform's application data folder.
+QString SavePath(const torvella::CommandLine& commandLine) {
+    if (!commandLine.SaveFile().isEmpty()) {
+        return commandLine.SaveFile();
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/saved-game.json");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     torvella::Identity::Declare();
-    if (const auto status = torvella::CommandLine::Answer(argc, argv)) {
+    torvella::CommandLine commandLine;
+    if (const auto status = commandLine.Answer(argc, argv)) {
         return *status;
     }
 
@@ -47,6 +59,7 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     QApplication::setWindowIcon(torvella::Identity::WindowIcon());
+    const QString savePath = SavePath(commandLine);
     torvella::FontStandIns::Install();
     if (const auto problem = torvella::FontCheck::Problem()) {
         return Refuse(*problem);
@@ -55,7 +68,9 @@ int main(int argc, char* argv[]) {
     torvella::forms::QtClock clock;
     torvella::forms::Runtime runtime(clock, EndProgram);
     torvella::ClockSeededRandom random;
-    torvella::Game game(runtime, random);
+    torvella::Game game(runtime, random, savePath);
+    const torvella::EndSignals endSignals(
+        [&runtime] { runtime.Dispatch([&runtime] { runtime.End(); }); });
     game.Start();
     return QApplication::exec();
 }

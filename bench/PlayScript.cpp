@@ -25,7 +25,7 @@ constexpr int kCoral = 2;
 
 PlayScript::PlayScript()
     : runtime_(clock_, [](int status) { QCoreApplication::exit(status); }),
-      game_(runtime_, random_),
+      game_(runtime_, random_, saveFolder_.filePath(QStringLiteral("saved-game.json"))),
       player_(runtime_) {
     QCoreApplication::instance()->installEventFilter(&jobTicks_);
     QCoreApplication::instance()->installEventFilter(&incomeTicks_);

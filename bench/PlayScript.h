@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QTemporaryDir>
 #include <cstdint>
 #include <vector>
 
@@ -56,6 +57,8 @@ class PlayScript {
     forms::QtClock clock_;
     forms::Runtime runtime_;
     ClockSeededRandom random_;
+    // The play is saved as the game saves it, away from the player's own saved game.
+    QTemporaryDir saveFolder_;
     Game game_;
     GamePlayer player_;
     std::int64_t newGameNs_ = 0;

@@ -5,6 +5,7 @@
 // first frame is out, and quits.
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <cstdio>
 
 #include "bench/BenchClock.h"
@@ -23,7 +24,9 @@ int main(int argc, char* argv[]) {
     torvella::forms::QtClock clock;
     torvella::forms::Runtime runtime(clock, [](int status) { QCoreApplication::exit(status); });
     torvella::ClockSeededRandom random;
-    torvella::Game game(runtime, random);
+    // A folder of its own: the title of a first start, never the player's saved game.
+    const QTemporaryDir saveFolder;
+    torvella::Game game(runtime, random, saveFolder.filePath(QStringLiteral("saved-game.json")));
     torvella::bench::FirstPaintProbe probe(game.TitleStage(), [] {
         std::printf("painted_ns=%lld\n",
                     static_cast<long long>(torvella::bench::BenchClock::NowNs()));

@@ -5,7 +5,8 @@
 # floor, a bare Qt window of the title's size with the game's fonts and one picture,
 # measured in the same run. Takes a minute and a half or so.
 # Usage: bench/run.sh [BUILD_DIR]    (default build/default, with the bench targets built:
-#   cmake --build --preset default --target bench_floor bench_title bench_play bench_startup)
+#   cmake --build --preset default --target bench_floor bench_title bench_play bench_startup
+#   bench_save)
 
 set -euo pipefail
 
@@ -14,7 +15,7 @@ readonly WARMUP_RUNS=2
 readonly PLAY_WINDOW_MS=20000
 
 bin="${1:-build/default}/bench"
-for program in bench_floor bench_title bench_play bench_startup; do
+for program in bench_floor bench_title bench_play bench_startup bench_save; do
     if [ ! -x "$bin/$program" ]; then
         echo "no $bin/$program: build the bench targets first" >&2
         exit 1
@@ -50,6 +51,8 @@ DISPLAY=":$(head -n 1 "$work/display")"
 export DISPLAY
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Saved games of the runs stay here, away from the player's own.
+export XDG_DATA_HOME="$work/data"
 
 # Runs a bench program and keeps its key=value lines in the associative array NAME; a
 # program that fails stops the run rather than leave holes in the table.
@@ -67,7 +70,7 @@ measure() {
     done <"$output"
 }
 
-declare -A floor_start game_start game_play floor_ticks
+declare -A floor_start game_start game_play floor_ticks game_save
 echo "warming up (fonts, caches)..." >&2
 "$bin/bench_startup" "$WARMUP_RUNS" "$bin/bench_floor" >/dev/null
 "$bin/bench_startup" "$WARMUP_RUNS" "$bin/bench_title" >/dev/null
@@ -78,6 +81,8 @@ echo "play, ${PLAY_WINDOW_MS} ms with both jobs, then up to the first income tic
 measure game_play "$bin/bench_play" "$PLAY_WINDOW_MS"
 echo "floor repainting at 5 Hz for ${PLAY_WINDOW_MS} ms..." >&2
 measure floor_ticks "$bin/bench_floor" --ticks "$PLAY_WINDOW_MS"
+echo "saved game: half an hour of busy play on a hand-advanced clock, then saves and loads..." >&2
+measure game_save "$bin/bench_save"
 
 row() {
     if [ -z "$2" ]; then
@@ -104,6 +109,11 @@ row "CPU per minute of play, both jobs (s/min)" "${game_play[cpu_s_per_min]}" "$
 row "200 ms timer lateness, mean (ms)" "${game_play[tick_late_mean_ms]}" "${floor_ticks[tick_late_mean_ms]}"
 row "200 ms timer lateness, max (ms)" "${game_play[tick_late_max_ms]}" "${floor_ticks[tick_late_max_ms]}"
 row "30 s timer lateness, first tick (ms)" "${game_play[income_late_max_ms]}" ""
+row "one save, written and flushed, median (ms)" "${game_save[save_median_ms]}" ""
+row "one save, max (ms)" "${game_save[save_max_ms]}" ""
+row "one load, read and checked, median (ms)" "${game_save[load_median_ms]}" ""
+row "one load, max (ms)" "${game_save[load_max_ms]}" ""
+row "saves per minute of busy play" "${game_save[saves_per_minute]}" ""
 echo
 echo "Floor: the bare window; through play and for the CPU, repainted whole every 200 ms."
 echo "Timer fires timed: ${game_play[tick_fires]} of the game's two job timers over ${game_play[wall_s]} s," \

@@ -35,7 +35,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 # The libraries come from dpkg-shlibdeps; the fonts stand in for the families the windows
 # name, and Qt finds them only at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-fantasma, fonts-open-sans, fonts-oxygen")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dosis, fonts-open-sans, fonts-oxygen")
 # Qt's own X11 platform comes with libqt6gui6; Wayland sessions want this one.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 

@@ -36,7 +36,8 @@ void ConstructionCenter::EtiBuild_Click() {
         return;
     }
     module1_.PayCost();
-    BuildSpeed = BuildingCatalogue::Kind(ListBuild.Selected().ItemData).Speed;
+    BuildKind = ListBuild.Selected().ItemData;
+    BuildSpeed = BuildingCatalogue::Kind(BuildKind).Speed;
     ListBuild.RemoveSelected();
     Progress.Show();
     EtiBuildEnabled = false;

@@ -39,6 +39,8 @@ class ConstructionCenter {
     ProgressTrack Progress{kTrackWidth};
     bool MinBuildEnabled = false;
     std::uint8_t BuildSpeed = 0;
+    // The kind of the construction under way, which the saved game keeps.
+    std::int32_t BuildKind = 0;
 
   private:
     void Complete();

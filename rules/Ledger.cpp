@@ -40,6 +40,11 @@ std::string& Ledger::Income(std::size_t resource) {
     return (*incomes_)[index];
 }
 
+const std::string& Ledger::Income(std::size_t resource) const {
+    const std::size_t index = Checked::Index(resource, kResources);
+    return incomes_ ? (*incomes_)[index] : kStartIncomes[index];
+}
+
 std::uint8_t Ledger::RessStep(std::size_t resource) const {
     return RessStep_[Checked::Index(resource, kResources)];
 }

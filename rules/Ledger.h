@@ -30,6 +30,8 @@ class Ledger {
     std::string& Stock(std::size_t resource);
     const std::string& Stock(std::size_t resource) const;
     std::string& Income(std::size_t resource);
+    // Reading never brings the incomes into being: before they exist it gives their start.
+    const std::string& Income(std::size_t resource) const;
     bool IncomesExist() const { return incomes_.has_value(); }
 
     std::uint8_t RessStep(std::size_t resource) const;

@@ -12,16 +12,18 @@ set -euo pipefail
 run_packages=(
   libqt6widgets6 libqt6gui6
   # fonts: the stand-ins for the game's four families
-  fonts-fantasma fonts-open-sans fonts-oxygen fontconfig
+  fonts-dosis fonts-open-sans fonts-oxygen fontconfig
 )
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev)
 test_packages=(
   googletest libgtest-dev libgmock-dev libqt6test6
   # the forms tests' font family
   fonts-dejavu-core
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool imagemagick
   # the end-to-end tests' private session bus
   dbus-daemon
+  # the end-to-end cases under a window manager, with a desktop panel
+  openbox x11-utils python3-xlib
   # the fuzz targets: clang++ and its libFuzzer runtime
   clang libclang-rt-14-dev
   # scripts/lint.sh

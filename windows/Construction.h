@@ -30,6 +30,7 @@ class Construction : public Screen {
     void EtiBack_Click(int Index);
 
     const ConstructionCenter& Model() const { return model_; }
+    ConstructionCenter& Model() { return model_; }
 
     // The controls, declared and so created in the window's own order: where they overlap,
     // the first created lies on top.

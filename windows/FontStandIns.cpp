@@ -17,8 +17,8 @@ struct StandIn {
 };
 
 constexpr std::array<StandIn, 4> kStandIns = {{
-    {"intimacy", "Fantasma", "fonts-fantasma"},
-    {"intimacy deux", "Fantasma", "fonts-fantasma"},
+    {"intimacy", "Dosis", "fonts-dosis"},
+    {"intimacy deux", "Dosis", "fonts-dosis"},
     {"Lucida Sans Unicode", "Open Sans", "fonts-open-sans"},
     {"Trebuchet MS", "Oxygen-Sans", "fonts-oxygen"},
 }};

@@ -14,20 +14,32 @@
 
 namespace torvella {
 
-Game::Game(forms::Runtime& runtime, RandomSource& random)
+Game::Game(forms::Runtime& runtime, RandomSource& random, const QString& savePath)
     : runtime_(runtime),
-      titleStage_(runtime, kTitleTwips, GameColours::kDarkBlue),
+      saver_(runtime, ledger_, savePath),
+      titleStage_(runtime, kTitleTwips, GameColours::kDarkBlue, kStageTwips),
       gameStage_(runtime, kStageTwips, GameColours::kDarkBlue) {
     RegisterWindows(random);
     // The incomes are the resource center's labels: the first reference to them, at the
     // latest the bar's first tick, loads that window, hidden.
     ledger_.SetIncomesCreatedHook([this] { runtime_.Forms().Get("Ressource"); });
+    runtime_.SetAfterEvent([this] { saver_.AfterEvent(); });
+    runtime_.SetBeforeEnd([this] { saver_.SaveNow(); });
+}
+
+Game::~Game() {
+    runtime_.SetAfterEvent({});
+    runtime_.SetBeforeEnd({});
 }
 
 void Game::RegisterWindows(RandomSource& random) {
     forms::FormRegistry& forms = runtime_.Forms();
     forms.Register("Titre", [this, &random] {
-        return std::make_unique<Titre>(runtime_, titleStage_, random);
+        std::function<void()> continueGame;
+        if (saver_.Resumable()) {
+            continueGame = [this] { saver_.Continue(); };
+        }
+        return std::make_unique<Titre>(runtime_, titleStage_, random, std::move(continueGame));
     });
     forms.Register(
         "Bar", [this] { return std::make_unique<Bar>(runtime_, gameStage_, ledger_, module1_); });
@@ -41,8 +53,23 @@ void Game::RegisterWindows(RandomSource& random) {
 }
 
 void Game::Start() {
+    saver_.Open();
     titleStage_.CentreOnScreen();
-    runtime_.Dispatch([this] { runtime_.Forms().Get("Titre").Show(); });
+    runtime_.Dispatch([this] {
+        runtime_.Forms().Get("Titre").Show();
+        if (const auto& message = saver_.OpeningMessage()) {
+            runtime_.MsgBox(*message);
+        }
+    });
+}
+
+void Game::Continue() {
+    runtime_.Dispatch([this] {
+        auto& titre = runtime_.Forms().Get<Titre>("Titre");
+        if (titre.EtiContinue != nullptr && titre.Visible()) {
+            titre.EtiContinue_Click();
+        }
+    });
 }
 
 }  // namespace torvella

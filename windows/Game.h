@@ -3,29 +3,41 @@
 
 #pragma once
 
+#include <QString>
+
 #include "forms/Runtime.h"
 #include "forms/Stage.h"
 #include "rules/Ledger.h"
 #include "rules/Module1.h"
 #include "rules/RandomSource.h"
+#include "windows/GameSaver.h"
 
 namespace torvella {
 
 // The game as the player meets it: the title window, the stage that holds the bar beside
-// the screen of the moment, the economy they share, and the five windows reached by name.
+// the screen of the moment, the economy they share, the five windows reached by name, and
+// the saved game that outlives every way out.
 class Game {
   public:
     static constexpr QSize kTitleTwips{7080, 6075};
     static constexpr QSize kStageTwips{15360, 11520};
 
-    Game(forms::Runtime& runtime, RandomSource& random);
+    // savePath: the file that keeps the game between runs.
+    Game(forms::Runtime& runtime, RandomSource& random, const QString& savePath);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    ~Game();
 
-    // Shows the title window.
+    // Reads the saved game and shows the title window, then what the player must know of
+    // a saved game that could not be used.
     void Start();
+    // As a click on CONTINUE: the saved game takes up where it was left.
+    void Continue();
 
     forms::Stage& TitleStage() { return titleStage_; }
     forms::Stage& GameStage() { return gameStage_; }
     Ledger& GetLedger() { return ledger_; }
+    GameSaver& Saver() { return saver_; }
 
   private:
     void RegisterWindows(RandomSource& random);
@@ -33,6 +45,7 @@ class Game {
     forms::Runtime& runtime_;
     Ledger ledger_;
     Module1 module1_{ledger_};
+    GameSaver saver_;
     forms::Stage titleStage_;
     forms::Stage gameStage_;
 };

@@ -34,6 +34,7 @@ class Ressource : public Screen {
     void EtiBack_Click(int Index);
 
     const ResourceCenter& Model() const { return model_; }
+    ResourceCenter& Model() { return model_; }
 
     // The controls, declared and so created in the window's own order: where they overlap,
     // the first created lies on top.

@@ -3,6 +3,8 @@
 
 #include "windows/Titre.h"
 
+#include <utility>
+
 #include "forms/Runtime.h"
 #include "rules/SeaweedBed.h"
 #include "windows/GameColours.h"
@@ -18,14 +20,22 @@ constexpr int kBubbles = 5;
 constexpr double kBubbleRadiusStep = 100;
 }  // namespace
 
-Titre::Titre(forms::Runtime& runtime, forms::Stage& stage, RandomSource& random)
+Titre::Titre(forms::Runtime& runtime, forms::Stage& stage, RandomSource& random,
+             std::function<void()> continueGame)
     : Form(runtime, stage, kClient, GameColours::kDarkBlue),
       EtiNew(Add<forms::Label>(*this, QRect(2040, 3120, 2970, 435), "NEW GAME",
                                GameFonts::Title(24), GameColours::kLavender, Qt::AlignLeft, true)),
       Label1(Add<forms::Label>(*this, QRect(120, 720, 6735, 900), "TORVELLA II",
                                GameFonts::Title(48), GameColours::kBlue, Qt::AlignHCenter, true)),
-      random_(random) {
+      random_(random),
+      continueGame_(std::move(continueGame)) {
     EtiNew.Click = [this] { EtiNew_Click(); };
+    if (continueGame_) {
+        EtiContinue =
+            &Add<forms::Label>(*this, QRect(2040, 3720, 2970, 435), "CONTINUE",
+                               GameFonts::Title(24), GameColours::kLavender, Qt::AlignLeft, true);
+        EtiContinue->Click = [this] { EtiContinue_Click(); };
+    }
 }
 
 void Titre::Form_Activate() {
@@ -49,6 +59,11 @@ void Titre::DrawBubbles() {
         const double y = random_.Rnd() * Height();
         Circle(QPointF(x, y), bubble * kBubbleRadiusStep, kBubble);
     }
+}
+
+void Titre::EtiContinue_Click() {
+    Hide();
+    continueGame_();
 }
 
 void Titre::EtiNew_Click() {

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <functional>
+
 #include "forms/Form.h"
 #include "forms/Label.h"
 #include "rules/RandomSource.h"
@@ -15,19 +17,25 @@ class Titre : public forms::Form {
   public:
     static constexpr QRect kClient{0, 0, 7080, 6075};
 
-    Titre(forms::Runtime& runtime, forms::Stage& stage, RandomSource& random);
+    // continueGame: brings back the saved game; without one the title offers NEW GAME only.
+    Titre(forms::Runtime& runtime, forms::Stage& stage, RandomSource& random,
+          std::function<void()> continueGame = {});
 
     void Form_Activate() override;
     void EtiNew_Click();
+    void EtiContinue_Click();
 
     forms::Label& EtiNew;
     forms::Label& Label1;
+    // Under NEW GAME while a saved game can be continued; otherwise none.
+    forms::Label* EtiContinue = nullptr;
 
   private:
     void DrawSeaweed();
     void DrawBubbles();
 
     RandomSource& random_;
+    std::function<void()> continueGame_;
 };
 
 }  // namespace torvella

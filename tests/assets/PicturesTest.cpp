@@ -74,7 +74,7 @@ QImage readAs(const QString& path, const QByteArray& format) {
     EXPECT_TRUE(reader.canRead()) << path.toStdString() << ": "
                                   << reader.errorString().toStdString();
     EXPECT_EQ(reader.format(), format) << path.toStdString();
-    const QImage image = reader.read();
+    QImage image = reader.read();
     EXPECT_FALSE(image.isNull()) << path.toStdString() << ": "
                                  << reader.errorString().toStdString();
     return image;

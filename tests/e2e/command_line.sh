@@ -52,6 +52,7 @@ done <<'CASES'
 -platform offscreen|'platform'
 --version=2|'--version'
 saved-game|'saved-game'
+--save-file|'--save-file'
 CASES
 
 [ "$failures" -eq 0 ] || exit 1

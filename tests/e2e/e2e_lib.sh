@@ -11,8 +11,9 @@
 
 set -euo pipefail
 
-readonly SCREEN_W=1024
-readonly SCREEN_H=768
+# A scenario may set its own screen size before sourcing this.
+readonly SCREEN_W=${SCREEN_W:-1024}
+readonly SCREEN_H=${SCREEN_H:-768}
 readonly TWIPS_PER_PIXEL=15
 readonly POLL_SECONDS=0.05
 # Generous: a loaded two-core machine may take seconds where an idle one takes 100 ms.
@@ -39,6 +40,8 @@ e2e_scenario=""
 e2e_program=""
 xvfb_pid=""
 bus_pid=""
+wm_pid=""
+panel_pid=""
 game_pid=""
 game_status=""
 kept_shots=()
@@ -46,8 +49,30 @@ shot=""
 window_id=""
 window_x=0
 window_y=0
+window_w=0
+window_h=0
+# Pixels per 15 twips of the current window, and where its design starts inside it.
+window_scale=1
+origin_x=0
+origin_y=0
 
 e2e_start() {
+    e2e_prepare "$@"
+    start_game
+}
+
+# Like e2e_start, with openbox managing the windows, and a panel PANEL pixels high along
+# the bottom of the screen unless PANEL is 0: what a desktop gives the game.
+# Usage: e2e_start_managed PROGRAM OUTPUT_DIR SCENARIO PANEL
+e2e_start_managed() {
+    local panel=$4
+    e2e_prepare "$1" "$2" "$3"
+    start_window_manager
+    [ "$panel" -eq 0 ] || start_panel "$panel"
+    start_game
+}
+
+e2e_prepare() {
     e2e_program=$1
     e2e_output=$2
     e2e_scenario=$3
@@ -64,12 +89,11 @@ e2e_start() {
     trap 'exit 143' TERM
     start_display
     start_bus
-    start_game
 }
 
 require_tools() {
     local tool missing=()
-    for tool in Xvfb dbus-daemon xdotool xprop import convert; do
+    for tool in Xvfb dbus-daemon xdotool xprop xwininfo import convert; do
         command -v "$tool" >/dev/null || missing+=("$tool")
     done
     [ ${#missing[@]} -eq 0 ] || fail_early "missing tools: ${missing[*]} (scripts/install-deps.sh installs them)"
@@ -110,9 +134,32 @@ file_has_line() {
     [ -n "$(head -n 1 "$1" 2>/dev/null)" ]
 }
 
+# openbox announces itself on the root window once it manages the screen.
+start_window_manager() {
+    command -v openbox >/dev/null || fail_early "missing tool: openbox (scripts/install-deps.sh installs it)"
+    openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
+    wm_pid=$!
+    poll_until "openbox to manage the screen" root_has _NET_SUPPORTING_WM_CHECK 'window id'
+}
+
+# A dock window that reserves the bottom strip; the window manager shrinks the work area.
+start_panel() {
+    local height=$1
+    "$(dirname "${BASH_SOURCE[0]}")/panel.py" "$height" >"$e2e_work/panel.log" 2>&1 &
+    panel_pid=$!
+    poll_until "the work area to leave out the panel" \
+        root_has _NET_WORKAREA "= 0, 0, $SCREEN_W, $((SCREEN_H - height))"
+}
+
+root_has() {
+    xprop -root "$1" 2>/dev/null | grep -q -- "$2"
+}
+
 start_game() {
     export XDG_RUNTIME_DIR="$e2e_work/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # Each scenario starts without a saved game and keeps its own away from the player's.
+    export XDG_DATA_HOME="$e2e_work/data"
     "$e2e_program" >"$e2e_work/game.log" 2>&1 &
     game_pid=$!
 }
@@ -120,6 +167,8 @@ start_game() {
 cleanup() {
     local status=$?
     stop_process "$game_pid"
+    stop_process "$panel_pid"
+    stop_process "$wm_pid"
     stop_process "$bus_pid"
     stop_process "$xvfb_pid"
     if [ -n "$e2e_work" ]; then
@@ -216,6 +265,11 @@ window_of_size() {
             window_id=$id
             window_x=$X
             window_y=$Y
+            window_w=$WIDTH
+            window_h=$HEIGHT
+            window_scale=1
+            origin_x=0
+            origin_y=0
             return 0
         fi
     done
@@ -234,20 +288,76 @@ check_window_icon() {
     [ "$sizes" = "$expected" ] || fail "the window carries icons of '${sizes% }', expected '${expected% }'"
 }
 
-# Layout positions are twips relative to the current window; the screen runs at 15 twips
-# a pixel.
+# Waits for a visible window of the game whose size has the aspect of a design of
+# DESIGN_W x DESIGN_H twips, at whatever scale it opened, and takes it as the current
+# window: its scale and the origin of its design.
+wait_for_scaled_window() {
+    poll_until "a window named TORVELLA II shaped like $1 x $2 twips" window_shaped "$1" "$2"
+}
+
+window_shaped() {
+    local id X="" Y="" WIDTH="" HEIGHT="" fit
+    game_running
+    for id in $(xdotool search --onlyvisible --name '^TORVELLA II$' 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9]+$')"
+        [ -n "$WIDTH" ] && [ -n "$HEIGHT" ] || continue
+        # The scale is the smaller of the two ratios; the window is of this design when
+        # the other side is within two pixels of the design's shape.
+        fit=$(awk -v w="$WIDTH" -v h="$HEIGHT" -v dw="$1" -v dh="$2" -v t="$TWIPS_PER_PIXEL" 'BEGIN {
+            s = w * t / dw; if (h * t / dh < s) s = h * t / dh
+            if (w - dw * s / t > 2 || h - dh * s / t > 2) exit 1
+            printf "%.6f %.3f %.3f", s, (w - dw * s / t) / 2, (h - dh * s / t) / 2 }') || continue
+        read -r window_scale origin_x origin_y <<<"$fit"
+        window_id=$id
+        # Under a window manager xdotool counts the frame twice; xwininfo does not.
+        window_x=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left X: *//p')
+        window_y=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left Y: *//p')
+        window_w=$WIDTH
+        window_h=$HEIGHT
+        return 0
+    done
+    return 1
+}
+
+# The current window with its frame: FRAME_X FRAME_Y FRAME_W FRAME_H on the screen, from
+# the frame extents that the window manager gives it.
+window_frame() {
+    local extents left right top bottom
+    extents=$(xprop -id "$window_id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
+    [ -n "$extents" ] || extents="0, 0, 0, 0"
+    IFS=', ' read -r left right top bottom <<<"$extents"
+    echo "$((window_x - left)) $((window_y - top)) $((window_w + left + right)) $((window_h + top + bottom))"
+}
+
+# Layout positions are twips relative to the current window, at its scale: 15 twips a
+# pixel at scale 1.
 px() {
     echo $(($1 / TWIPS_PER_PIXEL))
 }
 
+# The screen pixel, across or down, of a position in twips of the current window.
+screen_x() {
+    awk -v t="$1" -v o="$window_x" -v d="$origin_x" -v s="$window_scale" -v u="$TWIPS_PER_PIXEL" \
+        'BEGIN { printf "%d", o + d + t * s / u }'
+}
+
+screen_y() {
+    awk -v t="$1" -v o="$window_y" -v d="$origin_y" -v s="$window_scale" -v u="$TWIPS_PER_PIXEL" \
+        'BEGIN { printf "%d", o + d + t * s / u }'
+}
+
 # An ImageMagick geometry, on the screen, for a rectangle X Y W H given in twips.
 region() {
-    local t=$TWIPS_PER_PIXEL
-    echo "$(($3 / t))x$(($4 / t))+$((window_x + $1 / t))+$((window_y + $2 / t))"
+    local left top right bottom
+    left=$(screen_x "$1")
+    top=$(screen_y "$2")
+    right=$(screen_x $(($1 + $3)))
+    bottom=$(screen_y $(($2 + $4)))
+    echo "$((right - left))x$((bottom - top))+$left+$top"
 }
 
 click_twips() {
-    xdotool mousemove $((window_x + $1 / TWIPS_PER_PIXEL)) $((window_y + $2 / TWIPS_PER_PIXEL)) click 1
+    xdotool mousemove "$(screen_x "$1")" "$(screen_y "$2")" click 1
 }
 
 # Clicks the middle of a control's rectangle, given in twips.

@@ -34,7 +34,7 @@ while [ -e "/tmp/.X11-unix/X$closed" ]; do
 done
 
 no_display="torvella: no display found: start it in a graphical session, or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running display server"
-no_font="torvella: no usable font for \"intimacy\": install the Debian packages fonts-fantasma fonts-open-sans fonts-oxygen"
+no_font="torvella: no usable font for \"intimacy\": install the Debian packages fonts-dosis fonts-open-sans fonts-oxygen"
 
 # Each case: a name, the line expected, then the environment to run in.
 check() {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,7 @@ TEST_F(ResourceCenterTest, CoralInfoTextIs37Characters) {
 // The header "INCOME" is member 5 of the names' array and names no resource.
 TEST_F(ResourceCenterTest, ClickOnTheIncomeHeaderChangesNothing) {
     resource.Label1_Click(kCoral);
-    for (std::int16_t index : {4, 5, -1, 300}) {
+    for (const std::int16_t index : std::initializer_list<std::int16_t>{4, 5, -1, 300}) {
         EXPECT_NO_THROW(resource.Label1_Click(index));
         EXPECT_EQ(resource.ImgRess.Handle(), 23U);
         EXPECT_EQ(resource.EtiInfo, ResourceCenter::InfoText(kCoral));

@@ -5,6 +5,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <algorithm>
+#include <utility>
 
 #include "tests/CaseName.h"
 #include "tests/windows/GameFixture.h"
@@ -35,6 +37,26 @@ class BarTest : public GameFixture {
             }
         }
         return count;
+    }
+
+    // The first and last screen columns of white ink in the rows of a label's box.
+    static std::pair<int, int> WhiteColumns(const QImage& image, const forms::Control& control) {
+        const QRect box = control.OwnerForm()
+                              .GetStage()
+                              .ToPixels(control.RectInForm().translated(
+                                  control.OwnerForm().ClientTwips().topLeft()))
+                              .toAlignedRect();
+        int first = image.width();
+        int last = -1;
+        for (int y = box.top() + 2; y <= box.bottom(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (QColor(image.pixel(x, y)).lightness() > 240) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+        }
+        return {first, last};
     }
 };
 
@@ -213,6 +235,23 @@ TEST_F(BarTest, ShownPriceColoursItsFiguresWhiteWhenCoveredAndRedWhenShort) {
     for (int shortPart : {2, 3}) {
         EXPECT_GT(PixelsOfColour(pixels, *cost[shortPart], red), 20) << shortPart;
         EXPECT_EQ(PixelsOfColour(pixels, *cost[shortPart], white), 0) << shortPart;
+    }
+}
+
+// The GLASS FISH stock keeps a fixed box that holds four digits; a longer figure shows
+// whole, as wide as the same figure on the SEA WEED stock, still ending at the box's right.
+TEST_F(BarTest, TheGlassFishStockShowsLongFiguresWhole) {
+    const forms::Label& glassFish = *BarWindow().EtiRess[1];
+    const int boxRight =
+        Pixel(BarWindow(), QPointF(glassFish.Geometry().right(), glassFish.Top())).x();
+    for (const char* figure : {"10000", "123456", "98765432"}) {
+        SetStocks({figure, figure, "50", "50"});
+        const QImage pixels = game.GameStage().grab().toImage();
+        const auto [glassLeft, glassRight] = WhiteColumns(pixels, glassFish);
+        const auto [weedLeft, weedRight] = WhiteColumns(pixels, *BarWindow().EtiRess[0]);
+        EXPECT_NEAR(glassRight - glassLeft, weedRight - weedLeft, 1) << figure;
+        EXPECT_LE(glassRight, boxRight) << figure;
+        EXPECT_GE(glassRight, boxRight - 4) << figure;
     }
 }
 

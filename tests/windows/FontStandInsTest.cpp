@@ -34,12 +34,14 @@ TEST_P(FontStandInsTest, MissingFamilyResolvesToItsStandIn) {
     font.setBold(c.bold);
     const QFontInfo resolved(font);
     EXPECT_EQ(resolved.family(), QString::fromLatin1(c.standIn)) << c.family;
-    EXPECT_EQ(resolved.bold(), c.bold) << c.family;
+    // The titles and captions ask for regular weight (400), the figures for bold (700):
+    // a family that has only the other weight would be drawn in it.
+    EXPECT_EQ(resolved.weight(), c.bold ? QFont::Bold : QFont::Normal) << c.family;
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, FontStandInsTest,
-                         ::testing::Values(StandInCase{"intimacy", "Fantasma", false},
-                                           StandInCase{"intimacy deux", "Fantasma", false},
+                         ::testing::Values(StandInCase{"intimacy", "Dosis", false},
+                                           StandInCase{"intimacy deux", "Dosis", false},
                                            StandInCase{"Lucida Sans Unicode", "Open Sans", false},
                                            StandInCase{"Trebuchet MS", "Oxygen-Sans", true}));
 

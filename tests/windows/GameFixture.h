@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
 #include <array>
 #include <string>
@@ -123,7 +124,10 @@ class GameFixture : public ::testing::Test {
     std::vector<QString> boxes;
     forms::Runtime runtime{clock, [this](int status) { ends.push_back(status); }};
     ScriptedRandom random;
-    Game game{runtime, random};
+    // Each test keeps its saved game in a folder of its own, never the player's.
+    QTemporaryDir saveFolder;
+    QString SavePath() const { return saveFolder.filePath(QStringLiteral("saved-game.json")); }
+    Game game{runtime, random, SavePath()};
 };
 
 using Figures = std::array<QString, 4>;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QTemporaryDir>
 #include <vector>
 
 #include "forms/ManualClock.h"
@@ -38,7 +39,9 @@ class PlayedGame {
     std::vector<QString> boxes;
     forms::Runtime runtime{clock, [this](int status) { ends.push_back(status); }};
     ScriptedRandom random;
-    Game game{runtime, random};
+    // Each game keeps its saved game in a folder of its own, never the player's.
+    QTemporaryDir saveFolder;
+    Game game{runtime, random, saveFolder.filePath(QStringLiteral("saved-game.json"))};
 };
 
 }  // namespace torvella

@@ -38,7 +38,7 @@ TEST_F(TitreTest, BubblesAreLightBlueCirclesOfGrowingRadius) {
     numbers.push_back(0.5F);
     numbers.push_back(3000.0F / 6075.0F);
     ScriptedRandom bubbles(numbers);
-    Game bubbleGame(bubbleRuntime, bubbles);
+    Game bubbleGame(bubbleRuntime, bubbles, saveFolder.filePath("bubbles.json"));
     bubbleGame.Start();
     Titre& titre = bubbleRuntime.Forms().Get<Titre>("Titre");
     const QImage pixels = bubbleGame.TitleStage().grab().toImage();
@@ -52,6 +52,27 @@ TEST_F(TitreTest, BubblesAreLightBlueCirclesOfGrowingRadius) {
     }
     EXPECT_GT(brightest, 100) << "no light-blue rim beside the first bubble's centre";
     EXPECT_EQ(pixels.pixelColor(Pixel(titre, QPointF(3540, 3000))), QColor(0, 0, 64));
+}
+
+// Every step goes down: the bed sinks from 1000 twips to 0 at the 21st stroke (x = 201)
+// and below it after that.
+TEST_F(TitreTest, StrokesEndFlatSoABedOfNoHeightShowsNothing) {
+    forms::ManualClock sinkingClock;
+    forms::Runtime sinkingRuntime(sinkingClock, [](int) {});
+    ScriptedRandom sinking({0.9F});
+    Game sinkingGame(sinkingRuntime, sinking);
+    sinkingGame.Start();
+    Titre& titre = sinkingRuntime.Forms().Get<Titre>("Titre");
+    const QImage pixels = sinkingGame.TitleStage().grab().toImage();
+    const double bottom = Titre::kClient.height();
+    const QColor water(0, 0, 64);
+    // Past the last stroke of some height and its half pen, the bottom row is open water.
+    for (double x = 300; x < 5500; x += 15) {
+        ASSERT_EQ(pixels.pixelColor(Pixel(titre, QPointF(x, bottom - 10))), water) << "x = " << x;
+    }
+    // The first stroke, 1000 twips tall, ends there and not half a pen above.
+    EXPECT_EQ(pixels.pixelColor(Pixel(titre, QPointF(20, bottom - 1000 + 40))), QColor(0, 75, 0));
+    EXPECT_EQ(pixels.pixelColor(Pixel(titre, QPointF(20, bottom - 1000 - 40))), water);
 }
 
 TEST_F(TitreTest, ClicksOnTheNameOrTheBackgroundDoNothing) {

@@ -12,9 +12,12 @@ class Timer;
 class Clock {
   public:
     virtual ~Clock();
-    // The period starts now; arming an armed timer restarts its period.
-    virtual void Arm(Timer& timer) = 0;
+    // The timer first fires firstPeriodMs from now, then at its interval; arming an armed
+    // timer starts it afresh.
+    virtual void Arm(Timer& timer, int firstPeriodMs) = 0;
     virtual void Disarm(Timer& timer) = 0;
+    // Milliseconds until the timer fires next, or -1 when it is not armed.
+    virtual int Remaining(const Timer& timer) const = 0;
 
   protected:
     Clock() = default;

@@ -101,7 +101,7 @@ void Control::SetGeometry(QRectF twips) {
 
 void Control::Repaint() const {
     if (Shown()) {
-        OwnerForm().RepaintTwips(RectInForm());
+        OwnerForm().RepaintTwips(PaintedRect().translated(container_.OriginInForm()));
     }
 }
 

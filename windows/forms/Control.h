@@ -56,6 +56,9 @@ class Control {
 
     // The painter works in the container's twips.
     virtual void Paint(QPainter& painter) const = 0;
+    // What Paint may cover, in the container's twips: the geometry, or more for a control
+    // whose drawing reaches past it. Repaints cover this rectangle.
+    virtual QRectF PaintedRect() const { return geometry_; }
     // The topmost control at the point (container twips) that takes the mouse: this
     // control, one it holds, or none.
     virtual Control* ControlAt(QPointF twips);

@@ -37,7 +37,9 @@ void Drawing::Paint(QPainter& painter) const {
     painter.setBrush(Qt::NoBrush);
     for (const Stroke& stroke : strokes_) {
         QPen pen(Colour::ToQColor(stroke.colour), std::max(stroke.widthTwips, Twips::kPerPixel));
-        pen.setCapStyle(Qt::RoundCap);
+        // A line ends where its end points say, however wide the pen: a line of no length
+        // shows nothing.
+        pen.setCapStyle(Qt::FlatCap);
         painter.setPen(pen);
         if (stroke.circle) {
             painter.drawEllipse(stroke.from, stroke.radius, stroke.radius);

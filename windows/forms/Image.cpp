@@ -4,6 +4,8 @@
 #include "forms/Image.h"
 
 #include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
 
 #include "forms/Runtime.h"
 #include "forms/Twips.h"
@@ -29,7 +31,17 @@ void Image::SetPicture(std::uint32_t handle) {
 }
 
 void Image::Paint(QPainter& painter) const {
-    DrawPicture(painter, Geometry(), GetRuntime().Pictures().Image(picture_));
+    PictureStore& pictures = GetRuntime().Pictures();
+    const QImage& picture = pictures.Image(picture_);
+    if (picture.isNull()) {
+        return;
+    }
+    // Device pixels across one pixel of the picture: the stage's scale, times the device
+    // pixel ratio, times the stretch.
+    const double ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1;
+    const double across = painter.transform().mapRect(Geometry()).width() * ratio /
+                          static_cast<double>(picture.width());
+    DrawPicture(painter, Geometry(), pictures.Image(picture_, across));
 }
 
 QRectF Image::Fitted() const {

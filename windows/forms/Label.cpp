@@ -31,6 +31,8 @@ void Label::SetText(const QString& text) {
     if (text == text_) {
         return;
     }
+    // The old text may reach past the box; it goes with its own rectangle.
+    Repaint();
     text_ = text;
     if (autoSize_) {
         const QRectF fitted = FittedGeometry();
@@ -55,26 +57,49 @@ void Label::Paint(QPainter& painter) const {
         return;
     }
     painter.save();
-    painter.setClipRect(Geometry(), Qt::IntersectClip);
+    // Bounded like the repaints, so what a label once drew is always drawn over again.
+    painter.setClipRect(PaintedRect(), Qt::IntersectClip);
     painter.setFont(twipsFont_);
     // A disabled label shows the player it cannot be used now, as BUILD does during a
     // construction.
     painter.setPen(Responds()
                        ? Colour::ToQColor(fore_)
                        : QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text));
-    if (autoSize_) {
-        const double lineHeight = QFontMetricsF(twipsFont_).height();
-        const QStringList lines = Lines();
-        for (qsizetype index = 0; index < lines.size(); ++index) {
-            const QRectF row(Left(), Top() + static_cast<double>(index) * lineHeight, Width(),
-                             lineHeight);
-            painter.drawText(row, static_cast<int>(alignment_ | Qt::AlignTop), lines[index]);
-        }
-    } else {
-        const QString wrapped = Lines().join(QLatin1Char('\n'));
-        painter.drawText(Geometry(), static_cast<int>(alignment_ | Qt::TextWordWrap), wrapped);
+    const double lineHeight = QFontMetricsF(twipsFont_).height();
+    const QStringList lines = ShownLines();
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        const QRectF row(Left(), Top() + static_cast<double>(index) * lineHeight, Width(),
+                         lineHeight);
+        // Qt would clip a line wider than its row to the row.
+        painter.drawText(row, static_cast<int>(alignment_ | Qt::AlignTop | Qt::TextDontClip),
+                         lines[index]);
     }
     painter.restore();
+}
+
+QRectF Label::PaintedRect() const {
+    // At a fractional scale the font is hinted to whole pixels and the glyphs may pass
+    // their laid-out lines by a pixel or so; a quarter line is room enough at any scale.
+    const double margin = QFontMetricsF(twipsFont_).height() / 4;
+    return Geometry().united(TextRect()).adjusted(-margin, -margin, margin, margin);
+}
+
+QRectF Label::TextRect() const {
+    const QFontMetricsF metrics(twipsFont_);
+    const QStringList lines = ShownLines();
+    QRectF covered = Geometry();
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        const double width = metrics.horizontalAdvance(lines[index]);
+        double left = Left();
+        if (alignment_ & Qt::AlignRight) {
+            left = Geometry().right() - width;
+        } else if (alignment_ & Qt::AlignHCenter) {
+            left = Geometry().center().x() - width / 2;
+        }
+        const double top = Top() + static_cast<double>(index) * metrics.height();
+        covered = covered.united(QRectF(left, top, width, metrics.height()));
+    }
+    return covered;
 }
 
 QRectF Label::FittedGeometry() const {
@@ -97,6 +122,28 @@ QRectF Label::FittedGeometry() const {
 
 QStringList Label::Lines() const {
     return text_.split(QLatin1Char('\r'));
+}
+
+QStringList Label::ShownLines() const {
+    if (autoSize_) {
+        return Lines();
+    }
+    const QFontMetricsF metrics(twipsFont_);
+    QStringList shown;
+    for (const QString& line : Lines()) {
+        QString current;
+        for (const QString& word : line.split(QLatin1Char(' '))) {
+            const QString longer = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+            if (!current.isEmpty() && metrics.horizontalAdvance(longer) > Width()) {
+                shown.push_back(current);
+                current = word;
+            } else {
+                current = longer;
+            }
+        }
+        shown.push_back(current);
+    }
+    return shown;
 }
 
 }  // namespace torvella::forms

@@ -15,7 +15,9 @@ namespace torvella::forms {
 // Text on a transparent background. '\r' breaks a line. An auto-sized label takes the size
 // of its text and keeps one edge put: the left for left alignment, the right for right
 // alignment, the centre for centre alignment. A fixed-size label keeps its box, wraps at
-// spaces and aligns inside it, clipped to the box.
+// spaces and aligns inside it. The text is never cut: where it needs more room than the
+// box (a font taller than the box, a word wider than it), it shows whole beyond the box,
+// and the box alone takes the mouse.
 class Label : public Control {
   public:
     // foreColour: 0x00BBGGRR, or Colour::kHighlightText.
@@ -29,11 +31,17 @@ class Label : public Control {
     bool AutoSize() const { return autoSize_; }
 
     void Paint(QPainter& painter) const override;
+    QRectF PaintedRect() const override;
 
   private:
+    // Where the text lies, in the container's twips, as laid out in the box.
+    QRectF TextRect() const;
     // The rectangle that the text needs, keeping the aligned edge of the current box.
     QRectF FittedGeometry() const;
     QStringList Lines() const;
+    // The lines as shown: a fixed-size label also breaks at the last space that keeps a
+    // line within its width, and never inside a word.
+    QStringList ShownLines() const;
 
     QString text_;
     QFont twipsFont_;

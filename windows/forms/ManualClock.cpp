@@ -9,9 +9,18 @@
 
 namespace torvella::forms {
 
-void ManualClock::Arm(Timer& timer) {
+void ManualClock::Arm(Timer& timer, int firstPeriodMs) {
     Disarm(timer);
-    armed_.push_back({&timer, now_ + timer.Interval(), nextOrder_++});
+    armed_.push_back({&timer, now_ + firstPeriodMs, nextOrder_++});
+}
+
+int ManualClock::Remaining(const Timer& timer) const {
+    for (const Armed& armed : armed_) {
+        if (armed.timer == &timer) {
+            return static_cast<int>(armed.due - now_);
+        }
+    }
+    return -1;
 }
 
 void ManualClock::Disarm(Timer& timer) {

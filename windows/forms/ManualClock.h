@@ -15,8 +15,9 @@ namespace torvella::forms {
 // due meanwhile fires as an event of its own, in due-time order.
 class ManualClock : public Clock {
   public:
-    void Arm(Timer& timer) override;
+    void Arm(Timer& timer, int firstPeriodMs) override;
     void Disarm(Timer& timer) override;
+    int Remaining(const Timer& timer) const override;
 
     // Fires each due timer in due-time order (ties: in arming order), rescheduling it
     // before it fires so that a handler that disarms or re-arms it is respected.

@@ -9,14 +9,29 @@ namespace torvella::forms {
 
 QtClock::~QtClock() = default;
 
-void QtClock::Arm(Timer& timer) {
+void QtClock::Arm(Timer& timer, int firstPeriodMs) {
     QPointer<QTimer>& slot = running_[&timer];
     if (slot.isNull()) {
-        slot = new QTimer(&owner_);
-        slot->setTimerType(Qt::PreciseTimer);
-        QObject::connect(slot, &QTimer::timeout, &owner_, [&timer] { timer.Fire(); });
+        auto* made = new QTimer(&owner_);
+        made->setTimerType(Qt::PreciseTimer);
+        // A first period of its own gives way to the interval at the first event.
+        QObject::connect(made, &QTimer::timeout, &owner_, [made, &timer] {
+            if (made->interval() != timer.Interval()) {
+                made->start(timer.Interval());
+            }
+            timer.Fire();
+        });
+        slot = made;
     }
-    slot->start(timer.Interval());
+    slot->start(firstPeriodMs);
+}
+
+int QtClock::Remaining(const Timer& timer) const {
+    const auto found = running_.find(const_cast<Timer*>(&timer));
+    if (found == running_.end() || found->second.isNull()) {
+        return -1;
+    }
+    return found->second->remainingTime();
 }
 
 void QtClock::Disarm(Timer& timer) {

@@ -21,8 +21,9 @@ class QtClock : public Clock {
     QtClock& operator=(const QtClock&) = delete;
     ~QtClock() override;
 
-    void Arm(Timer& timer) override;
+    void Arm(Timer& timer, int firstPeriodMs) override;
     void Disarm(Timer& timer) override;
+    int Remaining(const Timer& timer) const override;
 
   private:
     QObject owner_;

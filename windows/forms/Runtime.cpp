@@ -22,6 +22,7 @@ void Runtime::Dispatch(const std::function<void()>& handler) {
     if (ended_) {
         return;
     }
+    ++depth_;
     try {
         if (handler) {
             handler();
@@ -31,12 +32,19 @@ void Runtime::Dispatch(const std::function<void()>& handler) {
         if (!ended_) {
             Refresh();
         }
+        if (!ended_ && depth_ == 1 && afterEvent_) {
+            afterEvent_();
+        }
     } catch (const std::exception& error) {
         RunTimeError(error.what());
     }
+    --depth_;
 }
 
 void Runtime::End() {
+    if (!ended_ && beforeEnd_) {
+        beforeEnd_();
+    }
     Finish(0);
 }
 
@@ -62,6 +70,14 @@ void Runtime::MsgBox(const QString& text) {
 
 void Runtime::SetMessageBoxObserver(std::function<void(const QString&)> observer) {
     observer_ = std::move(observer);
+}
+
+void Runtime::SetAfterEvent(std::function<void()> afterEvent) {
+    afterEvent_ = std::move(afterEvent);
+}
+
+void Runtime::SetBeforeEnd(std::function<void()> beforeEnd) {
+    beforeEnd_ = std::move(beforeEnd);
 }
 
 void Runtime::RunTimeError(const char* what) {

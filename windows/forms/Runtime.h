@@ -50,6 +50,12 @@ class Runtime {
     // of showing a modal box.
     void SetMessageBoxObserver(std::function<void(const QString&)> observer);
 
+    // Runs after every outermost event that leaves the program running, once its forms
+    // show it; never inside another event, so it sees no handler half done.
+    void SetAfterEvent(std::function<void()> afterEvent);
+    // Runs when End is called, before the program goes; a run-time error skips it.
+    void SetBeforeEnd(std::function<void()> beforeEnd);
+
   private:
     enum class BoxKind { Plain, Critical };
 
@@ -61,6 +67,9 @@ class Runtime {
     Clock& clock_;
     std::function<void(int)> end_;
     std::function<void(const QString&)> observer_;
+    std::function<void()> afterEvent_;
+    std::function<void()> beforeEnd_;
+    int depth_ = 0;
     PictureStore pictures_;
     FormRegistry forms_;
     Form* active_ = nullptr;

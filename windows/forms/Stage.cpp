@@ -9,7 +9,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "forms/Colour.h"
 #include "forms/Control.h"
@@ -19,8 +21,13 @@
 
 namespace torvella::forms {
 
-Stage::Stage(Runtime& runtime, QSize designTwips, QRgb letterbox)
-    : runtime_(runtime), design_(designTwips), letterbox_(Colour::ToQColor(letterbox)) {
+QMargins Stage::lastFrame_;
+
+Stage::Stage(Runtime& runtime, QSize designTwips, QRgb letterbox, QSize screenTwips)
+    : runtime_(runtime),
+      design_(designTwips),
+      screenDesign_(screenTwips.isEmpty() ? designTwips : screenTwips),
+      letterbox_(Colour::ToQColor(letterbox)) {
     setWindowTitle(QGuiApplication::applicationDisplayName());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -49,13 +56,22 @@ QPointF Stage::ToTwips(QPointF pixels) const {
 }
 
 void Stage::CentreOnScreen() {
-    const QScreen* display = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    const QScreen* display = Display();
     if (display == nullptr) {
         return;
     }
-    QRect frame = frameGeometry();
+    const QMargins margins = FrameMargins();
+    QRect frame(pos(), size().grownBy(margins));
     frame.moveCenter(display->availableGeometry().center());
     move(frame.topLeft());
+}
+
+void Stage::FitToScreen() {
+    if (isMaximized() || isFullScreen()) {
+        return;
+    }
+    resize(FittedSize());
+    CentreOnScreen();
 }
 
 void Stage::RepaintTwips(QRectF twips) {
@@ -190,17 +206,116 @@ void Stage::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+// The first fit comes before the window system has the window: a window placed before
+// it exists is placed by its frame from the start, which every window manager honours.
+void Stage::setVisible(bool visible) {
+    if (visible && !fitted_) {
+        fitted_ = true;
+        awaitingFrame_ = true;
+        FitToScreen();
+    }
+    QWidget::setVisible(visible);
+}
+
+void Stage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    WatchScreen(Display());
+    if (windowHandle() != nullptr) {
+        connect(windowHandle(), &QWindow::screenChanged, this, &Stage::WatchScreen,
+                Qt::UniqueConnection);
+    }
+    LearnFrame();
+}
+
+void Stage::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    LearnFrame();
+}
+
+void Stage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LearnFrame();
+}
+
+QScreen* Stage::Display() const {
+    return screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+}
+
+QMargins Stage::FrameMargins() const {
+    if (!isVisible()) {
+        return lastFrame_;
+    }
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                           frame.right() - client.right(), frame.bottom() - client.bottom());
+    return margins.isNull() && awaitingFrame_ ? lastFrame_ : margins;
+}
+
 QSize Stage::FittedSize() const {
     const QSizeF design = design_ / Twips::kPerPixel;
-    const QScreen* display = QGuiApplication::primaryScreen();
+    const QScreen* display = Display();
     if (display == nullptr) {
         return design.toSize();
     }
-    const QSizeF available = display->availableGeometry().size();
-    if (design.width() <= available.width() && design.height() <= available.height()) {
-        return design.toSize();
+    const QMargins margins = FrameMargins();
+    const QSizeF room = display->availableGeometry().marginsRemoved(margins).size();
+    const QSizeF screenDesign = screenDesign_ / Twips::kPerPixel;
+    const double scale =
+        std::min({room.width() / design.width(), room.height() / design.height(),
+                  room.width() / screenDesign.width(), room.height() / screenDesign.height()});
+    // Whole pixels, rounded down: a window one pixel too large would lose its frame's edge.
+    return {std::max(1, static_cast<int>(std::floor(design.width() * scale + 1e-9))),
+            std::max(1, static_cast<int>(std::floor(design.height() * scale + 1e-9)))};
+}
+
+// The window manager frames the window once it is on screen; the first fit could only
+// guess that frame, so it is made again when the frame is known.
+void Stage::LearnFrame() {
+    if (!awaitingFrame_ || !isVisible()) {
+        return;
     }
-    return design.scaled(available, Qt::KeepAspectRatio).toSize();
+    const QRect frame = frameGeometry();
+    if (frame == geometry()) {
+        return;
+    }
+    awaitingFrame_ = false;
+    const QMargins learnt = FrameMargins();
+    // A fit made with the right frame stands: moving a framed window again is best
+    // avoided, as some window managers (openbox) then place it a frame's width off.
+    if (learnt != lastFrame_) {
+        lastFrame_ = learnt;
+        FitToScreen();
+    }
+}
+
+void Stage::WatchScreen(QScreen* display) {
+    disconnect(availableWatch_);
+    if (display != nullptr) {
+        availableWatch_ =
+            connect(display, &QScreen::availableGeometryChanged, this, &Stage::KeepWhole);
+    }
+    KeepWhole();
+}
+
+void Stage::KeepWhole() {
+    const QScreen* display = Display();
+    if (!fitted_ || display == nullptr || isMaximized() || isFullScreen()) {
+        return;
+    }
+    const QSize fitted = FittedSize();
+    if (width() > fitted.width() || height() > fitted.height()) {
+        resize(fitted);
+    }
+    const QRect available = display->availableGeometry();
+    const QRect frame(pos(), size().grownBy(FrameMargins()));
+    const int left = std::clamp(frame.left(), available.left(),
+                                std::max(available.left(), available.right() - frame.width() + 1));
+    const int top = std::clamp(frame.top(), available.top(),
+                               std::max(available.top(), available.bottom() - frame.height() + 1));
+    if (left != frame.left() || top != frame.top()) {
+        move(left, top);
+    }
 }
 
 QPointF Stage::Offset() const {

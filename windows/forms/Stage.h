@@ -4,12 +4,16 @@
 #pragma once
 
 #include <QColor>
+#include <QMargins>
+#include <QMetaObject>
 #include <QPointF>
 #include <QRectF>
 #include <QRgb>
 #include <QSize>
 #include <QWidget>
 #include <vector>
+
+class QScreen;
 
 namespace torvella::forms {
 
@@ -25,9 +29,10 @@ class Stage : public QWidget {
     Q_OBJECT
 
   public:
-    // Opens at designTwips / Twips::kPerPixel logical pixels, or the largest size of the
-    // same aspect ratio that fits the available screen. letterbox: 0x00BBGGRR, or qRgb().
-    Stage(Runtime& runtime, QSize designTwips, QRgb letterbox);
+    // Opens at the largest uniform scale at which its whole window, frame included, fits
+    // the available area of its screen, and at which a window of screenTwips would fit as
+    // well (empty: designTwips), centred there. letterbox: 0x00BBGGRR, or qRgb().
+    Stage(Runtime& runtime, QSize designTwips, QRgb letterbox, QSize screenTwips = {});
     ~Stage() override;
 
     // Logical pixels per (twips / Twips::kPerPixel).
@@ -36,6 +41,9 @@ class Stage : public QWidget {
     QRectF ToPixels(QRectF twips) const;
     QPointF ToTwips(QPointF pixels) const;
     void CentreOnScreen();
+    // Sizes the window to the largest scale that fits its screen and centres it there.
+    void FitToScreen();
+    void setVisible(bool visible) override;
 
     // Repaints a rectangle of the stage given in twips.
     void RepaintTwips(QRectF twips);
@@ -49,6 +57,9 @@ class Stage : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     friend class Form;
@@ -59,7 +70,18 @@ class Stage : public QWidget {
     void ShowWindow();
     void HideWindowIfEmpty();
 
+    // Fitting the window to its screen: the frame that the window manager adds is known
+    // only once the window is on screen, so the first fit uses the frame of the last
+    // framed stage and is made again when the frame shows up.
+    QScreen* Display() const;
+    QMargins FrameMargins() const;
     QSize FittedSize() const;
+    void LearnFrame();
+    void WatchScreen(QScreen* display);
+    // After a change of screen or of its available area: smaller if the window no longer
+    // fits, and moved inside that area.
+    void KeepWhole();
+
     QPointF Offset() const;
     Form* FormAt(QPointF stageTwips) const;
     Control* ControlAt(Form& form, QPointF stageTwips) const;
@@ -67,7 +89,12 @@ class Stage : public QWidget {
 
     Runtime& runtime_;
     QSizeF design_;
+    QSizeF screenDesign_;
     QColor letterbox_;
+    bool fitted_ = false;
+    bool awaitingFrame_ = false;
+    QMetaObject::Connection availableWatch_;
+    static QMargins lastFrame_;
     std::vector<Form*> forms_;  // bottom-most first
     Control* pressed_ = nullptr;
     Control* focused_ = nullptr;

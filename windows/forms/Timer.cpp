@@ -14,7 +14,7 @@ namespace torvella::forms {
 Timer::Timer(Form& owner, int intervalMs, bool enabled, std::function<void()> onTimer)
     : owner_(owner), intervalMs_(intervalMs), enabled_(enabled), onTimer_(std::move(onTimer)) {
     if (enabled_) {
-        Arm();
+        Arm(intervalMs_);
     }
 }
 
@@ -28,19 +28,28 @@ void Timer::SetEnabled(bool enabled) {
     }
     enabled_ = enabled;
     if (enabled_) {
-        Arm();
+        Arm(intervalMs_);
     } else {
         owner_.GetRuntime().GetClock().Disarm(*this);
     }
+}
+
+void Timer::EnableWithin(int firstPeriodMs) {
+    enabled_ = true;
+    Arm(firstPeriodMs);
+}
+
+int Timer::Remaining() const {
+    return enabled_ ? owner_.GetRuntime().GetClock().Remaining(*this) : -1;
 }
 
 void Timer::Fire() {
     owner_.GetRuntime().Dispatch(onTimer_);
 }
 
-void Timer::Arm() {
+void Timer::Arm(int firstPeriodMs) {
     if (intervalMs_ > 0) {
-        owner_.GetRuntime().GetClock().Arm(*this);
+        owner_.GetRuntime().GetClock().Arm(*this, firstPeriodMs);
     }
 }
 

@@ -22,12 +22,16 @@ class Timer {
     void SetEnabled(bool enabled);
     bool Enabled() const { return enabled_; }
     int Interval() const { return intervalMs_; }
+    // Enables the timer afresh with its first event firstPeriodMs from now.
+    void EnableWithin(int firstPeriodMs);
+    // Milliseconds until the next event, or -1 while disabled.
+    int Remaining() const;
 
     // Called by the clock when the period has elapsed.
     void Fire();
 
   private:
-    void Arm();
+    void Arm(int firstPeriodMs);
 
     Form& owner_;
     int intervalMs_;

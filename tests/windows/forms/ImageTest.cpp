@@ -74,5 +74,47 @@ TEST_F(ImageTest, EachLoadGivesANewHandleToTheSamePicture) {
     EXPECT_TRUE(runtime.Pictures().Image(0).isNull());
 }
 
+// Beside the picture lies its twice-size one, 80 x 40, in other colours, so a pixel tells
+// which of the two was drawn.
+class DoubledImageTest : public ImageTest {
+  protected:
+    void SaveDoubled(QSize size) {
+        QImage doubled(size, QImage::Format_RGB32);
+        doubled.fill(Qt::yellow);
+        QPainter(&doubled).fillRect(0, 0, size.width() / 2, size.height(), Qt::green);
+        doubled.save(folder.filePath("halves@2x.png"));
+    }
+};
+
+TEST_F(DoubledImageTest, AtScaleOneTheTwiceSizePictureIsNeitherDrawnNorDecoded) {
+    SaveDoubled(QSize(80, 40));
+    form.Add<Image>(form, QRect(1500, 1500, 0, 0), halves, false);
+    const QImage pixels = stage.grab().toImage();
+    EXPECT_EQ(At(pixels, 110, 110), QColor(Qt::red));
+    EXPECT_EQ(runtime.Pictures().DoubledDecoded(), 0);
+}
+
+TEST_F(DoubledImageTest, AboveScaleOneTheTwiceSizePictureIsDrawnPixelForPixelAtScaleTwo) {
+    SaveDoubled(QSize(80, 40));
+    auto& image = form.Add<Image>(form, QRect(1500, 1500, 0, 0), halves, false);
+    stage.resize(2048, 1536);
+    const QImage pixels = stage.grab().toImage();
+    EXPECT_EQ(image.Geometry(), QRectF(1500, 1500, 600, 300));
+    EXPECT_EQ(At(pixels, 200, 200), QColor(Qt::green));
+    EXPECT_EQ(At(pixels, 239, 239), QColor(Qt::green));
+    EXPECT_EQ(At(pixels, 240, 200), QColor(Qt::yellow));
+    EXPECT_EQ(At(pixels, 279, 239), QColor(Qt::yellow));
+    EXPECT_EQ(runtime.Pictures().DoubledDecoded(), 1);
+}
+
+TEST_F(DoubledImageTest, ATwiceSizePictureOfAnotherSizeIsLeftAside) {
+    SaveDoubled(QSize(80, 30));
+    form.Add<Image>(form, QRect(1500, 1500, 0, 0), halves, false);
+    stage.resize(2048, 1536);
+    const QImage pixels = stage.grab().toImage();
+    EXPECT_EQ(At(pixels, 210, 220), QColor(Qt::red));
+    EXPECT_EQ(runtime.Pictures().DoubledDecoded(), 0);
+}
+
 }  // namespace
 }  // namespace torvella::forms

@@ -1,0 +1,103 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The saved game: how long one save and one load take, and how often a game writes. Plays
+// half an hour of game time on a hand-advanced clock as a busy player would (a building
+// whenever the list is free and affordable, a clown fish whenever none is swimming) and
+// counts the writes; then times saves and loads of the file it left. Prints key=value lines.
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <vector>
+
+#include "bench/BenchClock.h"
+#include "bench/Summary.h"
+#include "forms/ManualClock.h"
+#include "forms/Runtime.h"
+#include "windows/ClockSeededRandom.h"
+#include "windows/Construction.h"
+#include "windows/FontStandIns.h"
+#include "windows/Game.h"
+#include "windows/Ressource.h"
+#include "windows/SavedGameFile.h"
+#include "windows/Titre.h"
+
+namespace {
+
+using torvella::bench::BenchClock;
+using torvella::bench::Summary;
+
+constexpr int kPlayMinutes = 30;
+constexpr int kTickMs = 200;
+constexpr int kTimed = 300;
+
+// One move of the busy player, as the events of the screens would make it.
+void Play(torvella::forms::Runtime& runtime, int step) {
+    auto& construction = runtime.Forms().Get<torvella::Construction>("Construction");
+    auto& ressource = runtime.Forms().Get<torvella::Ressource>("Ressource");
+    runtime.Dispatch([&] {
+        torvella::ConstructionCenter& c = construction.Model();
+        if (!c.MinBuildEnabled && !c.ListBuild.Lines.empty()) {
+            c.ListBuild.ListIndex = 0;
+            c.ListBuild_Click();
+            c.EtiBuild_Click();
+        }
+        torvella::ResourceCenter& r = ressource.Model();
+        if (!r.MinAnemonEnabled) {
+            r.Label1_Click(static_cast<std::int16_t>(step % 4));
+            r.ImgAnemon_Click();
+        }
+    });
+}
+
+void Print(const char* name, const Summary& summary) {
+    std::printf("%s_median_ms=%.3f\n%s_max_ms=%.3f\n", name, summary.median, name, summary.max);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    torvella::FontStandIns::Install();
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("saved-game.json"));
+
+    torvella::forms::ManualClock clock;
+    torvella::forms::Runtime runtime(clock, [](int) {});
+    torvella::ClockSeededRandom random;
+    torvella::Game game(runtime, random, path);
+    game.Start();
+    runtime.Dispatch([&] { runtime.Forms().Get<torvella::Titre>("Titre").EtiNew_Click(); });
+
+    for (int step = 0; step < kPlayMinutes * 60 * 1000 / kTickMs; ++step) {
+        Play(runtime, step);
+        clock.Advance(kTickMs);
+    }
+    const int written = game.Saver().Writes();
+
+    // A save as the game makes it: the snapshot, the text, the file forced to the disk.
+    std::vector<double> saves;
+    for (int save = 0; save < kTimed; ++save) {
+        const std::int64_t before = BenchClock::NowNs();
+        game.Saver().SaveNow();
+        saves.push_back(BenchClock::ToMs(BenchClock::NowNs() - before));
+    }
+
+    std::vector<double> loads;
+    for (int load = 0; load < kTimed; ++load) {
+        torvella::SavedGameFile file(path);
+        const std::int64_t before = BenchClock::NowNs();
+        const auto opening = file.Open();
+        loads.push_back(BenchClock::ToMs(BenchClock::NowNs() - before));
+        if (!opening.game) {
+            std::fprintf(stderr, "bench_save: the saved game did not read back\n");
+            return 1;
+        }
+    }
+
+    Print("save", Summary::Of(saves));
+    Print("load", Summary::Of(loads));
+    std::printf("saves=%d\nplay_minutes=%d\nsaves_per_minute=%.2f\n", written, kPlayMinutes,
+                static_cast<double>(written) / kPlayMinutes);
+    return 0;
+}

@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rules/Ledger.h"
+
+namespace torvella {
+
+// Everything that puts a player back where they left: the economy as its texts, the
+// buildings still to order, the jobs under way with their fills, the time to the next
+// income tick and the screen. The cost panel and the selections are left out: every return
+// to a screen clears them anyway. A default-made game is a fresh one.
+class SavedGame {
+  public:
+    // Raised whenever the meaning of a field changes; a reader refuses a higher one.
+    static constexpr int kFormatVersion = 1;
+    static constexpr std::int32_t kIncomeIntervalMs = Ledger::kIncomeTickMs;
+    // Every whole number up to 2^53 is exact in a double, the type the rules count in.
+    static constexpr double kLargestFigure = 9007199254740992.0;
+
+    enum class Screen { Overview, Construction, Ressource };
+
+    struct ConstructionJob {
+        std::int32_t Kind = 0;
+        float Fill = 0.0F;
+        friend bool operator==(const ConstructionJob&, const ConstructionJob&) = default;
+    };
+    struct ClownFishOrder {
+        std::uint8_t Resource = 0;
+        float Fill = 0.0F;
+        friend bool operator==(const ClownFishOrder&, const ClownFishOrder&) = default;
+    };
+
+    Ledger::Texts Stocks = Ledger::kStartStocks;
+    Ledger::Texts Incomes = Ledger::kStartIncomes;
+    std::vector<std::int32_t> Buildings = {1, 2, 5, 3};
+    std::optional<ConstructionJob> Construction;
+    std::optional<ClownFishOrder> Order;
+    std::int32_t MsToIncome = kIncomeIntervalMs;
+    Screen Showing = Screen::Overview;
+
+    // The first value that play cannot have produced, in words; nothing when every value is
+    // one the rules can take back.
+    std::optional<std::string> Fault() const;
+
+    // Whether a payment, a completion or an income tick lies between the two: fills, the
+    // time to the tick and the screen change all the time, these only at such moments.
+    bool SameHoldings(const SavedGame& other) const;
+
+    friend bool operator==(const SavedGame&, const SavedGame&) = default;
+
+  private:
+    std::optional<std::string> FiguresFault() const;
+    std::optional<std::string> BuildingsFault() const;
+    std::optional<std::string> JobsFault() const;
+};
+
+}  // namespace torvella

@@ -1,0 +1,131 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "rules/SavedGame.h"
+#include "tests/CaseName.h"
+
+namespace torvella {
+namespace {
+
+struct FaultCase {
+    std::string what;
+    std::function<void(SavedGame&)> spoil;
+    std::string reason;  // a part of the reason the player reads
+};
+
+class SavedGameFaultTest : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(SavedGameFaultTest, RefusesWhatPlayCannotHaveMadeAndSaysWhy) {
+    SavedGame game;
+    game.Construction = SavedGame::ConstructionJob{3, 1015.0F};
+    game.Buildings = {1, 2, 5};
+    game.Order = SavedGame::ClownFishOrder{2, 615.0F};
+    ASSERT_EQ(game.Fault(), std::nullopt);
+    GetParam().spoil(game);
+    const auto fault = game.Fault();
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_NE(fault->find(GetParam().reason), std::string::npos) << *fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, SavedGameFaultTest,
+    ::testing::Values(
+        FaultCase{"a stock that is no number", [](SavedGame& g) { g.Stocks[1] = "abc"; },
+                  "stock 1 \"abc\""},
+        FaultCase{"an empty stock", [](SavedGame& g) { g.Stocks[0] = ""; }, "stock 0"},
+        FaultCase{"a stock with a fraction", [](SavedGame& g) { g.Stocks[2] = "1.5"; }, "stock 2"},
+        FaultCase{"a stock with an exponent", [](SavedGame& g) { g.Stocks[2] = "1e3"; }, "stock 2"},
+        FaultCase{"a stock with a blank", [](SavedGame& g) { g.Stocks[3] = " 50"; }, "stock 3"},
+        FaultCase{"a stock with a leading zero", [](SavedGame& g) { g.Stocks[3] = "050"; },
+                  "stock 3"},
+        FaultCase{"minus zero", [](SavedGame& g) { g.Stocks[0] = "-0"; }, "stock 0"},
+        FaultCase{"a stock past the exact doubles",
+                  [](SavedGame& g) { g.Stocks[0] = "9007199254740993"; }, "stock 0"},
+        FaultCase{"a stock of a thousand digits",
+                  [](SavedGame& g) { g.Stocks[0] = std::string(1000, '9'); }, "stock 0"},
+        FaultCase{"an income that is no number", [](SavedGame& g) { g.Incomes[3] = "x"; },
+                  "income 3"},
+        FaultCase{"a building kind below the catalogue", [](SavedGame& g) { g.Buildings = {0}; },
+                  "building kind 0"},
+        FaultCase{"a building kind past the catalogue",
+                  [](SavedGame& g) {
+                      g.Buildings = {1, 8};
+                  },
+                  "building kind 8"},
+        FaultCase{"a building twice",
+                  [](SavedGame& g) {
+                      g.Buildings = {1, 5, 1};
+                  },
+                  "kind 1 is on the list twice"},
+        FaultCase{"a construction of no kind", [](SavedGame& g) { g.Construction->Kind = 9; },
+                  "construction's kind 9"},
+        FaultCase{"a construction of a building still on the list",
+                  [](SavedGame& g) { g.Construction->Kind = 1; }, "still on the list"},
+        FaultCase{"a construction fill below its start",
+                  [](SavedGame& g) { g.Construction->Fill = 14.0F; }, "construction fill"},
+        FaultCase{"a construction fill at the end of its track",
+                  [](SavedGame& g) { g.Construction->Fill = 5595.0F; }, "construction fill"},
+        FaultCase{"a construction fill that is no number",
+                  [](SavedGame& g) { g.Construction->Fill = std::nanf(""); }, "construction fill"},
+        FaultCase{"an order for resource 4", [](SavedGame& g) { g.Order->Resource = 4; },
+                  "resource 4"},
+        FaultCase{"an order fill at the end of its track",
+                  [](SavedGame& g) { g.Order->Fill = 3200.0F; }, "order fill"},
+        FaultCase{"an order fill below its start", [](SavedGame& g) { g.Order->Fill = 0.0F; },
+                  "order fill"},
+        FaultCase{"a negative time to the income", [](SavedGame& g) { g.MsToIncome = -1; },
+                  "time to the next income"},
+        FaultCase{"a time to the income past 30 s", [](SavedGame& g) { g.MsToIncome = 30001; },
+                  "time to the next income"}),
+    tests::CaseName());
+
+TEST(SavedGameTest, TakesTheLimitsOfEveryRange) {
+    SavedGame game;
+    game.Stocks = {"0", "9007199254740992", "-50", "123"};
+    game.Buildings = {};
+    game.Construction = SavedGame::ConstructionJob{7, 5594.5F};
+    game.Order = SavedGame::ClownFishOrder{3, 15.0F};
+    game.MsToIncome = 0;
+    EXPECT_EQ(game.Fault(), std::nullopt);
+    game.MsToIncome = SavedGame::kIncomeIntervalMs;
+    game.Construction = SavedGame::ConstructionJob{4, 15.0F};
+    game.Order = SavedGame::ClownFishOrder{0, 3199.0F};
+    EXPECT_EQ(game.Fault(), std::nullopt);
+}
+
+TEST(SavedGameTest, HoldingsChangeOnlyByPaymentCompletionOrTick) {
+    SavedGame before;
+    before.Construction = SavedGame::ConstructionJob{1, 15.0F};
+    before.Buildings = {2, 5, 3};
+    SavedGame later = before;
+    later.Construction->Fill = 3000.0F;
+    later.MsToIncome = 200;
+    later.Showing = SavedGame::Screen::Ressource;
+    EXPECT_TRUE(later.SameHoldings(before)) << "fills, time and screen move all the time";
+
+    const std::vector<std::function<void(SavedGame&)>> moments = {
+        [](SavedGame& g) { g.Stocks[0] = "150"; },
+        [](SavedGame& g) { g.Incomes[2] = "75"; },
+        [](SavedGame& g) {
+            g.Buildings = {5, 3};
+        },
+        [](SavedGame& g) { g.Construction.reset(); },
+        [](SavedGame& g) {
+            g.Order = SavedGame::ClownFishOrder{0, 15.0F};
+        },
+    };
+    for (std::size_t i = 0; i < moments.size(); ++i) {
+        SavedGame changed = later;
+        moments[i](changed);
+        EXPECT_FALSE(changed.SameHoldings(before)) << i;
+    }
+}
+
+}  // namespace
+}  // namespace torvella

@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "windows/SaveFile.h"
+
+namespace torvella {
+namespace {
+
+QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+TEST(SaveFileTest, ReplacesTheFileWholeAndLeavesNoTemporaryFile) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("deeper/saved-game.json");
+    EXPECT_EQ(SaveFile::Write(path, "first"), std::nullopt) << "the folder is made";
+    EXPECT_EQ(SaveFile::Write(path, "second, longer"), std::nullopt);
+    EXPECT_EQ(SaveFile::Write(path, "3rd"), std::nullopt);
+    EXPECT_EQ(Read(path), "3rd");
+    EXPECT_EQ(QDir(folder.filePath("deeper")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"saved-game.json"});
+}
+
+TEST(SaveFileTest, AFailedWriteSaysWhyAndLeavesTheOldFile) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("saved-game.json");
+    ASSERT_EQ(SaveFile::Write(path, "old"), std::nullopt);
+    // A folder in the way of the rename.
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("blocked.json/inside")));
+    const auto fault = SaveFile::Write(folder.filePath("blocked.json"), "new");
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_TRUE(fault->contains("renaming")) << fault->toStdString();
+    EXPECT_EQ(Read(path), "old");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"saved-game.json"});
+}
+
+}  // namespace
+}  // namespace torvella

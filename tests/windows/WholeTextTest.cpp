@@ -1,0 +1,146 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <array>
+#include <cmath>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "forms/Frame.h"
+#include "forms/Label.h"
+#include "forms/Twips.h"
+#include "tests/windows/GameFixture.h"
+
+namespace torvella {
+namespace {
+
+// A label is painted alone, as a stage paints it at some scale, into an image that
+// reaches well past what it may paint. Its text is whole when no ink lies on or beyond
+// the edge of the clip it paints under: a cut glyph ends exactly there.
+class WholeText : public GameFixture {
+  protected:
+    // Scales from 0.5 to 3 in steps of 0.01, and those of the two window sizes that a
+    // 1366 x 768 screen with a window frame gives.
+    static std::vector<double> Scales() {
+        std::vector<double> scales{743.0 / 768, 739.0 / 768};
+        for (int hundredths = 50; hundredths <= 300; ++hundredths) {
+            scales.push_back(hundredths / 100.0);
+        }
+        return scales;
+    }
+
+    static void CollectLabels(const forms::Container& container,
+                              std::vector<const forms::Label*>& labels) {
+        for (const forms::Control* control : container.Children()) {
+            if (const auto* label = dynamic_cast<const forms::Label*>(control)) {
+                if (label->Shown() && !label->Text().isEmpty()) {
+                    labels.push_back(label);
+                }
+            } else if (const auto* frame = dynamic_cast<const forms::Frame*>(control)) {
+                if (frame->Shown()) {
+                    CollectLabels(*frame, labels);
+                }
+            }
+        }
+    }
+
+    // Pixels of ink on or outside the edge of the label's clip, at the scale.
+    static int InkOnTheEdge(double scale, const forms::Label& label) {
+        const forms::Form& form = label.OwnerForm();
+        // The container's origin on the stage, in twips.
+        const QPointF origin = form.ClientTwips().topLeft() + label.RectInForm().topLeft() -
+                               label.Geometry().topLeft();
+        const double twipsToPixels = scale / forms::Twips::kPerPixel;
+        const QRectF clip(label.PaintedRect().translated(origin).topLeft() * twipsToPixels,
+                          label.PaintedRect().size() * twipsToPixels);
+        const QRect area = clip.toAlignedRect().adjusted(-8, -8, 8, 8);
+        QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.translate(-QPointF(area.topLeft()));
+            painter.scale(twipsToPixels, twipsToPixels);
+            painter.translate(origin);
+            label.Paint(painter);
+        }
+        // The clip keeps every pixel whose centre lies inside it; one a side further in
+        // is where a glyph cut by the clip would show its cut.
+        const QRectF inner = clip.translated(-area.topLeft()).adjusted(1.5, 1.5, -1.5, -1.5);
+        int onEdge = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(row[x]) != 0 && !inner.contains(QPointF(x + 0.5, y + 0.5))) {
+                    ++onEdge;
+                }
+            }
+        }
+        return onEdge;
+    }
+
+    // Checks every shown label of the forms at every scale, each text once.
+    void ExpectWholeText(const std::vector<forms::Form*>& forms, const std::string& screen) {
+        std::vector<const forms::Label*> labels;
+        for (const forms::Form* form : forms) {
+            CollectLabels(*form, labels);
+        }
+        ASSERT_FALSE(labels.empty()) << screen;
+        for (const forms::Label* label : labels) {
+            if (!checked_.insert({label, label->Text()}).second) {
+                continue;
+            }
+            for (const double scale : Scales()) {
+                ASSERT_EQ(InkOnTheEdge(scale, *label), 0)
+                    << screen << ": \"" << label->Text().toStdString() << "\" is cut at scale "
+                    << scale;
+            }
+        }
+    }
+
+    static constexpr std::array<const char*, 4> kLongStocks{"12345678", "98765432", "4444444",
+                                                            "20000000"};
+
+    void ExpectWholeGameText(forms::Form& screen, const std::string& name) {
+        ExpectWholeText({&BarWindow(), &screen}, name);
+    }
+
+  private:
+    std::set<std::pair<const forms::Label*, QString>> checked_;
+};
+
+TEST_F(WholeText, OnTheTitle) {
+    ExpectWholeText({&TitreWindow()}, "title");
+}
+
+TEST_F(WholeText, OnTheOverviewAndTheBar) {
+    NewGame();
+    SetStocks(kLongStocks);
+    ExpectWholeGameText(OverviewWindow(), "overview");
+}
+
+TEST_F(WholeText, OnTheConstructionCenterWithEachBuildingShown) {
+    OpenConstruction();
+    SetStocks(kLongStocks);
+    for (int line = 0; line < 4; ++line) {
+        SelectLine(line);
+        ExpectWholeGameText(ConstructionWindow(), "construction, line " + std::to_string(line));
+    }
+}
+
+TEST_F(WholeText, OnTheResourceCenterWithEachIncomeShown) {
+    OpenRessource();
+    for (int index = 0; index < 4; ++index) {
+        Click(*RessourceWindow().Label1[index]);
+        ExpectWholeGameText(RessourceWindow(), "resource center, " + std::to_string(index));
+    }
+}
+
+}  // namespace
+}  // namespace torvella

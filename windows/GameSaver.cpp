@@ -1,0 +1,139 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "windows/GameSaver.h"
+
+#include <algorithm>
+#include <array>
+
+#include "rules/Snapshot.h"
+#include "windows/Bar.h"
+#include "windows/Construction.h"
+#include "windows/Ressource.h"
+
+namespace torvella {
+namespace {
+
+// By SavedGame::Screen.
+constexpr std::array<const char*, 3> kScreens = {"Overview", "Construction", "Ressource"};
+
+QString Message(const QString& path, const SavedGameFile::Opening& opening) {
+    using Kind = SavedGameFile::Opening::Kind;
+    if (opening.kind == Kind::Newer) {
+        return QStringLiteral(
+                   "The saved game %1 was written by a newer version of TORVELLA II.\n\n"
+                   "It stays where it is, untouched, and this game will not be saved over it.")
+            .arg(path);
+    }
+    const QString head =
+        QStringLiteral("The saved game %1 cannot be used: %2.\n\n").arg(path, opening.reason);
+    if (opening.movedTo.isEmpty()) {
+        return head + QStringLiteral(
+                          "It could not be moved aside, so it stays where it is and "
+                          "this game will not be saved over it.");
+    }
+    return head + QStringLiteral("It has been moved aside as %1.").arg(opening.movedTo);
+}
+
+}  // namespace
+
+GameSaver::GameSaver(forms::Runtime& runtime, Ledger& ledger, const QString& path)
+    : runtime_(runtime), ledger_(ledger), file_(path) {}
+
+bool GameSaver::Open() {
+    SavedGameFile::Opening opening = file_.Open();
+    saved_ = std::move(opening.game);
+    if (opening.kind == SavedGameFile::Opening::Kind::Refused ||
+        opening.kind == SavedGameFile::Opening::Kind::Newer) {
+        openingMessage_ = Message(file_.Path(), opening);
+    }
+    return Resumable();
+}
+
+bool GameSaver::Playing() const {
+    return runtime_.Forms().IsLoaded("Bar");
+}
+
+SavedGame GameSaver::Take() {
+    forms::FormRegistry& forms = runtime_.Forms();
+    SavedGame game;
+    Snapshot::Take(std::as_const(ledger_), game);
+    if (forms.IsLoaded("Construction")) {
+        Snapshot::Take(forms.Get<Construction>("Construction").Model(), game);
+    }
+    if (forms.IsLoaded("Ressource")) {
+        Snapshot::Take(forms.Get<Ressource>("Ressource").Model(), game);
+    }
+    game.MsToIncome =
+        std::clamp(forms.Get<Bar>("Bar").MinRess.Remaining(), 0, SavedGame::kIncomeIntervalMs);
+    for (std::size_t screen = 1; screen < kScreens.size(); ++screen) {
+        if (forms.IsLoaded(kScreens[screen]) && forms.Get(kScreens[screen]).Visible()) {
+            game.Showing = static_cast<SavedGame::Screen>(screen);
+        }
+    }
+    return game;
+}
+
+void GameSaver::Continue() {
+    if (!saved_) {
+        return;
+    }
+    const SavedGame& game = *saved_;
+    forms::FormRegistry& forms = runtime_.Forms();
+    auto& bar = forms.Get<Bar>("Bar");
+    bar.Show();
+    Snapshot::Restore(game, ledger_);
+    Snapshot::Restore(game, forms.Get<Construction>("Construction").Model());
+    Snapshot::Restore(game, forms.Get<Ressource>("Ressource").Model());
+    bar.MinRess.EnableWithin(game.MsToIncome);
+    forms.Get(kScreens.at(static_cast<std::size_t>(game.Showing))).Show();
+    continued_ = true;
+    last_ = game;
+}
+
+void GameSaver::AfterEvent() {
+    if (!Playing()) {
+        return;
+    }
+    SavedGame game = Take();
+    if (!last_) {
+        last_ = std::move(game);
+        return;
+    }
+    if (!game.SameHoldings(*last_)) {
+        Write(game);
+    }
+}
+
+void GameSaver::SaveNow() {
+    if (Playing()) {
+        Write(Take());
+    }
+}
+
+// A new game in place of one that could have been continued keeps that one, once.
+void GameSaver::Write(const SavedGame& game) {
+    last_ = game;
+    if (file_.Guarded()) {
+        return;
+    }
+    const bool keepPrevious = saved_.has_value() && !continued_ && !previousKept_;
+    ++writes_;
+    if (const auto fault = file_.Write(game, keepPrevious)) {
+        ReportFailure(*fault);
+        return;
+    }
+    previousKept_ = previousKept_ || keepPrevious;
+}
+
+void GameSaver::ReportFailure(const QString& reason) {
+    if (failureReported_) {
+        return;
+    }
+    failureReported_ = true;
+    runtime_.MsgBox(QStringLiteral("The game could not be saved in %1: %2.\n\n"
+                                   "Play goes on, and the game tries again at its next save.")
+                        .arg(file_.Path(), reason));
+}
+
+}  // namespace torvella

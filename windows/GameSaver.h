@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "forms/Runtime.h"
+#include "rules/Ledger.h"
+#include "rules/SavedGame.h"
+#include "windows/SavedGameFile.h"
+
+namespace torvella {
+
+// Keeps the game under way in its file: after every payment, completion and income tick,
+// and at every end of the program; never on the 200 ms ticks alone. Brings a saved game
+// back into the windows for CONTINUE. Says so once when the file cannot be written.
+class GameSaver {
+  public:
+    GameSaver(forms::Runtime& runtime, Ledger& ledger, const QString& path);
+
+    // Reads the saved game, moving a bad file aside. True when there is one to continue.
+    bool Open();
+    // What the player must hear about the file read at start, or nothing.
+    const std::optional<QString>& OpeningMessage() const { return openingMessage_; }
+    bool Resumable() const { return saved_.has_value(); }
+
+    // The game as the windows hold it now; only while a game is under way.
+    SavedGame Take();
+    bool Playing() const;
+    // Shows the bar and the saved screen with the saved game in every window. Runs within
+    // the event that continues the game, after the title has gone.
+    void Continue();
+
+    // Writes when the last event paid, completed or ticked.
+    void AfterEvent();
+    // Writes the game under way, whatever changed.
+    void SaveNow();
+
+    // How many times the file has been written to; the figures of the benchmark.
+    int Writes() const { return writes_; }
+    const SavedGameFile& File() const { return file_; }
+
+  private:
+    void Write(const SavedGame& game);
+    void ReportFailure(const QString& reason);
+
+    forms::Runtime& runtime_;
+    Ledger& ledger_;
+    SavedGameFile file_;
+    std::optional<SavedGame> saved_;
+    std::optional<QString> openingMessage_;
+    // What was last written, or the game as it started.
+    std::optional<SavedGame> last_;
+    bool continued_ = false;
+    bool previousKept_ = false;
+    bool failureReported_ = false;
+    int writes_ = 0;
+};
+
+}  // namespace torvella

@@ -1,0 +1,117 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "windows/SaveFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace torvella {
+namespace {
+
+QString Reason(const char* step, int error) {
+    return QStringLiteral("%1: %2").arg(QString::fromLatin1(step),
+                                        QString::fromLocal8Bit(std::strerror(error)));
+}
+
+// Closes the descriptor on every way out.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    int Get() const { return fd_; }
+    // Closing may report a write that failed late (on network file systems).
+    int Close() {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result;
+    }
+
+  private:
+    int fd_;
+};
+
+std::optional<QString> WriteAll(int fd, const QByteArray& bytes) {
+    const char* next = bytes.constData();
+    auto left = static_cast<std::size_t>(bytes.size());
+    while (left > 0) {
+        const ssize_t written = ::write(fd, next, left);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return Reason("writing", written < 0 ? errno : ENOSPC);
+        }
+        next += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> WriteTemporary(const QByteArray& temporary, const QByteArray& bytes) {
+    Descriptor file(
+        ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (file.Get() < 0) {
+        return Reason("creating a temporary file", errno);
+    }
+    if (auto fault = WriteAll(file.Get(), bytes)) {
+        return fault;
+    }
+    if (::fsync(file.Get()) != 0) {
+        return Reason("flushing to the disk", errno);
+    }
+    if (file.Close() != 0) {
+        return Reason("closing", errno);
+    }
+    return std::nullopt;
+}
+
+// The rename is durable only once the folder that records it is on the disk.
+std::optional<QString> SyncFolder(const QByteArray& folder) {
+    Descriptor directory(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.Get() < 0) {
+        return Reason("opening the folder", errno);
+    }
+    if (::fsync(directory.Get()) != 0 && errno != EINVAL) {
+        return Reason("flushing the folder to the disk", errno);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QString> SaveFile::Write(const QString& path, const QByteArray& bytes) {
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    if (!QDir().mkpath(folder)) {
+        return QStringLiteral("the folder %1 cannot be made").arg(folder);
+    }
+    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+    // One writer per file: the process id keeps two games from sharing a temporary file.
+    const QByteArray temporary = target + ".tmp-" + QByteArray::number(::getpid());
+    if (auto fault = WriteTemporary(temporary, bytes)) {
+        ::unlink(temporary.constData());
+        return fault;
+    }
+    if (::rename(temporary.constData(), target.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return Reason("renaming over the saved game", error);
+    }
+    return SyncFolder(QFile::encodeName(folder));
+}
+
+}  // namespace torvella

@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace torvella {
+
+// Replaces a file whole, so that whatever stops the program (a kill, a crash, a power cut)
+// the file holds either its old bytes or the new ones, never a mix: the bytes go to a new
+// file in the same folder, are forced to the disk, and that file is renamed over the old
+// one, whose folder is then forced to the disk as well.
+class SaveFile {
+  public:
+    // The reason in words when the file could not be replaced; the old file is then as it
+    // was and no temporary file is left behind.
+    static std::optional<QString> Write(const QString& path, const QByteArray& bytes);
+};
+
+}  // namespace torvella
