@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QImage>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -95,7 +96,9 @@ int Measure() {
     torvella::forms::ManualClock clock;
     torvella::forms::Runtime runtime(clock, [](int) {});
     torvella::ClockSeededRandom random;
-    torvella::Game game(runtime, random);
+    // A saved game of its own, so that the measure never touches the player's.
+    const QTemporaryDir saveFolder;
+    torvella::Game game(runtime, random, saveFolder.filePath(QStringLiteral("saved-game.json")));
     game.Start();
     auto& titre = runtime.Forms().Get<torvella::Titre>("Titre");
     torvella::bench::GamePlayer::Click(titre.EtiNew);

@@ -20,8 +20,9 @@ test_packages=(
   # the forms tests' font family
   fonts-dejavu-core
   xvfb xauth xdotool imagemagick
-  # the end-to-end tests' private session bus
-  dbus-daemon
+  # the end-to-end tests' private session bus; the AT-SPI walk's accessibility bus, its
+  # screen reader's client library and the faster clock of the long cases
+  dbus-daemon at-spi2-core python3-pyatspi libfaketime
   # the end-to-end cases under a window manager, with a desktop panel
   openbox x11-utils python3-xlib
   # the fuzz targets: clang++ and its libFuzzer runtime

@@ -3,6 +3,7 @@
 
 #include "windows/Bar.h"
 
+#include <QKeySequence>
 #include <QString>
 
 #include "forms/Runtime.h"
@@ -19,6 +20,30 @@ Bar::Bar(forms::Runtime& runtime, forms::Stage& stage, Ledger& ledger, Module1& 
       module1_(module1) {
     AddCostPanel();
     AddStocks();
+    OpenToKeysAndWords();
+}
+
+void Bar::OpenToKeysAndWords() {
+    EtiRess[4]->Shortcut = QKeySequence(Qt::CTRL | Qt::Key_Q);
+    for (std::size_t i = 0; i < Ledger::kResources; ++i) {
+        EtiRess[i]->SetMouseOnly(true);
+        EtiRess[i]->AccessibleName = [this, i] { return StockWords(i); };
+        EtiCost[i]->AccessibleName = [this, i] { return PriceWords(i); };
+    }
+}
+
+QString Bar::StockWords(std::size_t resource) const {
+    return QStringLiteral("%1 stock %2").arg(Label1[resource]->Text(), EtiRess[resource]->Text());
+}
+
+// The colour of a price is never its only sign: the words say whether the stock covers it.
+QString Bar::PriceWords(std::size_t resource) const {
+    const QString stock = EtiRess[resource]->Text();
+    const QString comparison = module1_.EtiCostColour[resource] == Module1::kShort
+                                   ? QStringLiteral("more than the %1 in stock").arg(stock)
+                                   : QStringLiteral("covered by the %1 in stock").arg(stock);
+    return QStringLiteral("%1 price %2, %3")
+        .arg(Label1[resource]->Text(), EtiCost[resource]->Text(), comparison);
 }
 
 void Bar::AddCostPanel() {
@@ -86,7 +111,12 @@ void Bar::EtiRess_Click(int /*Index*/) {
 
 void Bar::Bind() {
     for (std::size_t i = 0; i < Ledger::kResources; ++i) {
-        EtiRess[i]->SetText(QString::fromStdString(ledger_.Stock(i)));
+        const QString stock = QString::fromStdString(ledger_.Stock(i));
+        if (stock != EtiRess[i]->Text()) {
+            // The price's words name the stock.
+            EtiCost[i]->NotifyAccessible(QAccessible::NameChanged);
+        }
+        EtiRess[i]->SetText(stock);
         EtiCost[i]->SetText(QString::fromStdString(module1_.EtiCost[i]));
         EtiCost[i]->SetForeColour(module1_.EtiCostColour[i]);
     }

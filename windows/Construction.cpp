@@ -9,6 +9,7 @@
 #include "windows/GameColours.h"
 #include "windows/GameFonts.h"
 #include "windows/GamePictures.h"
+#include "windows/PictureWords.h"
 #include "windows/ProgressTrackView.h"
 
 namespace torvella {
@@ -47,6 +48,35 @@ Construction::Construction(forms::Runtime& runtime, forms::Stage& stage, Module1
     ListBuild.Click = [this] { ListBuild_Click(); };
     EtiBuild.Click = [this] { EtiBuild_Click(); };
     EtiBack.Click = [this] { EtiBack_Click(6); };
+    DescribeForAssistiveTechnology();
+}
+
+void Construction::DescribeForAssistiveTechnology() {
+    Image1.AccessibleName = [] { return QStringLiteral("CONSTRUCTION CENTER picture"); };
+    Image1.AccessibleDescription = [] { return PictureWords::ConsCenter(); };
+    ImgBuild.AccessibleName = [this] {
+        const int kind = ShownBuilding();
+        return kind == 0 ? QStringLiteral("no building chosen")
+                         : QStringLiteral("%1 picture").arg(EtiInfo.Text().section('\r', 0, 0));
+    };
+    ImgBuild.AccessibleDescription = [this] {
+        const int kind = ShownBuilding();
+        return kind == 0 ? QString() : PictureWords::Building(kind);
+    };
+    SCurrent.SetAccessibleRole(QAccessible::ProgressBar);
+    SCurrent.AccessibleName = [] { return QStringLiteral("construction progress"); };
+    SCurrent.AccessibleValue = [this] {
+        return 100.0 * SCurrent.Width() / ConstructionCenter::kTrackWidth;
+    };
+}
+
+int Construction::ShownBuilding() const {
+    for (std::size_t kind = 1; kind < ImgBuiding.size(); ++kind) {
+        if (ImgBuild.Picture() != 0 && ImgBuiding[kind]->Picture() == ImgBuild.Picture()) {
+            return static_cast<int>(kind);
+        }
+    }
+    return 0;
 }
 
 std::array<forms::PictureBox*, 8> Construction::AddPictureBoxes() {

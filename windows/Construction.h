@@ -48,6 +48,10 @@ class Construction : public Screen {
     forms::Shape& Shape1;
 
   private:
+    void DescribeForAssistiveTechnology();
+    // The kind whose picture ImgBuild shows, 0 for none.
+    int ShownBuilding() const;
+
     std::array<forms::PictureBox*, 8> AddPictureBoxes();
     std::array<Picture, 7> StoredPictures() const;
 

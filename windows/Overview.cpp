@@ -7,6 +7,7 @@
 #include "windows/GameColours.h"
 #include "windows/GameFonts.h"
 #include "windows/GamePictures.h"
+#include "windows/PictureWords.h"
 
 namespace torvella {
 
@@ -31,6 +32,14 @@ Overview::Overview(forms::Runtime& runtime, forms::Stage& stage)
     ImgConsCenter.Click = [this] { ImgConsCenter_Click(); };
     EtiRessCenter.Click = [this] { EtiRessCenter_Click(); };
     ImgRessCenter.Click = [this] { ImgRessCenter_Click(); };
+    DescribePictures();
+}
+
+void Overview::DescribePictures() {
+    ImgConsCenter.AccessibleName = [] { return QStringLiteral("CONSTRUCTION CENTER"); };
+    ImgConsCenter.AccessibleDescription = [] { return PictureWords::ConsCenter(); };
+    ImgRessCenter.AccessibleName = [] { return QStringLiteral("RESSOURCE CENTER"); };
+    ImgRessCenter.AccessibleDescription = [] { return PictureWords::RessCenter(); };
 }
 
 void Overview::EtiConsCenter_Click() {

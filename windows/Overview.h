@@ -26,6 +26,8 @@ class Overview : public Screen {
     forms::Label& Label1;
 
   private:
+    void DescribePictures();
+
     void Open(const char* center);
 };
 

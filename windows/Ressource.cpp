@@ -9,6 +9,7 @@
 #include "windows/GameColours.h"
 #include "windows/GameFonts.h"
 #include "windows/GamePictures.h"
+#include "windows/PictureWords.h"
 #include "windows/ProgressTrackView.h"
 
 namespace torvella {
@@ -53,6 +54,49 @@ Ressource::Ressource(forms::Runtime& runtime, forms::Stage& stage, Ledger& ledge
     for (int index : {0, 1, 2, 3, 5}) {
         Label1[index]->Click = [this, index] { Label1_Click(index); };
     }
+    DescribeForAssistiveTechnology();
+}
+
+void Ressource::DescribeForAssistiveTechnology() {
+    static const std::array<const char*, 4> kNames = {"SEA WEED", "GLASS FISH", "CORAL",
+                                                      "SEASHELL"};
+    for (std::size_t i = 0; i < EtiRess.size(); ++i) {
+        EtiRess[i]->AccessibleName = [this, i] {
+            return QStringLiteral("%1 income %2").arg(Label1[i]->Text(), EtiRess[i]->Text());
+        };
+        Label1[i]->AccessibleDescription = [this, i] {
+            return ShownResource() == static_cast<int>(i) ? QStringLiteral("chosen") : QString();
+        };
+    }
+    Image1.AccessibleName = [] { return QStringLiteral("RESSOURCES CENTER picture"); };
+    Image1.AccessibleDescription = [] { return PictureWords::RessCenter(); };
+    ImgAnemon.AccessibleName = [] { return QStringLiteral("CLOWN FISH"); };
+    ImgAnemon.AccessibleDescription = [] { return PictureWords::Anemon(); };
+    ImgRess.AccessibleName = [this] {
+        const int resource = ShownResource();
+        return resource < 0
+                   ? QStringLiteral("no resource chosen")
+                   : QStringLiteral("%1 picture")
+                         .arg(QLatin1String(kNames.at(static_cast<std::size_t>(resource))));
+    };
+    ImgRess.AccessibleDescription = [this] {
+        const int resource = ShownResource();
+        return resource < 0 ? QString() : PictureWords::Resource(resource);
+    };
+    SCurrent.SetAccessibleRole(QAccessible::ProgressBar);
+    SCurrent.AccessibleName = [] { return QStringLiteral("clown-fish order progress"); };
+    SCurrent.AccessibleValue = [this] {
+        return 100.0 * SCurrent.Width() / ResourceCenter::kTrackWidth;
+    };
+}
+
+int Ressource::ShownResource() const {
+    for (std::size_t resource = 0; resource < ImgRessource.size(); ++resource) {
+        if (ImgRess.Picture() != 0 && ImgRessource[resource]->Picture() == ImgRess.Picture()) {
+            return static_cast<int>(resource);
+        }
+    }
+    return -1;
 }
 
 std::array<forms::PictureBox*, 4> Ressource::AddPictureBoxes() {

@@ -56,6 +56,10 @@ class Ressource : public Screen {
     forms::Image& ImgRess;
 
   private:
+    void DescribeForAssistiveTechnology();
+    // The resource whose picture ImgRess shows, -1 for none.
+    int ShownResource() const;
+
     std::array<forms::PictureBox*, 4> AddPictureBoxes();
     forms::Frame& AddIncomeFrame();
     std::array<Picture, 4> StoredPictures() const;

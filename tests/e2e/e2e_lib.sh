@@ -38,6 +38,12 @@ e2e_work=""
 e2e_output=""
 e2e_scenario=""
 e2e_program=""
+# A command the game runs under, e.g. a faster clock; a scenario may set it before e2e_start.
+game_launcher=()
+# A function a scenario runs once the display and the bus are up, before the game starts;
+# the processes it starts go into helper_pids, stopped at the end.
+before_game=""
+helper_pids=()
 xvfb_pid=""
 bus_pid=""
 wm_pid=""
@@ -89,6 +95,7 @@ e2e_prepare() {
     trap 'exit 143' TERM
     start_display
     start_bus
+    [ -z "$before_game" ] || "$before_game"
 }
 
 require_tools() {
@@ -160,17 +167,21 @@ start_game() {
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     # Each scenario starts without a saved game and keeps its own away from the player's.
     export XDG_DATA_HOME="$e2e_work/data"
-    "$e2e_program" >"$e2e_work/game.log" 2>&1 &
+    # A launcher must exec the game (as env does), so that game_pid stays the game's own.
+    "${game_launcher[@]}" "$e2e_program" >"$e2e_work/game.log" 2>&1 &
     game_pid=$!
 }
 
 cleanup() {
-    local status=$?
+    local status=$? pid
     stop_process "$game_pid"
     stop_process "$panel_pid"
     stop_process "$wm_pid"
     stop_process "$bus_pid"
     stop_process "$xvfb_pid"
+    for pid in "${helper_pids[@]}"; do
+        stop_process "$pid"
+    done
     if [ -n "$e2e_work" ]; then
         [ -s "$e2e_work/game.log" ] && cp "$e2e_work/game.log" "$e2e_output/$e2e_scenario-game.log"
         rm -rf "$e2e_work"

@@ -60,7 +60,7 @@ TEST_F(TitreTest, StrokesEndFlatSoABedOfNoHeightShowsNothing) {
     forms::ManualClock sinkingClock;
     forms::Runtime sinkingRuntime(sinkingClock, [](int) {});
     ScriptedRandom sinking({0.9F});
-    Game sinkingGame(sinkingRuntime, sinking);
+    Game sinkingGame(sinkingRuntime, sinking, SavePath());
     sinkingGame.Start();
     Titre& titre = sinkingRuntime.Forms().Get<Titre>("Titre");
     const QImage pixels = sinkingGame.TitleStage().grab().toImage();

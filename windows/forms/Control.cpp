@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "forms/Container.h"
+#include "forms/ControlAccessible.h"
 #include "forms/Form.h"
 #include "forms/Runtime.h"
 #include "forms/Stage.h"
@@ -19,7 +20,11 @@ Control::Control(Container& container, QRectF twips, bool visible)
     container_.AdoptChild(*this);
 }
 
-Control::~Control() = default;
+Control::~Control() {
+    if (accessibleId_ != 0) {
+        QAccessible::deleteAccessibleInterface(accessibleId_);
+    }
+}
 
 void Control::SetLeft(double twips) {
     SetGeometry(geometry_.translated(twips - Left(), 0));
@@ -49,6 +54,7 @@ void Control::SetVisible(bool visible) {
     Repaint();
     visible_ = visible;
     Repaint();
+    NotifyAccessible(visible ? QAccessible::ObjectShow : QAccessible::ObjectHide);
 }
 
 void Control::SetEnabled(bool enabled) {
@@ -57,6 +63,73 @@ void Control::SetEnabled(bool enabled) {
     }
     enabled_ = enabled;
     Repaint();
+    QAccessible::State changed;
+    changed.disabled = true;
+    NotifyAccessibleState(changed);
+}
+
+bool Control::Focusable() const {
+    return TakesFocus() || (Click && !mouseOnly_);
+}
+
+void Control::ClickWithoutMouse() {
+    if (!Shown() || !Responds()) {
+        return;
+    }
+    if (MouseMove) {
+        Raise(MouseMove);
+    }
+    // The pointer's handler may have changed what the control does.
+    if (Shown() && Responds() && Click) {
+        Raise(Click);
+    }
+}
+
+QAccessible::Role Control::AccessibleRole() const {
+    if (accessibleRole_ != QAccessible::NoRole) {
+        return accessibleRole_;
+    }
+    const QAccessible::Role role = DefaultAccessibleRole();
+    const bool acts = Click && !mouseOnly_;
+    if (acts && (role == QAccessible::StaticText || role == QAccessible::Graphic)) {
+        return QAccessible::Button;
+    }
+    return role;
+}
+
+QString Control::AccessibleNameNow() const {
+    return AccessibleName ? AccessibleName() : OwnText();
+}
+
+// Assistive technology that has never asked about a control needs no news of it, unless it
+// listens to the whole program.
+bool Control::Heard() const {
+    return AccessibleRole() != QAccessible::NoRole &&
+           (accessibleId_ != 0 || QAccessible::isActive());
+}
+
+QAccessibleInterface* Control::Accessible() const {
+    if (accessibleId_ == 0) {
+        accessibleId_ = QAccessible::registerAccessibleInterface(
+            new ControlAccessible(const_cast<Control&>(*this)));
+    }
+    return QAccessible::accessibleInterface(accessibleId_);
+}
+
+void Control::NotifyAccessible(QAccessible::Event event) const {
+    if (!Heard()) {
+        return;
+    }
+    QAccessibleEvent notice(Accessible(), event);
+    QAccessible::updateAccessibility(&notice);
+}
+
+void Control::NotifyAccessibleState(QAccessible::State changed) const {
+    if (!Heard()) {
+        return;
+    }
+    QAccessibleStateChangeEvent notice(Accessible(), changed);
+    QAccessible::updateAccessibility(&notice);
 }
 
 Form& Control::OwnerForm() const {
@@ -97,11 +170,16 @@ void Control::SetGeometry(QRectF twips) {
     Repaint();
     geometry_ = twips;
     Repaint();
+    if (AccessibleValue && Heard()) {
+        QAccessibleValueChangeEvent notice(Accessible(), AccessibleValue());
+        QAccessible::updateAccessibility(&notice);
+    }
 }
 
 void Control::Repaint() const {
     if (Shown()) {
         OwnerForm().RepaintTwips(PaintedRect().translated(container_.OriginInForm()));
+        OwnerForm().GetStage().RepaintFocusRingOf(*this);
     }
 }
 

@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include <QAccessible>
+#include <QKeySequence>
 #include <QRectF>
+#include <QString>
 #include <functional>
 
 class QImage;
@@ -44,6 +47,33 @@ class Control {
     std::function<void()> Click;
     std::function<void()> MouseMove;
 
+    // Keyboard and assistive technology reach every control that acts on a click, except
+    // one marked mouse-only: a click there that no stray key should ever make.
+    void SetMouseOnly(bool mouseOnly) { mouseOnly_ = mouseOnly; }
+    bool MouseOnly() const { return mouseOnly_; }
+    // A key that clicks the control wherever the focus is, e.g. QKeySequence::Quit.
+    QKeySequence Shortcut;
+    // Whether the focus chain holds the control: a list, or a control that acts on a click.
+    bool Focusable() const;
+    // A click without the mouse (a key, an accessible action): the pointer reaches the
+    // control first, as with the mouse, then clicks it.
+    void ClickWithoutMouse();
+
+    // What assistive technology is told. Unset, the name is the control's own text and the
+    // role follows the kind of control (none: hidden from assistive technology).
+    std::function<QString()> AccessibleName;
+    std::function<QString()> AccessibleDescription;
+    // A value from 0 to 100, e.g. a progress bar's; its changes are announced.
+    std::function<double()> AccessibleValue;
+    void SetAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
+    QAccessible::Role AccessibleRole() const;
+    QString AccessibleNameNow() const;
+    // The control's interface for assistive technology, made on first use and kept.
+    QAccessibleInterface* Accessible() const;
+    // Tells assistive technology of a change, when any is listening.
+    void NotifyAccessible(QAccessible::Event event) const;
+    void NotifyAccessibleState(QAccessible::State changed) const;
+
     Container& Parent() const { return container_; }
     Form& OwnerForm() const;
     Runtime& GetRuntime() const;
@@ -71,6 +101,9 @@ class Control {
     // Keys reach the list that has the focus.
     virtual bool TakesFocus() const { return false; }
     virtual void KeyPress(int key);
+    // Its text, for the controls that show one.
+    virtual QString OwnText() const { return {}; }
+    virtual QAccessible::Role DefaultAccessibleRole() const { return QAccessible::NoRole; }
 
   protected:
     // Moves and resizes, repainting the old and new rectangles if they differ.
@@ -84,10 +117,15 @@ class Control {
     static void DrawPicture(QPainter& painter, QRectF twips, const QImage& picture);
 
   private:
+    bool Heard() const;
+
     Container& container_;
     QRectF geometry_;
     bool visible_;
     bool enabled_ = true;
+    bool mouseOnly_ = false;
+    QAccessible::Role accessibleRole_ = QAccessible::NoRole;
+    mutable QAccessible::Id accessibleId_ = 0;
 };
 
 }  // namespace torvella::forms

@@ -30,13 +30,17 @@ Form::~Form() {
 }
 
 void Form::Show() {
-    if (!visible_) {
+    const bool cameOnScreen = !visible_;
+    if (cameOnScreen) {
         visible_ = true;
         stage_.Raise(*this);
         RepaintTwips(QRectF(QPointF(), client_.size()));
     }
     stage_.ShowWindow();
     runtime_.Activate(*this);
+    if (cameOnScreen && visible_) {
+        stage_.FocusShownForm(*this);
+    }
 }
 
 void Form::Hide() {

@@ -28,6 +28,8 @@ void Image::SetPicture(std::uint32_t handle) {
     } else {
         Repaint();
     }
+    NotifyAccessible(QAccessible::NameChanged);
+    NotifyAccessible(QAccessible::DescriptionChanged);
 }
 
 void Image::Paint(QPainter& painter) const {

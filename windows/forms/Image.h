@@ -20,6 +20,7 @@ class Image : public Control {
     std::uint32_t Picture() const { return picture_; }
 
     void Paint(QPainter& painter) const override;
+    QAccessible::Role DefaultAccessibleRole() const override { return QAccessible::Graphic; }
 
   private:
     QRectF Fitted() const;

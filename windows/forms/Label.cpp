@@ -38,10 +38,12 @@ void Label::SetText(const QString& text) {
         const QRectF fitted = FittedGeometry();
         if (fitted != Geometry()) {
             SetGeometry(fitted);
+            NotifyAccessible(QAccessible::NameChanged);
             return;
         }
     }
     Repaint();
+    NotifyAccessible(QAccessible::NameChanged);
 }
 
 void Label::SetForeColour(QRgb colour) {
@@ -50,6 +52,8 @@ void Label::SetForeColour(QRgb colour) {
     }
     fore_ = colour;
     Repaint();
+    // A name in words may tell what the colour shows.
+    NotifyAccessible(QAccessible::NameChanged);
 }
 
 void Label::Paint(QPainter& painter) const {

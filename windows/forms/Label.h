@@ -32,6 +32,10 @@ class Label : public Control {
 
     void Paint(QPainter& painter) const override;
     QRectF PaintedRect() const override;
+    QString OwnText() const override {
+        return QString(text_).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
+    QAccessible::Role DefaultAccessibleRole() const override { return QAccessible::StaticText; }
 
   private:
     // Where the text lies, in the container's twips, as laid out in the box.

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "forms/Colour.h"
+#include "forms/ListLineAccessible.h"
 #include "forms/Twips.h"
 
 namespace torvella::forms {
@@ -22,6 +23,28 @@ constexpr double kTextIndentTwips = 30.0;
 ListBox::ListBox(Container& container, QRect twips, const Font& font, QRgb back, QRgb fore)
     : Control(container, twips), twipsFont_(font.InTwips()), back_(back), fore_(fore) {}
 
+ListBox::~ListBox() {
+    for (const QAccessible::Id id : lineIds_) {
+        QAccessible::deleteAccessibleInterface(id);
+    }
+}
+
+QAccessibleInterface* ListBox::AccessibleLine(int index) const {
+    while (static_cast<int>(lineIds_.size()) <= index) {
+        const int line = static_cast<int>(lineIds_.size());
+        lineIds_.push_back(QAccessible::registerAccessibleInterface(
+            new ListLineAccessible(const_cast<ListBox&>(*this), line)));
+    }
+    return QAccessible::accessibleInterface(lineIds_[static_cast<std::size_t>(index)]);
+}
+
+QRectF ListBox::LineRect(int index) const {
+    const QRectF inside =
+        Geometry().adjusted(kBorderTwips, kBorderTwips, -kBorderTwips, -kBorderTwips);
+    const double lineHeight = LineHeight();
+    return {inside.left(), inside.top() + index * lineHeight, inside.width(), lineHeight};
+}
+
 void ListBox::SetLines(const Lines& lines) {
     if (lines == lines_) {
         return;
@@ -31,6 +54,7 @@ void ListBox::SetLines(const Lines& lines) {
         listIndex_ = -1;
     }
     Repaint();
+    NotifyAccessible(QAccessible::ObjectReorder);
 }
 
 std::int32_t ListBox::ItemData(int index) const {
@@ -44,6 +68,7 @@ void ListBox::SetListIndex(int index) {
     }
     listIndex_ = bounded;
     Repaint();
+    NotifyAccessible(QAccessible::SelectionWithin);
 }
 
 void ListBox::Paint(QPainter& painter) const {
@@ -139,11 +164,12 @@ void ListBox::PaintLine(QPainter& painter, int index, const QRectF& row) const {
 }
 
 void ListBox::SelectByPlayer(int index) {
-    if (index == listIndex_) {
+    if (index == listIndex_ || index < 0 || index >= ListCount() || !Responds()) {
         return;
     }
     listIndex_ = index;
     Repaint();
+    NotifyAccessible(QAccessible::SelectionWithin);
     Raise(Click);
 }
 

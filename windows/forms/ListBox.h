@@ -20,6 +20,7 @@ namespace torvella::forms {
 // and the selection from its model without raising anything.
 class ListBox : public Control {
   public:
+    ~ListBox() override;
     using Lines = std::vector<std::pair<QString, std::int32_t>>;
 
     // Colours: 0x00BBGGRR.
@@ -39,19 +40,25 @@ class ListBox : public Control {
     void Press(QPointF twips) override;
     bool TakesFocus() const override { return true; }
     void KeyPress(int key) override;
+    QAccessible::Role DefaultAccessibleRole() const override { return QAccessible::List; }
+    // Selects a line as the player does, raising Click when the line changes.
+    void SelectByPlayer(int index);
+    // The interface of one line for assistive technology, made on first use and kept.
+    QAccessibleInterface* AccessibleLine(int index) const;
+    // Where a line lies, in the container's twips.
+    QRectF LineRect(int index) const;
 
   private:
     double LineHeight() const;
     void PaintBorder(QPainter& painter) const;
     void PaintLine(QPainter& painter, int index, const QRectF& row) const;
-    // Selects the line and raises Click, when the line changes.
-    void SelectByPlayer(int index);
 
     Lines lines_;
     int listIndex_ = -1;
     QFont twipsFont_;
     QRgb back_;
     QRgb fore_;
+    mutable std::vector<QAccessible::Id> lineIds_;
 };
 
 }  // namespace torvella::forms

@@ -17,6 +17,7 @@
 #include "forms/Control.h"
 #include "forms/Form.h"
 #include "forms/Runtime.h"
+#include "forms/StageAccessible.h"
 #include "forms/Twips.h"
 
 namespace torvella::forms {
@@ -33,6 +34,7 @@ Stage::Stage(Runtime& runtime, QSize designTwips, QRgb letterbox, QSize screenTw
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     resize(FittedSize());
+    StageAccessible::InstallFactory();
 }
 
 Stage::~Stage() = default;
@@ -120,6 +122,7 @@ void Stage::paintEvent(QPaintEvent* event) {
     painter.setClipRegion(event->region());
     painter.fillRect(rect(), letterbox_);
     PaintForms(painter, event->rect());
+    PaintFocusRing(painter);
 }
 
 void Stage::PaintForms(QPainter& painter, const QRect& dirty) const {
@@ -138,7 +141,11 @@ void Stage::PaintForms(QPainter& painter, const QRect& dirty) const {
     }
 }
 
+// Only the primary button clicks: the others do nothing anywhere.
 void Stage::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
     const QPointF twips = ToTwips(event->position());
     Form* form = FormAt(twips);
     pressed_ = nullptr;
@@ -157,14 +164,17 @@ void Stage::mousePressEvent(QMouseEvent* event) {
         return;
     }
     pressed_ = control;
-    if (control->TakesFocus()) {
-        focused_ = control;
+    if (control->TakesFocus() && control != focused_) {
+        SetFocusTo(control);
     }
     const QPointF inForm = twips - form->ClientTwips().topLeft();
     control->Press(inForm - control->RectInForm().topLeft());
 }
 
 void Stage::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
     Control* pressed = pressed_;
     pressed_ = nullptr;
     if (pressed == nullptr || !pressed->ClicksOnRelease()) {
@@ -194,11 +204,17 @@ void Stage::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Stage::keyPressEvent(QKeyEvent* event) {
-    if (focused_ != nullptr && focused_->Shown() && focused_->Responds()) {
-        focused_->KeyPress(event->key());
+    if (HandleWindowKey(*event) || HandleControlKey(*event)) {
+        event->accept();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+// Qt hands Tab and Shift+Tab here: they move through the painted controls.
+bool Stage::focusNextPrevChild(bool next) {
+    MoveFocus(next);
+    return true;
 }
 
 void Stage::closeEvent(QCloseEvent* event) {
@@ -336,6 +352,193 @@ Form* Stage::FormAt(QPointF stageTwips) const {
 
 Control* Stage::ControlAt(Form& form, QPointF stageTwips) const {
     return form.ChildAt(stageTwips - form.ClientTwips().topLeft());
+}
+
+// Focus, keys and assistive technology.
+
+namespace {
+
+constexpr int kRingWidth = 2;
+constexpr int kRingGap = 2;
+// Bright against the dark blue of every form and against the letterbox.
+constexpr QRgb kRingColour = qRgb(255, 215, 0);
+
+void CollectShown(const Container& container, std::vector<Control*>& into) {
+    for (Control* child : container.Children()) {
+        if (!child->Shown()) {
+            continue;
+        }
+        into.push_back(child);
+        if (const auto* inner = dynamic_cast<const Container*>(child)) {
+            CollectShown(*inner, into);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<Control*> Stage::ShownControls() const {
+    std::vector<const Form*> forms;
+    std::copy_if(forms_.begin(), forms_.end(), std::back_inserter(forms),
+                 [](const Form* form) { return form->Visible(); });
+    std::stable_sort(forms.begin(), forms.end(), [](const Form* one, const Form* other) {
+        return one->ClientTwips().left() < other->ClientTwips().left();
+    });
+    std::vector<Control*> controls;
+    for (const Form* form : forms) {
+        std::vector<Control*> ofForm;
+        CollectShown(*form, ofForm);
+        std::stable_sort(
+            ofForm.begin(), ofForm.end(), [](const Control* one, const Control* other) {
+                const QRectF a = one->RectInForm();
+                const QRectF b = other->RectInForm();
+                return a.top() < b.top() || (a.top() == b.top() && a.left() < b.left());
+            });
+        controls.insert(controls.end(), ofForm.begin(), ofForm.end());
+    }
+    return controls;
+}
+
+std::vector<Control*> Stage::FocusChain() const {
+    std::vector<Control*> chain = ShownControls();
+    std::erase_if(chain, [](const Control* control) {
+        return !control->Focusable() || !control->Responds();
+    });
+    return chain;
+}
+
+std::vector<Control*> Stage::AccessibleControls() const {
+    std::vector<Control*> controls = ShownControls();
+    std::erase_if(controls, [](const Control* control) {
+        return control->AccessibleRole() == QAccessible::NoRole;
+    });
+    return controls;
+}
+
+void Stage::SetFocusTo(Control* control) {
+    if (focused_ != nullptr) {
+        RepaintFocusRingOf(*focused_);
+    }
+    focused_ = control;
+    if (focused_ == nullptr) {
+        return;
+    }
+    RepaintFocusRingOf(*focused_);
+    QAccessible::State changed;
+    changed.focused = true;
+    focused_->NotifyAccessibleState(changed);
+    focused_->NotifyAccessible(QAccessible::Focus);
+    if (focused_->Responds() && focused_->MouseMove) {
+        runtime_.Dispatch(focused_->MouseMove);
+    }
+}
+
+void Stage::FocusShownForm(Form& form) {
+    std::vector<Control*> chain = FocusChain();
+    std::erase_if(chain,
+                  [&form](const Control* control) { return &control->OwnerForm() != &form; });
+    if (chain.empty()) {
+        return;
+    }
+    const auto list = std::find_if(chain.begin(), chain.end(),
+                                   [](const Control* control) { return control->TakesFocus(); });
+    SetFocusTo(list != chain.end() ? *list : chain.front());
+}
+
+// From a control that has left the chain (BUILD disabled by its own click), the focus
+// goes on from where that control stands.
+void Stage::MoveFocus(bool forward) {
+    const std::vector<Control*> shown = ShownControls();
+    const auto at = std::find(shown.begin(), shown.end(), focused_);
+    const auto size = static_cast<std::ptrdiff_t>(shown.size());
+    std::ptrdiff_t index = at == shown.end() ? (forward ? -1 : size) : at - shown.begin();
+    for (std::ptrdiff_t step = 0; step < size; ++step) {
+        index = (index + (forward ? 1 : size - 1) + size) % size;
+        Control* candidate = shown[static_cast<std::size_t>(index)];
+        if (candidate->Focusable() && candidate->Responds()) {
+            SetFocusTo(candidate);
+            return;
+        }
+    }
+}
+
+bool Stage::HandleWindowKey(const QKeyEvent& event) {
+    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    if (event.key() == Qt::Key_F11 || (enter && event.modifiers() & Qt::AltModifier)) {
+        ToggleFullScreen();
+        return true;
+    }
+    if (event.key() == Qt::Key_Escape && isFullScreen()) {
+        ToggleFullScreen();
+        return true;
+    }
+    return false;
+}
+
+bool Stage::HandleControlKey(const QKeyEvent& event) {
+    const QKeySequence pressed(event.keyCombination());
+    for (Control* control : ShownControls()) {
+        if (!control->Shortcut.isEmpty() && control->Shortcut == pressed) {
+            control->ClickWithoutMouse();
+            return true;
+        }
+    }
+    if (focused_ == nullptr || !focused_->Shown() || !focused_->Responds()) {
+        return false;
+    }
+    const int key = event.key();
+    const bool acts = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (acts && !focused_->TakesFocus()) {
+        if (!event.isAutoRepeat()) {
+            focused_->ClickWithoutMouse();
+        }
+        return true;
+    }
+    focused_->KeyPress(key);
+    return focused_->TakesFocus();
+}
+
+void Stage::ToggleFullScreen() {
+    if (isFullScreen()) {
+        showNormal();
+    } else {
+        showFullScreen();
+    }
+}
+
+QRect Stage::ScreenRect(QRectF stageTwips) const {
+    const QRect pixels = ToPixels(stageTwips).toAlignedRect();
+    return {mapToGlobal(pixels.topLeft()), pixels.size()};
+}
+
+QRectF Stage::FocusRingPixels(const Control& control) const {
+    const QRectF inStage =
+        control.RectInForm().translated(control.OwnerForm().ClientTwips().topLeft());
+    constexpr double kOut = kRingGap + kRingWidth;
+    return ToPixels(inStage).adjusted(-kOut, -kOut, kOut, kOut);
+}
+
+void Stage::RepaintFocusRingOf(const Control& control) {
+    if (&control != focused_) {
+        return;
+    }
+    const QRect ring = FocusRingPixels(control).toAlignedRect().adjusted(-1, -1, 1, 1);
+    pending_ += ring;
+    update(ring);
+}
+
+void Stage::PaintFocusRing(QPainter& painter) const {
+    if (focused_ == nullptr || !focused_->Shown()) {
+        return;
+    }
+    constexpr double kHalf = kRingWidth / 2.0;
+    QPen pen(QColor::fromRgb(kRingColour), kRingWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.save();
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(FocusRingPixels(*focused_).adjusted(kHalf, kHalf, -kHalf, -kHalf));
+    painter.restore();
 }
 
 }  // namespace torvella::forms

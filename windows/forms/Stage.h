@@ -50,12 +50,26 @@ class Stage : public QWidget {
     // What has been scheduled for repainting since the last paint, in widget pixels.
     QRegion PendingRepaint() const { return pending_; }
 
+    // The control that takes the keys, or none; a ring shows it while it is on screen.
+    Control* FocusedControl() const { return focused_; }
+    // Moves the focus; the control's MouseMove runs, as if the pointer came over it.
+    void SetFocusTo(Control* control);
+    // The controls that Tab and Shift+Tab visit, in reading order: the forms from left to
+    // right, in each the controls from top to bottom, then left to right.
+    std::vector<Control*> FocusChain() const;
+    // The controls that assistive technology sees, in the same order.
+    std::vector<Control*> AccessibleControls() const;
+    // A rectangle of the stage in twips, in screen pixels.
+    QRect ScreenRect(QRectF stageTwips) const;
+    void RepaintFocusRingOf(const Control& control);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -69,6 +83,18 @@ class Stage : public QWidget {
     void Raise(Form& form);
     void ShowWindow();
     void HideWindowIfEmpty();
+    // A form coming on screen takes the focus: its list if it has one that can take it,
+    // else its first control in the focus chain.
+    void FocusShownForm(Form& form);
+
+    // The controls of the shown forms, in reading order.
+    std::vector<Control*> ShownControls() const;
+    void MoveFocus(bool forward);
+    bool HandleWindowKey(const QKeyEvent& event);
+    bool HandleControlKey(const QKeyEvent& event);
+    void ToggleFullScreen();
+    QRectF FocusRingPixels(const Control& control) const;
+    void PaintFocusRing(QPainter& painter) const;
 
     // Fitting the window to its screen: the frame that the window manager adds is known
     // only once the window is on screen, so the first fit uses the frame of the last

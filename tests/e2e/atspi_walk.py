@@ -1,0 +1,190 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Plays the game as a screen reader user does, over AT-SPI: reads each screen's tree,
+finds the named controls, orders a clown fish and, once the stocks cover it, builds
+BARRACK, all through the accessible actions, then presses EXIT.
+
+Usage: atspi_walk.py TREE_FILE   (the trees read on each screen are written there)
+"""
+
+import sys
+import time
+
+import pyatspi
+
+STEP_TIMEOUT = 30
+POLL_SECONDS = 0.1
+# The windows bear the game's display name, whatever the program's own name.
+WINDOW_NAME = "TORVELLA II"
+
+trees = []
+
+
+def fail(message):
+    with open(sys.argv[1], "w", encoding="utf-8") as out:
+        out.write("\n".join(trees) + "\n")
+    print(f"FAIL [atspi_walk]: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def poll(what, find):
+    """Calls find until it returns something; fails after the timeout."""
+    deadline = time.monotonic() + STEP_TIMEOUT
+    while True:
+        try:
+            found = find()
+        except Exception:  # the tree changes under the walk: try again
+            found = None
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            fail(f"timed out after {STEP_TIMEOUT}s waiting for {what}")
+        time.sleep(POLL_SECONDS)
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        app = desktop.getChildAtIndex(index)
+        if app is None:
+            continue
+        windows = (app.getChildAtIndex(child) for child in range(app.childCount))
+        if any(window is not None and window.name == WINDOW_NAME for window in windows):
+            return app
+    return None
+
+
+def descendants(node):
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def showing_windows():
+    app = application()
+    if app is None:
+        return []
+    return [window for window in descendants(app)
+            if window.getRole() == pyatspi.ROLE_FRAME
+            and window.getState().contains(pyatspi.STATE_SHOWING)]
+
+
+def controls():
+    """Every visible control of the showing windows, as (name, role, node)."""
+    found = []
+    for window in showing_windows():
+        for node in descendants(window):
+            if node.getState().contains(pyatspi.STATE_SHOWING):
+                found.append((node.name, node.getRoleName(), node))
+    return found
+
+
+def named(name, role=None):
+    def find():
+        for found_name, found_role, node in controls():
+            if found_name == name and (role is None or found_role == role):
+                return node
+        return None
+    return find
+
+
+def wait_for(name, role=None):
+    return poll(f'"{name}"' + (f" ({role})" if role else ""), named(name, role))
+
+
+def record(screen):
+    lines = [f"== {screen}"]
+    for name, role, node in controls():
+        description = node.description
+        lines.append(f"{role}: {name}" + (f" -- {description}" if description else ""))
+    trees.append("\n".join(lines))
+
+
+def action_count(node):
+    try:
+        return node.queryAction().nActions
+    except NotImplementedError:
+        return 0
+
+
+def press(node):
+    action = node.queryAction()
+    for index in range(action.nActions):
+        if action.getName(index) == "Press":
+            action.doAction(index)
+            return
+    fail(f'"{node.name}" offers no Press action')
+
+
+def require(names, screen):
+    present = {name for name, _, _ in controls()}
+    missing = [name for name in names if name not in present]
+    if missing:
+        fail(f"the {screen} lacks {missing}")
+
+
+def main():
+    new_game = wait_for("NEW GAME", "push button")
+    record("title")
+    require(["TORVELLA II"], "title")
+    press(new_game)
+
+    wait_for("EXIT", "push button")
+    record("overview")
+    require(["OVERVIEW", "CONSTRUCTION CENTER", "RESSOURCE CENTER", "SEA WEED stock 100",
+             "GLASS FISH stock 200", "CORAL stock 100", "SEASHELL stock 50"], "overview")
+    stock = named("SEA WEED stock 100")()
+    if stock.getRoleName() != "label" or action_count(stock) != 0:
+        fail("a stock figure, which ends the game when clicked, offers an action")
+    press(named("RESSOURCE CENTER", "push button")())
+
+    coral = wait_for("CORAL", "push button")
+    record("resource center")
+    require(["INCOME", "SEA WEED income 50", "no resource chosen", "CLOWN FISH"],
+            "resource center")
+    press(coral)
+    wait_for("CORAL picture", "image")
+    press(wait_for("CLOWN FISH", "push button"))
+    progress = wait_for("clown-fish order progress", "progress bar")
+    record("resource center, ordering")
+    poll("the order's progress to grow", lambda: progress.queryValue().currentValue > 1)
+    wait_for("SEA WEED stock 50")
+    press(named("BACK TO OVERVIEW", "push button")())
+
+    press(wait_for("CONSTRUCTION CENTER", "push button"))
+    listing = wait_for("", "list")
+    lines = [listing.getChildAtIndex(index) for index in range(listing.childCount)]
+    if [line.name for line in lines] != ["BARRACK", "RESEARCH CENTER", "OUTPOST", "WONDER"]:
+        fail(f"the list reads {[line.name for line in lines]}")
+    press(lines[0])
+    wait_for("BARRACK picture", "image")
+    record("construction center")
+    poll("the BARRACK line to read selected",
+         lambda: lines[0].getState().contains(pyatspi.STATE_SELECTED))
+
+    # The price is shown anew at each selection; its words say what the stocks cover.
+    def barrack_covered():
+        press(lines[1])
+        press(lines[0])
+        prices = [name for name, _, _ in controls() if " price " in name]
+        return len(prices) == 4 and all("covered by" in price for price in prices)
+    poll("BARRACK to become affordable", barrack_covered)
+    record("construction center, affordable")
+    press(named("BUILD", "push button")())
+    building = wait_for("construction progress", "progress bar")
+    poll("BUILD to read unavailable",
+         lambda: not named("BUILD", "push button")().getState().contains(pyatspi.STATE_ENABLED))
+    poll("the construction's progress to grow", lambda: building.queryValue().currentValue > 1)
+    record("construction center, building")
+
+    with open(sys.argv[1], "w", encoding="utf-8") as out:
+        out.write("\n".join(trees) + "\n")
+    press(named("EXIT", "push button")())
+
+
+if __name__ == "__main__":
+    main()

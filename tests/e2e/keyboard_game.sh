@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A whole game with the keys alone: NEW GAME, a clown fish ordered for CORAL, BARRACK built
+# once the stocks cover it, and EXIT, the focus ring showing the way. The game's clock runs
+# 30 times as fast, so the incomes that pay for BARRACK arrive within seconds.
+# Usage: keyboard_game.sh PROGRAM OUTPUT_DIR
+
+here=$(dirname "$0")
+# shellcheck source=e2e_lib.sh
+source "$here/e2e_lib.sh"
+# shellcheck source=game_screens.sh
+source "$here/game_screens.sh"
+# shellcheck source=e2e_keys.sh
+source "$here/e2e_keys.sh"
+
+[ $# -eq 2 ] || fail_early "usage: keyboard_game.sh PROGRAM OUTPUT_DIR"
+speed_up_game_clock 30
+e2e_start "$1" "$2" keyboard_game
+
+
+wait_for_window "$(px "$TITLE_W")" "$(px "$TITLE_H")"
+wait_for_screen "the title" title_painted
+wait_for_screen "the focus ring around NEW GAME" ring_around "${NEW_GAME[@]}"
+focus_game_window "$(px "$TITLE_W")" "$(px "$TITLE_H")"
+press Return
+
+wait_for_window "$(px "$STAGE_W")" "$(px "$STAGE_H")"
+wait_for_screen "the overview" overview_shown
+focus_game_window "$(px "$STAGE_W")" "$(px "$STAGE_H")"
+wait_for_screen "the focus ring around the first picture" ring_around "${IMG_RESS_CENTER[@]}"
+keep_shot keyboard-overview
+
+# The resource center: INCOME, SEA WEED, GLASS FISH, then CORAL; two more to CLOWN FISH.
+press Return
+wait_for_screen "the resource center" ressource_shown
+press Tab Tab Tab Return
+wait_for_screen "the CORAL picture" resource_chosen
+press Tab Tab Return
+wait_for_screen "the clown-fish order's progress bar" order_running
+keep_shot keyboard-ressource
+
+# CLOWN FISH is disabled while the order runs; the focus goes on to BACK TO OVERVIEW.
+press Tab Return
+wait_for_screen "the overview again" overview_shown
+press Tab Return
+wait_for_screen "the construction center" construction_shown
+wait_for_screen "the focus ring around the list" ring_around "${LIST_BUILD[@]}"
+
+# BARRACK costs 100, 100, 500, 250; its price is shown anew at each selection, white
+# where the stock covers it.
+barrack_covered() {
+    press Down Home
+    screen_has "$(ink "$(cost_region 0)" "$WHITE")" "$(no_ink "$(cost_region 0)" "$RED")" \
+        "$(ink "$(cost_region 1)" "$WHITE")" "$(no_ink "$(cost_region 1)" "$RED")" \
+        "$(ink "$(cost_region 2)" "$WHITE")" "$(no_ink "$(cost_region 2)" "$RED")" \
+        "$(ink "$(cost_region 3)" "$WHITE")" "$(no_ink "$(cost_region 3)" "$RED")"
+}
+wait_for_screen "BARRACK to become affordable" barrack_covered
+press Tab Return
+wait_for_screen "the construction's progress bar" \
+    screen_has "$(region "${CONS_TRACK[@]}") $RED ge 5"
+keep_shot keyboard-construction
+
+# BUILD and the list are disabled now; Shift+Tab from BUILD wraps round to EXIT.
+press shift+Tab
+wait_for_screen "the focus ring around EXIT" ring_around "${EXIT[@]}"
+click_and_expect_exit "Return on EXIT" press Return
+e2e_pass

@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/StageAccessible.h"
+
+#include "forms/Control.h"
+#include "forms/ListBox.h"
+#include "forms/Stage.h"
+
+namespace torvella::forms {
+
+namespace {
+QAccessibleInterface* MakeForStage(const QString& /*className*/, QObject* object) {
+    auto* stage = qobject_cast<Stage*>(object);
+    return stage == nullptr ? nullptr : new StageAccessible(*stage);
+}
+}  // namespace
+
+StageAccessible::StageAccessible(Stage& stage)
+    : QAccessibleWidget(&stage, QAccessible::Window), stage_(stage) {}
+
+void StageAccessible::InstallFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(MakeForStage);
+        return true;
+    }();
+    (void)installed;
+}
+
+int StageAccessible::childCount() const {
+    return static_cast<int>(stage_.AccessibleControls().size());
+}
+
+QAccessibleInterface* StageAccessible::child(int index) const {
+    const std::vector<Control*> controls = stage_.AccessibleControls();
+    if (index < 0 || index >= static_cast<int>(controls.size())) {
+        return nullptr;
+    }
+    return controls[static_cast<std::size_t>(index)]->Accessible();
+}
+
+int StageAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    const std::vector<Control*> controls = stage_.AccessibleControls();
+    for (std::size_t index = 0; index < controls.size(); ++index) {
+        if (controls[index]->Accessible() == child) {
+            return static_cast<int>(index);
+        }
+    }
+    return -1;
+}
+
+// The last in reading order lies on top where controls overlap, as a frame's labels do.
+QAccessibleInterface* StageAccessible::childAt(int x, int y) const {
+    const std::vector<Control*> controls = stage_.AccessibleControls();
+    for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
+        QAccessibleInterface* face = (*control)->Accessible();
+        if (face->rect().contains(x, y)) {
+            return face;
+        }
+    }
+    return nullptr;
+}
+
+QAccessibleInterface* StageAccessible::focusChild() const {
+    Control* focused = stage_.FocusedControl();
+    if (focused == nullptr || !focused->Shown()) {
+        return nullptr;
+    }
+    if (const auto* list = dynamic_cast<const ListBox*>(focused); list && list->ListIndex() >= 0) {
+        return list->AccessibleLine(list->ListIndex());
+    }
+    return focused->Accessible();
+}
+
+}  // namespace torvella::forms

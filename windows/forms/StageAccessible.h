@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QAccessibleWidget>
+
+namespace torvella::forms {
+
+class Stage;
+
+// A stage for assistive technology: a window whose children are the controls its shown
+// forms paint, in reading order.
+class StageAccessible : public QAccessibleWidget {
+  public:
+    explicit StageAccessible(Stage& stage);
+
+    // Made by Qt for every stage once installed.
+    static void InstallFactory();
+
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QAccessibleInterface* focusChild() const override;
+
+  private:
+    Stage& stage_;
+};
+
+}  // namespace torvella::forms
