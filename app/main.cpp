@@ -4,8 +4,13 @@
 #include <QApplication>
 #include <QStandardPaths>
 #include <QWidget>
+#include <cstdio>
+#include <optional>
+#include <string>
 
 #include "app/CommandLine.h"
+#include "app/DisplayCheck.h"
+#include "app/FontCheck.h"
 #include "app/Identity.h"
 #include "forms/QtClock.h"
 #include "forms/Runtime.h"
@@ -15,6 +20,12 @@
 #include "windows/Game.h"
 
 namespace {
+
+// A start that cannot work says why in one line and ends with status 1.
+int Refuse(const std::string& problem) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return 1;
+}
 
 // End closes every window at once; the status leaves through the event loop.
 void EndProgram(int status) {
@@ -42,10 +53,17 @@ int main(int argc, char* argv[]) {
         return *status;
     }
 
+    if (const auto problem = torvella::DisplayCheck::Problem()) {
+        return Refuse(*problem);
+    }
+
     QApplication application(argc, argv);
     QApplication::setWindowIcon(torvella::Identity::WindowIcon());
     const QString savePath = SavePath(commandLine);
     torvella::FontStandIns::Install();
+    if (const auto problem = torvella::FontCheck::Problem()) {
+        return Refuse(*problem);
+    }
 
     torvella::forms::QtClock clock;
     torvella::forms::Runtime runtime(clock, EndProgram);

@@ -14,7 +14,7 @@ run_packages=(
   # fonts: the stand-ins for the game's four families
   fonts-dosis fonts-open-sans fonts-oxygen fontconfig
 )
-build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev)
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev)
 test_packages=(
   googletest libgtest-dev libgmock-dev libqt6test6
   # the forms tests' font family

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QStringList>
+
 namespace torvella {
 
 // The windows name four font families (GameFonts) that Linux does not have; Qt is told
@@ -10,6 +12,8 @@ namespace torvella {
 class FontStandIns {
   public:
     static void Install();
+    // The Debian packages that hold the stand-ins, to name when no font draws the game.
+    static QStringList Packages();
 };
 
 }  // namespace torvella

@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+#include "tests/windows/MonkeyEvent.h"
+
+namespace torvella {
+
+// Draws the monkey's events by weight from one seed, so that a seed replays a run.
+class EventGenerator {
+  public:
+    explicit EventGenerator(std::uint64_t seed) : random_(seed) {}
+
+    // On the title window most events are NEW GAME; during a game, anything.
+    MonkeyEvent Next(bool onTitle);
+
+  private:
+    MonkeyEvent::Kind DrawKind(bool onTitle);
+    void DrawTarget(MonkeyEvent& event);
+    int Uniform(int low, int high);
+    double Fraction();
+    QPointF Point();
+
+    std::mt19937_64 random_;
+};
+
+}  // namespace torvella

@@ -1,0 +1,119 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QPoint>
+#include <QPointF>
+#include <QRectF>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "tests/windows/EconomyAccount.h"
+#include "tests/windows/EventGenerator.h"
+#include "tests/windows/MonkeyEvent.h"
+#include "tests/windows/PlayedGame.h"
+#include "tests/windows/ScreenSnapshot.h"
+
+namespace torvella {
+
+namespace forms {
+class Form;
+class Stage;
+}  // namespace forms
+
+// Random play over the real windows, game after game, checking after every action the game
+// against an economy account of its own. A seed replays a run event for event.
+class Monkey {
+  public:
+    struct Totals {
+        std::int64_t events = 0;
+        std::int64_t actions = 0;
+        std::int64_t games = 0;
+        std::int64_t incomeTicks = 0;
+        std::int64_t constructions = 0;
+        std::int64_t orders = 0;
+        std::int64_t boxes = 0;
+        std::int64_t gameMilliseconds = 0;
+    };
+
+    explicit Monkey(std::uint64_t seed);
+    ~Monkey();
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
+
+    // Plays until that many events have run or a check fails. Returns the failure with the
+    // seed, the event's index and what it did; empty when every check held.
+    std::string Run(std::int64_t events);
+    // Everything played so far, the game under way included.
+    Totals GetTotals() const;
+
+  private:
+    // What one action must or may do, judged from the state before it.
+    struct Expect {
+        bool clock = false;
+        bool mayEnd = false;
+        bool mustEnd = false;
+        bool mustBox = false;
+        int maxBoxes = 1;
+        bool mustBuild = false;
+        bool mustOrder = false;
+        int mustChoose = -1;
+    };
+    struct Aim {
+        forms::Stage* stage = nullptr;
+        QPoint pixel;
+    };
+
+    void Play(const MonkeyEvent& event);
+    void PlayClick(const MonkeyEvent& event);
+    void PlayMouse(const MonkeyEvent& event);
+    void PlayLineThenBuild(const MonkeyEvent& event);
+    void PlayResourceThenClownFish(const MonkeyEvent& event);
+    void GoTo(MonkeyEvent::Target centerLabel, bool shown);
+    void Act(Expect expect, const std::function<void()>& action);
+
+    // The stage in play, a point anywhere on it, and the real position of a control.
+    forms::Stage& StageInPlay();
+    Aim Anywhere(QPointF fraction);
+    Aim On(MonkeyEvent::Target target, int index, QPointF fraction);
+    std::optional<std::pair<forms::Form*, QRectF>> TargetRect(MonkeyEvent::Target target,
+                                                              int index);
+    bool OverBarFigure(const Aim& aim);
+    Expect ForLeftClick(MonkeyEvent::Target target, int index, const Aim& aim);
+    bool Hits(MonkeyEvent::Target target, int index, const Aim& aim);
+
+    void Check(const Expect& expect, const ScreenSnapshot& before, const ScreenSnapshot& after);
+    void CheckEnd(const Expect& expect, const ScreenSnapshot& after);
+    void CheckScreens(const ScreenSnapshot& after);
+    void CheckConstructionOrder(const Expect& expect, const ScreenSnapshot& before,
+                                const ScreenSnapshot& after);
+    void CheckClownFishOrder(const Expect& expect, const ScreenSnapshot& before,
+                             const ScreenSnapshot& after);
+    void CheckBoxes(const Expect& expect, const ScreenSnapshot& before,
+                    const ScreenSnapshot& after);
+    void CheckEconomy(const ScreenSnapshot& after);
+    void CheckJobs(const ScreenSnapshot& after);
+    void CheckPanel(const Expect& expect, const ScreenSnapshot& before,
+                    const ScreenSnapshot& after);
+    void CheckNothingRunsAfterTheEnd();
+    void NextGame();
+    static void AddGame(Totals& totals, const PlayedGame& game, const EconomyAccount& account,
+                        std::int64_t start);
+    void Require(bool holds, const std::string& what);
+
+    std::uint64_t seed_;
+    EventGenerator generator_;
+    std::unique_ptr<PlayedGame> game_;
+    EconomyAccount account_;
+    bool inGame_ = false;
+    bool over_ = false;
+    std::int64_t gameStart_ = 0;
+    Totals totals_;
+    std::string current_;
+};
+
+}  // namespace torvella
