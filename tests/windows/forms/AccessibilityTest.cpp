@@ -91,10 +91,10 @@ TEST_F(AccessibilityTest, TheStageIsAWindowWhoseChildrenAreItsControlsInReadingO
 
 TEST_F(AccessibilityTest, EachControlHasItsRoleStateAndActions) {
     struct Case {
-        const char* name;
-        QAccessible::Role role;
+        const char* name = "";
+        QAccessible::Role role = QAccessible::NoRole;
         QStringList actions;
-        bool focusable;
+        bool focusable = false;
     };
     const QString press = QAccessibleActionInterface::pressAction();
     for (const Case& expected : {Case{"caption", QAccessible::StaticText, {}, false},
