@@ -8,12 +8,14 @@
 #include <QFontInfo>
 #include <QString>
 
+#include "tests/CaseName.h"
 #include "windows/FontStandIns.h"
 
 namespace torvella {
 namespace {
 
 struct StandInCase {
+    const char* what;
     const char* family;
     const char* standIn;
     bool bold;
@@ -39,11 +41,13 @@ TEST_P(FontStandInsTest, MissingFamilyResolvesToItsStandIn) {
     EXPECT_EQ(resolved.weight(), c.bold ? QFont::Bold : QFont::Normal) << c.family;
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, FontStandInsTest,
-                         ::testing::Values(StandInCase{"intimacy", "Dosis", false},
-                                           StandInCase{"intimacy deux", "Dosis", false},
-                                           StandInCase{"Lucida Sans Unicode", "Open Sans", false},
-                                           StandInCase{"Trebuchet MS", "Oxygen-Sans", true}));
+INSTANTIATE_TEST_SUITE_P(
+    Families, FontStandInsTest,
+    ::testing::Values(StandInCase{"title", "intimacy", "Dosis", false},
+                      StandInCase{"second title", "intimacy deux", "Dosis", false},
+                      StandInCase{"captions", "Lucida Sans Unicode", "Open Sans", false},
+                      StandInCase{"figures", "Trebuchet MS", "Oxygen-Sans", true}),
+    tests::CaseName());
 
 }  // namespace
 }  // namespace torvella
