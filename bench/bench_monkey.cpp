@@ -27,17 +27,6 @@ std::int64_t Argument(int argc, char* argv[], int index, std::int64_t fallback) 
     return argc > index ? std::stoll(argv[index]) : fallback;
 }
 
-void Add(torvella::Monkey::Totals& sum, const torvella::Monkey::Totals& run) {
-    sum.events += run.events;
-    sum.actions += run.actions;
-    sum.games += run.games;
-    sum.incomeTicks += run.incomeTicks;
-    sum.constructions += run.constructions;
-    sum.orders += run.orders;
-    sum.boxes += run.boxes;
-    sum.gameMilliseconds += run.gameMilliseconds;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -56,7 +45,7 @@ int main(int argc, char* argv[]) {
     for (std::int64_t left = events; left > 0; left -= kEventsPerSeed, ++seed) {
         torvella::Monkey monkey(seed);
         const std::string failure = monkey.Run(std::min(left, kEventsPerSeed));
-        Add(sum, monkey.GetTotals());
+        sum += monkey.GetTotals();
         if (!failure.empty()) {
             std::printf("FAILED %s\n", failure.c_str());
             return 1;
@@ -68,7 +57,8 @@ int main(int argc, char* argv[]) {
                 static_cast<unsigned long long>(seed - 1));
     std::printf("events           %lld (%lld actions)\n", static_cast<long long>(sum.events),
                 static_cast<long long>(sum.actions));
-    std::printf("games            %lld\n", static_cast<long long>(sum.games));
+    std::printf("games            %lld (%lld continued)\n", static_cast<long long>(sum.games),
+                static_cast<long long>(sum.continued));
     std::printf("income ticks     %lld\n", static_cast<long long>(sum.incomeTicks));
     std::printf("constructions    %lld\n", static_cast<long long>(sum.constructions));
     std::printf("clown-fish orders %lld\n", static_cast<long long>(sum.orders));

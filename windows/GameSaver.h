@@ -32,6 +32,8 @@ class GameSaver {
     // Shows the bar and the saved screen with the saved game in every window. Runs within
     // the event that continues the game, after the title has gone.
     void Continue();
+    // Whether the game under way is the saved one, taken up again.
+    bool Continued() const { return continued_; }
 
     // Writes when the last event paid, completed or ticked.
     void AfterEvent();

@@ -49,6 +49,20 @@ void EconomyAccount::NewGame(std::int64_t now) {
     order_.reset();
 }
 
+void EconomyAccount::Resume(std::int64_t leftAt, std::int64_t now) {
+    nextTick_ += now - leftAt;
+    for (auto* job : {&construction_, &order_}) {
+        if (*job) {
+            const std::int64_t shift = now - leftAt + ((leftAt - (*job)->start) % kJobTickMs);
+            (*job)->start += shift;
+            (*job)->due += shift;
+        }
+    }
+    incomeTicks = 0;
+    constructions = 0;
+    orders = 0;
+}
+
 // The income timer runs from NEW GAME and the jobs' timers start later, so when an income
 // tick and a completion fall on the same millisecond the income tick comes first.
 void EconomyAccount::AdvanceTo(std::int64_t now) {

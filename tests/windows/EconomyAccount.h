@@ -29,6 +29,10 @@ class EconomyAccount {
     static const Building* Find(const std::string& name);
 
     void NewGame(std::int64_t now);
+    // The game left at leftAt and taken up again at now, as CONTINUE does: the income tick
+    // comes after the time it still had, and each job after the ticks it still had, counted
+    // from a fresh 200 ms tick. The counts below start again from zero.
+    void Resume(std::int64_t leftAt, std::int64_t now);
     // Runs the ticks and completions due up to now, in time order.
     void AdvanceTo(std::int64_t now);
     void PayConstruction(const Building& building, std::int64_t now);

@@ -73,7 +73,7 @@ MonkeyEvent EventGenerator::Next(bool onTitle) {
     switch (event.kind) {
         case Kind::Click:
             if (onTitle) {
-                event.target = Target::NewGame;
+                event.target = Uniform(0, 1) == 0 ? Target::NewGame : Target::Continue;
             } else {
                 DrawTarget(event);
             }
@@ -110,6 +110,10 @@ MonkeyEvent EventGenerator::Next(bool onTitle) {
             break;
     }
     return event;
+}
+
+bool EventGenerator::KeepsSavedGame() {
+    return Uniform(0, 3) != 0;
 }
 
 Kind EventGenerator::DrawKind(bool onTitle) {

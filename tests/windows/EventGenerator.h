@@ -15,8 +15,11 @@ class EventGenerator {
   public:
     explicit EventGenerator(std::uint64_t seed) : random_(seed) {}
 
-    // On the title window most events are NEW GAME; during a game, anything.
+    // On the title window most events are NEW GAME or CONTINUE; during a game, anything.
     MonkeyEvent Next(bool onTitle);
+    // Whether the next game starts on the file the one before saved, as a player who comes
+    // back does, rather than on a machine that never saw the game.
+    bool KeepsSavedGame();
 
   private:
     MonkeyEvent::Kind DrawKind(bool onTitle);

@@ -9,33 +9,22 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
-#include <QTemporaryDir>
 #include <QTest>
 #include <array>
 #include <string>
-#include <vector>
 
 #include "forms/Control.h"
-#include "forms/ManualClock.h"
-#include "forms/Runtime.h"
 #include "forms/Twips.h"
 #include "rules/ConstructionCenter.h"
 #include "rules/Ledger.h"
 #include "rules/ResourceCenter.h"
-#include "tests/rules/ScriptedRandom.h"
-#include "windows/Bar.h"
-#include "windows/Construction.h"
-#include "windows/FontStandIns.h"
-#include "windows/Game.h"
+#include "tests/windows/PlayedGame.h"
 #include "windows/GameFonts.h"
-#include "windows/Overview.h"
-#include "windows/Ressource.h"
-#include "windows/Titre.h"
 
 namespace torvella {
 
 // The real game on a manual clock, its message boxes and its end recorded.
-class GameFixture : public ::testing::Test {
+class GameFixture : public ::testing::Test, public PlayedGame {
   protected:
     static constexpr qint64 kIncomeTick = Ledger::kIncomeTickMs;
     static constexpr qint64 kBuildTick = ConstructionCenter::kBuildTickMs;
@@ -45,23 +34,6 @@ class GameFixture : public ::testing::Test {
     static void SetUpTestSuite() {
         QGuiApplication::setApplicationDisplayName(QStringLiteral("TORVELLA II"));
     }
-
-    GameFixture() {
-        FontStandIns::Install();
-        runtime.SetMessageBoxObserver([this](const QString& text) { boxes.push_back(text); });
-        game.Start();
-    }
-
-    template <class T>
-    T& Window(const char* name) {
-        return runtime.Forms().Get<T>(name);
-    }
-    bool IsLoaded(const char* name) { return runtime.Forms().IsLoaded(name); }
-    Titre& TitreWindow() { return Window<Titre>("Titre"); }
-    Bar& BarWindow() { return Window<Bar>("Bar"); }
-    Overview& OverviewWindow() { return Window<Overview>("Overview"); }
-    Construction& ConstructionWindow() { return Window<Construction>("Construction"); }
-    Ressource& RessourceWindow() { return Window<Ressource>("Ressource"); }
 
     // The widget pixel of a point given in a form's twips.
     static QPoint Pixel(forms::Form& form, QPointF twips) {
@@ -118,16 +90,6 @@ class GameFixture : public ::testing::Test {
     }
     std::array<QString, 4> BarPrice() { return Shown(BarWindow().EtiCost); }
     void Advance(qint64 milliseconds) { clock.Advance(milliseconds); }
-
-    forms::ManualClock clock;
-    std::vector<int> ends;
-    std::vector<QString> boxes;
-    forms::Runtime runtime{clock, [this](int status) { ends.push_back(status); }};
-    ScriptedRandom random;
-    // Each test keeps its saved game in a folder of its own, never the player's.
-    QTemporaryDir saveFolder;
-    QString SavePath() const { return saveFolder.filePath(QStringLiteral("saved-game.json")); }
-    Game game{runtime, random, SavePath()};
 };
 
 using Figures = std::array<QString, 4>;

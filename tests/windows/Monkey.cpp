@@ -108,6 +108,19 @@ std::string Monkey::Run(std::int64_t events) {
     return {};
 }
 
+Monkey::Totals& Monkey::Totals::operator+=(const Totals& other) {
+    events += other.events;
+    actions += other.actions;
+    games += other.games;
+    continued += other.continued;
+    incomeTicks += other.incomeTicks;
+    constructions += other.constructions;
+    orders += other.orders;
+    boxes += other.boxes;
+    gameMilliseconds += other.gameMilliseconds;
+    return *this;
+}
+
 Monkey::Totals Monkey::GetTotals() const {
     Totals totals = totals_;
     AddGame(totals, *game_, account_, gameStart_);
@@ -128,12 +141,18 @@ void Monkey::NextGame() {
         AddGame(totals_, *game_, account_, gameStart_);
     }
     game_.reset();
-    game_ = std::make_unique<PlayedGame>();
+    if (!saveFolder_ || !generator_.KeepsSavedGame()) {
+        saveFolder_ = std::make_unique<QTemporaryDir>();
+        left_.reset();
+    }
+    game_ = std::make_unique<PlayedGame>(saveFolder_->filePath(QStringLiteral("saved-game.json")));
     account_ = EconomyAccount();
     inGame_ = false;
     over_ = false;
     gameStart_ = 0;
     ++totals_.games;
+    Require((game_->TitreWindow().EtiContinue != nullptr) == left_.has_value(),
+            "CONTINUE is offered exactly when a game was left to take up");
 }
 
 void Monkey::Play(const MonkeyEvent& event) {
@@ -209,7 +228,9 @@ void Monkey::PlayMouse(const MonkeyEvent& event) {
             Act(expect, [&] { QTest::mouseDClick(stage, Qt::LeftButton, Qt::NoModifier, at); });
             break;
         case Kind::RightClick:
-            Act(expect, [&] { QTest::mouseClick(stage, Qt::RightButton, Qt::NoModifier, at); });
+            // Only the primary button acts: not even a stock figure ends the game.
+            Act({.inert = true},
+                [&] { QTest::mouseClick(stage, Qt::RightButton, Qt::NoModifier, at); });
             break;
         default:
             Act(expect, [&] { QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, at); });
@@ -327,22 +348,25 @@ void Monkey::Act(Expect expect, const std::function<void()>& action) {
 
 void Monkey::Check(const Expect& expect, const ScreenSnapshot& before,
                    const ScreenSnapshot& after) {
-    CheckEnd(expect, after);
+    CheckEnd(expect, before, after);
     if (over_) {
         return;
     }
+    if (expect.inert) {
+        CheckInert(before, after);
+    }
+    bool continued = false;
     if (!inGame_) {
         Require(after.titleShown == !after.barLoaded, "the title stays until NEW GAME");
         if (!after.barLoaded) {
             return;
         }
-        inGame_ = true;
-        gameStart_ = game_->clock.Now();
-        account_.NewGame(gameStart_);
+        continued = CheckStart(after);
     }
     account_.AdvanceTo(game_->clock.Now());
     CheckScreens(after);
-    if (!expect.clock) {
+    // The jobs of a continued game come from its file, not from a payment.
+    if (!expect.clock && !continued) {
         CheckConstructionOrder(expect, before, after);
         CheckClownFishOrder(expect, before, after);
     }
@@ -355,15 +379,56 @@ void Monkey::Check(const Expect& expect, const ScreenSnapshot& before,
     }
 }
 
-void Monkey::CheckEnd(const Expect& expect, const ScreenSnapshot& after) {
+// NEW GAME starts the account afresh; CONTINUE takes up the one the last game ended with,
+// on the screen it was left on. True when the game was continued.
+bool Monkey::CheckStart(const ScreenSnapshot& after) {
+    inGame_ = true;
+    gameStart_ = game_->clock.Now();
+    if (!game_->game.Saver().Continued()) {
+        account_.NewGame(gameStart_);
+        return false;
+    }
+    Require(left_.has_value(), "a game was continued that nobody left");
+    Require(after.overviewShown == left_->shot.overviewShown &&
+                after.constructionShown == left_->shot.constructionShown &&
+                after.ressourceShown == left_->shot.ressourceShown,
+            "CONTINUE shows another screen than the one left");
+    account_ = left_->account;
+    account_.Resume(left_->at, gameStart_);
+    ++totals_.continued;
+    return true;
+}
+
+void Monkey::CheckEnd(const Expect& expect, const ScreenSnapshot& before,
+                      const ScreenSnapshot& after) {
     if (after.ends == 0) {
         Require(!expect.mustEnd, "EXIT, a stock figure or a close ends the game");
         return;
     }
     Require(expect.mayEnd, "the game ended by something other than EXIT, a figure or a close");
     Require(game_->ends == std::vector<int>{0}, "the game ends once, with status 0");
+    if (inGame_) {
+        account_.AdvanceTo(game_->clock.Now());
+        // The screen on show when the end came, which is the one saved.
+        left_ = Left{account_, game_->clock.Now(), before};
+    }
     CheckNothingRunsAfterTheEnd();
     over_ = true;
+}
+
+// What the player sees of the game stays as it was: figures, list, choice, jobs, panel,
+// screens and boxes.
+void Monkey::CheckInert(const ScreenSnapshot& before, const ScreenSnapshot& after) {
+    Require(after.barLoaded == before.barLoaded && after.titleShown == before.titleShown &&
+                after.stocks == before.stocks && after.incomes == before.incomes &&
+                after.lines == before.lines && after.selected == before.selected &&
+                after.chosen == before.chosen && after.orderShown == before.orderShown &&
+                after.buildingShown == before.buildingShown && after.price == before.price &&
+                after.panelShown == before.panelShown &&
+                after.overviewShown == before.overviewShown &&
+                after.constructionShown == before.constructionShown &&
+                after.ressourceShown == before.ressourceShown && after.boxes == before.boxes,
+            "a click of another button than the primary one changed the game");
 }
 
 // After the end no handler runs: no tick, no click, no key changes anything.
@@ -539,9 +604,12 @@ Monkey::Aim Monkey::Anywhere(QPointF fraction) {
 }
 
 Monkey::Aim Monkey::On(Target target, int index, QPointF fraction) {
-    if (target == Target::NewGame) {
-        Titre& titre = game_->TitreWindow();
-        const QPointF twips = Inside(titre.EtiNew.RectInForm(), fraction);
+    Titre& titre = game_->TitreWindow();
+    const forms::Label* title = target == Target::NewGame    ? &titre.EtiNew
+                                : target == Target::Continue ? titre.EtiContinue
+                                                             : nullptr;
+    if (title != nullptr) {
+        const QPointF twips = Inside(title->RectInForm(), fraction);
         return Aim{&titre.GetStage(), titre.GetStage().ToPixels(twips).toPoint()};
     }
     if (!inGame_) {

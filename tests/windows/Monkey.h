@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRectF>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,18 +27,23 @@ class Stage;
 }  // namespace forms
 
 // Random play over the real windows, game after game, checking after every action the game
-// against an economy account of its own. A seed replays a run event for event.
+// against an economy account of its own. Most games start on the file the game before left,
+// and CONTINUE must take up that game with the account it ended with. A seed replays a run
+// event for event.
 class Monkey {
   public:
     struct Totals {
         std::int64_t events = 0;
         std::int64_t actions = 0;
         std::int64_t games = 0;
+        std::int64_t continued = 0;  // games taken up again through CONTINUE
         std::int64_t incomeTicks = 0;
         std::int64_t constructions = 0;
         std::int64_t orders = 0;
         std::int64_t boxes = 0;
         std::int64_t gameMilliseconds = 0;
+
+        Totals& operator+=(const Totals& other);
     };
 
     explicit Monkey(std::uint64_t seed);
@@ -57,6 +63,7 @@ class Monkey {
         bool clock = false;
         bool mayEnd = false;
         bool mustEnd = false;
+        bool inert = false;  // changes nothing of the game
         bool mustBox = false;
         int maxBoxes = 1;
         bool mustBuild = false;
@@ -87,7 +94,9 @@ class Monkey {
     bool Hits(MonkeyEvent::Target target, int index, const Aim& aim);
 
     void Check(const Expect& expect, const ScreenSnapshot& before, const ScreenSnapshot& after);
-    void CheckEnd(const Expect& expect, const ScreenSnapshot& after);
+    void CheckEnd(const Expect& expect, const ScreenSnapshot& before, const ScreenSnapshot& after);
+    void CheckInert(const ScreenSnapshot& before, const ScreenSnapshot& after);
+    bool CheckStart(const ScreenSnapshot& after);
     void CheckScreens(const ScreenSnapshot& after);
     void CheckConstructionOrder(const Expect& expect, const ScreenSnapshot& before,
                                 const ScreenSnapshot& after);
@@ -107,8 +116,17 @@ class Monkey {
 
     std::uint64_t seed_;
     EventGenerator generator_;
+    // The folder of the saved game, kept from one game to the next while they continue.
+    std::unique_ptr<QTemporaryDir> saveFolder_;
     std::unique_ptr<PlayedGame> game_;
     EconomyAccount account_;
+    // The last game that got past its title, as it was left: what CONTINUE must bring back.
+    struct Left {
+        EconomyAccount account;
+        std::int64_t at = 0;
+        ScreenSnapshot shot;
+    };
+    std::optional<Left> left_;
     bool inGame_ = false;
     bool over_ = false;
     std::int64_t gameStart_ = 0;

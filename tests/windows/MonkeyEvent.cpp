@@ -26,8 +26,9 @@ constexpr std::array<const char*, 14> kKindNames = {
     "resource then clown fish",
 };
 
-constexpr std::array<const char*, 13> kTargetNames = {
+constexpr std::array<const char*, 14> kTargetNames = {
     "NEW GAME",
+    "CONTINUE",
     "bar figure",
     "CONSTRUCTION CENTER label",
     "construction picture",

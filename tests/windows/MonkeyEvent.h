@@ -32,6 +32,7 @@ struct MonkeyEvent {
     // The controls the monkey aims at; index says which member of an array.
     enum class Target {
         NewGame,
+        Continue,
         BarFigure,  // 0 to 3 the stocks, 4 EXIT
         ConsCenterLabel,
         ConsCenterPicture,

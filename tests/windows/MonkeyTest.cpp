@@ -38,13 +38,11 @@ TEST(MonkeyTest, RandomPlayKeepsTheEconomysAccountAndEndsOnlyByEnding) {
     for (const std::uint64_t seed : Seeds()) {
         Monkey monkey(seed);
         EXPECT_EQ(monkey.Run(Events()), "");
-        reached.games += monkey.GetTotals().games;
-        reached.constructions += monkey.GetTotals().constructions;
-        reached.orders += monkey.GetTotals().orders;
-        reached.incomeTicks += monkey.GetTotals().incomeTicks;
+        reached += monkey.GetTotals();
     }
-    // A monkey that never gets to pay checks nothing of the economy.
+    // A monkey that never gets to pay, or never comes back, checks nothing of the economy.
     EXPECT_GT(reached.games, 1);
+    EXPECT_GT(reached.continued, 0);
     EXPECT_GT(reached.incomeTicks, 0);
     EXPECT_GT(reached.constructions, 0);
     EXPECT_GT(reached.orders, 0);

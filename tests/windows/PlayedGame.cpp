@@ -3,10 +3,22 @@
 
 #include "tests/windows/PlayedGame.h"
 
+#include "windows/FontStandIns.h"
+
 namespace torvella {
 
+PlayedGame::PlayedGame()
+    : game(runtime, random, saveFolder.filePath(QStringLiteral("saved-game.json"))) {
+    Start();
+}
+
+PlayedGame::PlayedGame(const QString& savePath) : game(runtime, random, savePath) {
+    Start();
+}
+
 // The box is answered at once: the player reads it and presses OK.
-PlayedGame::PlayedGame() {
+void PlayedGame::Start() {
+    FontStandIns::Install();
     runtime.SetMessageBoxObserver([this](const QString& text) { boxes.push_back(text); });
     game.Start();
 }

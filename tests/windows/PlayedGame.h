@@ -19,11 +19,15 @@
 
 namespace torvella {
 
-// One game from its title window to its end, on a manual clock, with its message boxes
-// answered and its end recorded; a run of the monkey makes one after another.
+// One run of the program from its title window to its end, on a manual clock, with its
+// message boxes answered and its end recorded: a test's game, one game of the monkey after
+// another, or the program started again on the file a game before it saved.
 class PlayedGame {
   public:
+    // The game keeps its saved game in a folder of its own, never the player's.
     PlayedGame();
+    // The game reads and keeps its saved game in that file.
+    explicit PlayedGame(const QString& savePath);
     PlayedGame(const PlayedGame&) = delete;
     PlayedGame& operator=(const PlayedGame&) = delete;
 
@@ -33,15 +37,18 @@ class PlayedGame {
     Overview& OverviewWindow() { return runtime.Forms().Get<Overview>("Overview"); }
     Construction& ConstructionWindow() { return runtime.Forms().Get<Construction>("Construction"); }
     Ressource& RessourceWindow() { return runtime.Forms().Get<Ressource>("Ressource"); }
+    const QString& SavePath() { return game.Saver().File().Path(); }
 
     forms::ManualClock clock;
     std::vector<int> ends;
     std::vector<QString> boxes;
     forms::Runtime runtime{clock, [this](int status) { ends.push_back(status); }};
     ScriptedRandom random;
-    // Each game keeps its saved game in a folder of its own, never the player's.
     QTemporaryDir saveFolder;
-    Game game{runtime, random, saveFolder.filePath(QStringLiteral("saved-game.json"))};
+    Game game;
+
+  private:
+    void Start();
 };
 
 }  // namespace torvella

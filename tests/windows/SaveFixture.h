@@ -6,32 +6,12 @@
 #include <QFile>
 #include <QImage>
 #include <QString>
-#include <vector>
 
 #include "rules/SavedGame.h"
 #include "tests/windows/GameFixture.h"
 #include "windows/SavedGameJson.h"
 
 namespace torvella {
-
-// The program run again on the same saved game, as after a quit.
-struct NextRun {
-    explicit NextRun(const QString& path) : game(runtime, random, path) {
-        runtime.SetMessageBoxObserver([this](const QString& text) { boxes.push_back(text); });
-        game.Start();
-    }
-    template <class T>
-    T& Window(const char* name) {
-        return runtime.Forms().Get<T>(name);
-    }
-
-    forms::ManualClock clock;
-    std::vector<int> ends;
-    std::vector<QString> boxes;
-    forms::Runtime runtime{clock, [this](int status) { ends.push_back(status); }};
-    ScriptedRandom random;
-    Game game;
-};
 
 // The game with the moves that reach each phase of play, and the saved file at hand.
 class SaveFixture : public GameFixture {
@@ -81,9 +61,7 @@ class SaveFixture : public GameFixture {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
     }
-    std::optional<SavedGame> Saved() const {
-        return SavedGameJson::Read(FileBytes(SavePath())).game;
-    }
+    std::optional<SavedGame> Saved() { return SavedGameJson::Read(FileBytes(SavePath())).game; }
 };
 
 }  // namespace torvella

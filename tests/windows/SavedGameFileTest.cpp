@@ -83,7 +83,7 @@ class BadFileTest : public SaveFixture, public ::testing::WithParamInterface<Bad
 // The file is checked whole; a bad one is moved aside, never used, overwritten or deleted.
 TEST_P(BadFileTest, IsMovedAsideNamedAndNeverUsed) {
     WriteFile(SavePath(), GetParam().bytes);
-    NextRun next(SavePath());
+    PlayedGame next(SavePath());
     ASSERT_EQ(next.boxes.size(), 1U);
     const QString& box = next.boxes.front();
     EXPECT_TRUE(box.contains(GetParam().reason)) << box.toStdString();
@@ -93,9 +93,9 @@ TEST_P(BadFileTest, IsMovedAsideNamedAndNeverUsed) {
     EXPECT_TRUE(box.contains(aside.front())) << box.toStdString();
     EXPECT_EQ(FileBytes(saveFolder.filePath(aside.front())), GetParam().bytes);
     EXPECT_FALSE(QFile::exists(SavePath()));
-    EXPECT_EQ(next.Window<Titre>("Titre").EtiContinue, nullptr);
+    EXPECT_EQ(next.TitreWindow().EtiContinue, nullptr);
 
-    Click(next.Window<Titre>("Titre").EtiNew);
+    Click(next.TitreWindow().EtiNew);
     next.clock.Advance(kIncomeTick);
     EXPECT_EQ(FileBytes(saveFolder.filePath(aside.front())), GetParam().bytes);
     EXPECT_FALSE(QFile::exists(SavePath() + ".previous"));
@@ -202,8 +202,8 @@ TEST_F(SavedGameFileTest, TruncatedAtManyLengthsEachIsRefusedAndKept) {
         QDir(saveFolder.path()).removeRecursively();
         QDir().mkpath(saveFolder.path());
         WriteFile(SavePath(), whole.left(length));
-        NextRun next(SavePath());
-        EXPECT_EQ(next.Window<Titre>("Titre").EtiContinue, nullptr) << length;
+        PlayedGame next(SavePath());
+        EXPECT_EQ(next.TitreWindow().EtiContinue, nullptr) << length;
         ASSERT_EQ(next.boxes.size(), 1U) << length;
         const QStringList aside =
             QDir(saveFolder.path()).entryList({"saved-game.json.unreadable-*"}, QDir::Files);
@@ -218,11 +218,11 @@ TEST_F(SavedGameFileTest, AFileOfANewerVersionIsLeftUntouchedAndNeverOverwritten
         r["harbour"] = "what this version cannot read";
     });
     WriteFile(SavePath(), newer);
-    NextRun next(SavePath());
+    PlayedGame next(SavePath());
     ASSERT_EQ(next.boxes.size(), 1U);
     EXPECT_TRUE(next.boxes.front().contains("newer version")) << next.boxes.front().toStdString();
-    EXPECT_EQ(next.Window<Titre>("Titre").EtiContinue, nullptr);
-    Click(next.Window<Titre>("Titre").EtiNew);
+    EXPECT_EQ(next.TitreWindow().EtiContinue, nullptr);
+    Click(next.TitreWindow().EtiNew);
     next.clock.Advance(kIncomeTick);
     next.game.GameStage().close();
     EXPECT_EQ(FileBytes(SavePath()), newer);
@@ -234,15 +234,15 @@ TEST_F(SavedGameFileTest, AFileOfANewerVersionIsLeftUntouchedAndNeverOverwritten
 TEST_F(SavedGameFileTest, AnUnwritableFolderIsReportedOnceAndPlayGoesOn) {
     WriteFile(saveFolder.filePath("blocker"), "a file where the folder should be");
     const QString path = saveFolder.filePath("blocker/saved-game.json");
-    NextRun next(path);
-    Click(next.Window<Titre>("Titre").EtiNew);
+    PlayedGame next(path);
+    Click(next.TitreWindow().EtiNew);
     next.clock.Advance(kIncomeTick);
     ASSERT_EQ(next.boxes.size(), 1U);
     EXPECT_TRUE(next.boxes.front().contains(path)) << next.boxes.front().toStdString();
     EXPECT_TRUE(next.boxes.front().contains("cannot be made")) << next.boxes.front().toStdString();
     next.clock.Advance(kIncomeTick);
     EXPECT_EQ(next.boxes.size(), 1U);
-    EXPECT_EQ(next.Window<Bar>("Bar").EtiRess[0]->Text(), "200");
+    EXPECT_EQ(next.BarWindow().EtiRess[0]->Text(), "200");
 
     QFile::remove(saveFolder.filePath("blocker"));
     next.clock.Advance(kIncomeTick);

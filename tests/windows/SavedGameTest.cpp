@@ -48,7 +48,7 @@ TEST_P(RoundTripTest, ContinueRestoresTheModelAndThePixelsAndPlaysOnInStep) {
     ASSERT_FALSE(BarWindow().FCost.Visible()) << "the phase must end with no price on display";
     game.Saver().SaveNow();
 
-    NextRun next(SavePath());
+    PlayedGame next(SavePath());
     ASSERT_TRUE(next.boxes.empty());
     next.game.Continue();
     EXPECT_FALSE(next.game.TitleStage().isVisible());
@@ -172,19 +172,19 @@ TEST_P(WayOutTest, EndsAsBeforeAndTheGameContinuesWhereItWasLeft) {
     ASSERT_TRUE(Saved().has_value());
     EXPECT_EQ(*Saved(), left);
 
-    NextRun next(SavePath());
-    auto& titre = next.Window<Titre>("Titre");
+    PlayedGame next(SavePath());
+    auto& titre = next.TitreWindow();
     ASSERT_NE(titre.EtiContinue, nullptr);
     Click(*titre.EtiContinue);
-    auto& bar = next.Window<Bar>("Bar");
+    auto& bar = next.BarWindow();
     EXPECT_EQ((Figures{bar.EtiRess[0]->Text(), bar.EtiRess[1]->Text(), bar.EtiRess[2]->Text(),
                        bar.EtiRess[3]->Text()}),
               BarStocks());
-    auto& ressource = next.Window<Ressource>("Ressource");
+    auto& ressource = next.RessourceWindow();
     EXPECT_TRUE(ressource.Visible());
     EXPECT_EQ(ressource.SCurrent.Width(), RessourceWindow().SCurrent.Width());
     EXPECT_TRUE(ressource.SCurrent.Visible() && !ressource.ImgAnemon.Enabled());
-    auto& construction = next.Window<Construction>("Construction");
+    auto& construction = next.ConstructionWindow();
     EXPECT_EQ(construction.SCurrent.Width(), ConstructionWindow().SCurrent.Width());
     EXPECT_EQ(construction.ListBuild.GetLines().size(), 3U);
 
@@ -215,8 +215,8 @@ TEST_F(ContinueTitleTest, OffersContinueUnderNewGameOnlyWithASavedGame) {
     NewGame();
     Advance(kIncomeTick);
 
-    NextRun next(SavePath());
-    const Titre& titre = next.Window<Titre>("Titre");
+    PlayedGame next(SavePath());
+    const Titre& titre = next.TitreWindow();
     ASSERT_NE(titre.EtiContinue, nullptr);
     const forms::Label& label = *titre.EtiContinue;
     EXPECT_EQ(label.Text(), "CONTINUE");
@@ -232,8 +232,8 @@ TEST_F(ContinueTitleTest, NewGameKeepsTheGameItReplacesOnceAsPrevious) {
     Advance(kIncomeTick);
     const QByteArray first = FileBytes(SavePath());
 
-    NextRun next(SavePath());
-    Click(next.Window<Titre>("Titre").EtiNew);
+    PlayedGame next(SavePath());
+    Click(next.TitreWindow().EtiNew);
     EXPECT_FALSE(QFile::exists(SavePath() + ".previous"));
     EXPECT_EQ(FileBytes(SavePath()), first) << "nothing new to keep yet";
     next.clock.Advance(kIncomeTick);
@@ -248,7 +248,7 @@ TEST_F(ContinueTitleTest, NewGameKeepsTheGameItReplacesOnceAsPrevious) {
 TEST_F(ContinueTitleTest, AContinuedGameKeepsNoPrevious) {
     NewGame();
     Advance(kIncomeTick);
-    NextRun next(SavePath());
+    PlayedGame next(SavePath());
     next.game.Continue();
     next.clock.Advance(kIncomeTick);
     EXPECT_FALSE(QFile::exists(SavePath() + ".previous"));
