@@ -4,6 +4,7 @@
 #include "windows/SaveFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 namespace torvella {
 namespace {
@@ -91,7 +93,31 @@ std::optional<QString> SyncFolder(const QByteArray& folder) {
     return std::nullopt;
 }
 
+const QString kTemporarySuffix = QStringLiteral(".tmp-");
+
+// Whether no process of that id is running any more.
+bool Gone(const QString& processId) {
+    bool number = false;
+    const qlonglong id = processId.toLongLong(&number);
+    if (!number || id <= 0 || id > std::numeric_limits<pid_t>::max() ||
+        processId != QString::number(id)) {
+        return false;
+    }
+    return ::kill(static_cast<pid_t>(id), 0) != 0 && errno == ESRCH;
+}
+
 }  // namespace
+
+void SaveFile::RemoveLeftovers(const QString& path) {
+    const QFileInfo info(path);
+    const QString prefix = info.fileName() + kTemporarySuffix;
+    QDir folder = info.absoluteDir();
+    for (const QString& name : folder.entryList({prefix + '*'}, QDir::Files | QDir::Hidden)) {
+        if (Gone(name.mid(prefix.size()))) {
+            folder.remove(name);
+        }
+    }
+}
 
 std::optional<QString> SaveFile::Write(const QString& path, const QByteArray& bytes) {
     const QFileInfo info(path);
@@ -101,7 +127,8 @@ std::optional<QString> SaveFile::Write(const QString& path, const QByteArray& by
     }
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
     // One writer per file: the process id keeps two games from sharing a temporary file.
-    const QByteArray temporary = target + ".tmp-" + QByteArray::number(::getpid());
+    const QByteArray temporary =
+        target + QFile::encodeName(kTemporarySuffix) + QByteArray::number(::getpid());
     if (auto fault = WriteTemporary(temporary, bytes)) {
         ::unlink(temporary.constData());
         return fault;

@@ -18,6 +18,9 @@ class SaveFile {
     // The reason in words when the file could not be replaced; the old file is then as it
     // was and no temporary file is left behind.
     static std::optional<QString> Write(const QString& path, const QByteArray& bytes);
+    // Removes the temporary files of writers of that file that stopped in the middle of a
+    // save and are gone; nobody else ever would. A running writer's file is left alone.
+    static void RemoveLeftovers(const QString& path);
 };
 
 }  // namespace torvella

@@ -15,6 +15,7 @@ namespace torvella {
 SavedGameFile::SavedGameFile(QString path) : path_(std::move(path)) {}
 
 SavedGameFile::Opening SavedGameFile::Open() {
+    SaveFile::RemoveLeftovers(path_);
     Opening opening;
     QFile file(path_);
     if (!file.exists()) {

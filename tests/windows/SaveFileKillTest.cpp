@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
@@ -83,7 +84,15 @@ TEST(SaveFileKillTest, AKillDuringSavesLeavesTheOldStateOrTheNewOneEveryTime) {
             ++news;
         }
     }
-    std::printf("after %d kills: %d old, %d new\n", kRuns, olds, news);
+    const auto files = [&folder] {
+        return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    };
+    const auto leftovers = files().size() - 1;
+    // The next start tidies up after them.
+    SaveFile::RemoveLeftovers(path);
+    EXPECT_EQ(files(), QStringList{"saved-game.json"});
+    std::printf("after %d kills: %d old, %d new, %lld temporary files left and removed\n", kRuns,
+                olds, news, static_cast<long long>(leftovers));
 }
 
 }  // namespace

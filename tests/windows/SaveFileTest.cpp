@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -40,6 +42,34 @@ TEST(SaveFileTest, AFailedWriteSaysWhyAndLeavesTheOldFile) {
     EXPECT_EQ(Read(path), "old");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{"saved-game.json"});
+}
+
+// The id of a process that has ended.
+QString GoneProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    return QString::number(child);
+}
+
+// A writer killed in the middle of a save leaves its temporary file behind.
+TEST(SaveFileTest, RemovesOnlyTheTemporaryFilesOfWritersThatAreGone) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("saved-game.json");
+    const QString gone = GoneProcess();
+    const QString running = QString::number(::getpid());
+    QStringList kept = {"another.json.tmp-" + gone, "saved-game.json",
+                        "saved-game.json.tmp-" + running, "saved-game.json.tmp-0" + gone,
+                        "saved-game.json.tmp-x"};
+    kept.sort();
+    for (const QString& name : kept + QStringList{"saved-game.json.tmp-" + gone}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    SaveFile::RemoveLeftovers(path);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), kept);
 }
 
 }  // namespace
