@@ -13,7 +13,7 @@ set -euo pipefail
 readonly seconds=${1:-1800}
 readonly build=${2:-build/fuzz}
 readonly corpora=tests/fuzz/corpus
-readonly targets=(number_text_read number_text_write)
+readonly targets=(number_text_read number_text_write saved_game_read)
 cd "$(dirname "$0")/.."
 
 for target in "${targets[@]}"; do

@@ -1,0 +1,301 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tests/fuzz/SavedGameChecks.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "rules/ConstructionCenter.h"
+#include "rules/Ledger.h"
+#include "rules/MessageBox.h"
+#include "rules/Module1.h"
+#include "rules/Picture.h"
+#include "rules/ResourceCenter.h"
+#include "rules/Snapshot.h"
+#include "windows/SavedGameJson.h"
+
+namespace torvella {
+namespace {
+
+// The format as docs/saved-game.md gives it, written out here rather than taken from the
+// reader or the rules, so that a fault in either shows as a difference.
+constexpr qsizetype kLargestFile = qsizetype{64} * 1024;
+const QStringList kFields = {"format",       "stocks", "incomes",        "buildings",
+                             "construction", "order",  "nextIncomeInMs", "screen"};
+// By SavedGame::Screen.
+constexpr std::array<const char*, 3> kScreenNames = {"overview", "construction", "ressource"};
+constexpr double kFirstKind = 1;
+constexpr double kLastKind = 7;
+constexpr double kLastResource = 3;
+constexpr double kIncomeIntervalMs = 30000;
+constexpr float kFillStart = 15;
+constexpr float kConstructionTrack = 5595;
+constexpr float kOrderTrack = 3200;
+constexpr std::string_view kLargestFigure = "9007199254740992";
+
+// Distinct stored pictures, as the windows give the centers.
+constexpr std::array<Picture, 7> kBuildingPictures = {
+    Picture(11), Picture(12), Picture(13), Picture(14), Picture(15), Picture(16), Picture(17)};
+constexpr std::array<Picture, 4> kResourcePictures = {Picture(21), Picture(22), Picture(23),
+                                                      Picture(24)};
+
+// Restoring never asks the player anything.
+class SilentMessageBox : public MessageBox {
+  public:
+    void Show(const std::string& /*text*/) override {}
+};
+
+std::optional<QJsonObject> ObjectIn(const QByteArray& text) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        return std::nullopt;
+    }
+    return document.object();
+}
+
+bool HasExactly(const QJsonObject& object, QStringList names) {
+    QStringList keys = object.keys();
+    keys.sort();
+    names.sort();
+    return keys == names;
+}
+
+std::optional<double> WholeIn(const QJsonValue& value, double low, double high) {
+    const double number = value.toDouble();
+    if (!value.isDouble() || !std::isfinite(number) || std::trunc(number) != number ||
+        number < low || number > high) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+// A fill as the game holds it, a float, within its track.
+std::optional<float> FillIn(const QJsonValue& value, float track) {
+    const double number = value.toDouble();
+    if (!value.isDouble() || !(std::fabs(number) < 2.0 * track)) {
+        return std::nullopt;
+    }
+    const auto fill = static_cast<float>(number);
+    if (fill < kFillStart || fill >= track) {
+        return std::nullopt;
+    }
+    return fill;
+}
+
+// Digits with no needless leading zero, a minus sign only before a value other than zero,
+// and at most 2^53 in size.
+bool IsFigure(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos ||
+        (digits.size() > 1 && digits.front() == '0') || (negative && digits == "0")) {
+        return false;
+    }
+    return digits.size() < kLargestFigure.size() ||
+           (digits.size() == kLargestFigure.size() && digits <= kLargestFigure);
+}
+
+std::string Printable(const QByteArray& bytes) {
+    constexpr qsizetype kShown = 2048;
+    std::string shown;
+    for (const char c : bytes.left(kShown)) {
+        if (c >= ' ' && c <= '~') {
+            shown.push_back(c);
+        } else {
+            std::array<char, 5> escaped{};
+            std::snprintf(escaped.data(), escaped.size(), "\\x%02x", static_cast<unsigned char>(c));
+            shown += escaped.data();
+        }
+    }
+    return bytes.size() > kShown ? shown + "..." : shown;
+}
+
+}  // namespace
+
+void SavedGameChecks::CheckRead(const QByteArray& text) {
+    const SavedGameJson::Reading reading = SavedGameJson::Read(text);
+    if (!reading.game) {
+        if (reading.fault.isEmpty()) {
+            Fail("the text was refused without a reason", text);
+        }
+        if (reading.newer) {
+            CheckNewer(text);
+        }
+        return;
+    }
+    if (reading.newer || !reading.fault.isEmpty()) {
+        Fail("a game came with a refusal: " + reading.fault.toStdString(), text);
+    }
+    if (text.size() > kLargestFile) {
+        Fail("a text larger than 64 KiB was accepted", text);
+    }
+    if (const auto fault = reading.game->Fault()) {
+        Fail("the game read has a fault: " + *fault, text);
+    }
+    CheckText(*reading.game, text);
+    CheckRestored(*reading.game, text);
+    CheckWrittenBack(*reading.game, text);
+}
+
+void SavedGameChecks::CheckNewer(const QByteArray& text) {
+    const std::optional<QJsonObject> root = ObjectIn(text);
+    if (!root || !WholeIn(root->value("format"), 2, 1e15)) {
+        Fail("the text was called newer without a higher format", text);
+    }
+}
+
+void SavedGameChecks::CheckText(const SavedGame& game, const QByteArray& text) {
+    const std::optional<QJsonObject> root = ObjectIn(text);
+    if (!root) {
+        Fail("an accepted text is no JSON object", text);
+    }
+    if (!HasExactly(*root, kFields)) {
+        Fail("an accepted text has other fields than the eight", text);
+    }
+    if (!WholeIn(root->value("format"), 1, 1)) {
+        Fail("an accepted text has a format other than 1", text);
+    }
+    CheckFigures(root->value("stocks"), game.Stocks, "stocks", text);
+    CheckFigures(root->value("incomes"), game.Incomes, "incomes", text);
+    CheckBuildings(root->value("buildings"), game, text);
+    CheckConstruction(root->value("construction"), game, text);
+    CheckOrder(root->value("order"), game, text);
+    if (WholeIn(root->value("nextIncomeInMs"), 0, kIncomeIntervalMs) !=
+        static_cast<double>(game.MsToIncome)) {
+        Fail("nextIncomeInMs is not the game's " + std::to_string(game.MsToIncome), text);
+    }
+    const char* screen = kScreenNames.at(static_cast<std::size_t>(game.Showing));
+    if (root->value("screen") != QJsonValue(screen)) {
+        Fail(std::string("screen is not the game's ") + screen, text);
+    }
+}
+
+void SavedGameChecks::CheckFigures(const QJsonValue& value, const Ledger::Texts& texts,
+                                   const char* name, const QByteArray& text) {
+    const QJsonArray array = value.toArray();
+    if (!value.isArray() || array.size() != static_cast<qsizetype>(texts.size())) {
+        Fail(std::string(name) + " is not a list of 4", text);
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const QJsonValue figure = array.at(static_cast<qsizetype>(i));
+        if (!figure.isString() || figure.toString().toStdString() != texts[i] ||
+            !IsFigure(texts[i])) {
+            Fail(std::string(name) + ' ' + std::to_string(i) + " is not the game's figure \"" +
+                     texts[i] + '"',
+                 text);
+        }
+    }
+}
+
+void SavedGameChecks::CheckBuildings(const QJsonValue& value, const SavedGame& game,
+                                     const QByteArray& text) {
+    const QJsonArray array = value.toArray();
+    if (!value.isArray() || array.size() != static_cast<qsizetype>(game.Buildings.size())) {
+        Fail("buildings is not a list as long as the game's", text);
+    }
+    std::array<bool, static_cast<std::size_t>(kLastKind) + 1> listed{};
+    for (std::size_t i = 0; i < game.Buildings.size(); ++i) {
+        const std::optional<double> kind =
+            WholeIn(array.at(static_cast<qsizetype>(i)), kFirstKind, kLastKind);
+        if (kind != static_cast<double>(game.Buildings[i])) {
+            Fail("building " + std::to_string(i) + " is not the game's kind " +
+                     std::to_string(game.Buildings[i]) + " from 1 to 7",
+                 text);
+        }
+        if (std::exchange(listed.at(static_cast<std::size_t>(*kind)), true)) {
+            Fail("building kind " + std::to_string(game.Buildings[i]) + " is listed twice", text);
+        }
+    }
+}
+
+void SavedGameChecks::CheckConstruction(const QJsonValue& value, const SavedGame& game,
+                                        const QByteArray& text) {
+    if (value.isNull() && !game.Construction) {
+        return;
+    }
+    const QJsonObject job = value.toObject();
+    if (!value.isObject() || !game.Construction || !HasExactly(job, {"kind", "fill"})) {
+        Fail("construction is not the game's: null, or an object of a kind and a fill", text);
+    }
+    const std::int32_t kind = game.Construction->Kind;
+    if (WholeIn(job.value("kind"), kFirstKind, kLastKind) != static_cast<double>(kind) ||
+        std::find(game.Buildings.begin(), game.Buildings.end(), kind) != game.Buildings.end()) {
+        Fail("the construction's kind is not the game's " + std::to_string(kind) +
+                 ", from 1 to 7 and off the list",
+             text);
+    }
+    if (FillIn(job.value("fill"), kConstructionTrack) != game.Construction->Fill) {
+        Fail("the construction's fill is not the game's, within 15 to below 5595", text);
+    }
+}
+
+void SavedGameChecks::CheckOrder(const QJsonValue& value, const SavedGame& game,
+                                 const QByteArray& text) {
+    if (value.isNull() && !game.Order) {
+        return;
+    }
+    const QJsonObject job = value.toObject();
+    if (!value.isObject() || !game.Order || !HasExactly(job, {"resource", "fill"})) {
+        Fail("order is not the game's: null, or an object of a resource and a fill", text);
+    }
+    if (WholeIn(job.value("resource"), 0, kLastResource) !=
+        static_cast<double>(game.Order->Resource)) {
+        Fail("the order's resource is not the game's " + std::to_string(game.Order->Resource) +
+                 ", from 0 to 3",
+             text);
+    }
+    if (FillIn(job.value("fill"), kOrderTrack) != game.Order->Fill) {
+        Fail("the order's fill is not the game's, within 15 to below 3200", text);
+    }
+}
+
+// Into fresh models, wired as the windows wire them when the player continues.
+void SavedGameChecks::CheckRestored(const SavedGame& game, const QByteArray& text) {
+    Ledger ledger;
+    ledger.Form_Load();
+    Module1 module1{ledger};
+    SilentMessageBox messageBox;
+    ConstructionCenter construction{module1, kBuildingPictures};
+    ResourceCenter resource{ledger, module1, messageBox, kResourcePictures};
+    Snapshot::Restore(game, ledger);
+    Snapshot::Restore(game, construction);
+    Snapshot::Restore(game, resource);
+
+    SavedGame taken;
+    Snapshot::Take(std::as_const(ledger), taken);
+    Snapshot::Take(construction, taken);
+    Snapshot::Take(resource, taken);
+    // The bar's income timer and the screen on show hold these, not the models.
+    taken.MsToIncome = game.MsToIncome;
+    taken.Showing = game.Showing;
+    if (taken != game) {
+        Fail("the game came back otherwise out of the rules' models", text);
+    }
+}
+
+void SavedGameChecks::CheckWrittenBack(const SavedGame& game, const QByteArray& text) {
+    const SavedGameJson::Reading again = SavedGameJson::Read(SavedGameJson::Write(game));
+    if (again.game != game) {
+        Fail("the game's own text read back otherwise (" + again.fault.toStdString() + ")", text);
+    }
+}
+
+void SavedGameChecks::Fail(const std::string& what, const QByteArray& input) {
+    std::fprintf(stderr, "saved game check failed: %s\n  text (%lld bytes): \"%s\"\n", what.c_str(),
+                 static_cast<long long>(input.size()), Printable(input).c_str());
+    std::abort();
+}
+
+}  // namespace torvella

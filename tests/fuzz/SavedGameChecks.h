@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <string>
+
+#include "rules/SavedGame.h"
+
+namespace torvella {
+
+// What reading a saved game promises for any bytes; a broken promise aborts, which libFuzzer
+// keeps as a crash and the corpus replay reports as a failed test. The text of an accepted
+// game is checked against the documented format by code of its own, apart from the reader's.
+class SavedGameChecks {
+  public:
+    // A refusal gives a reason and no game; a game it gives has no fault, is what the text
+    // says field by field, comes back the same out of the rules' models and out of its own
+    // written text.
+    static void CheckRead(const QByteArray& text);
+
+  private:
+    static void CheckNewer(const QByteArray& text);
+    static void CheckText(const SavedGame& game, const QByteArray& text);
+    static void CheckFigures(const QJsonValue& value, const Ledger::Texts& texts, const char* name,
+                             const QByteArray& text);
+    static void CheckBuildings(const QJsonValue& value, const SavedGame& game,
+                               const QByteArray& text);
+    static void CheckConstruction(const QJsonValue& value, const SavedGame& game,
+                                  const QByteArray& text);
+    static void CheckOrder(const QJsonValue& value, const SavedGame& game, const QByteArray& text);
+    static void CheckRestored(const SavedGame& game, const QByteArray& text);
+    static void CheckWrittenBack(const SavedGame& game, const QByteArray& text);
+    [[noreturn]] static void Fail(const std::string& what, const QByteArray& input);
+};
+
+}  // namespace torvella
