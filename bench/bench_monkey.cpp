@@ -6,8 +6,6 @@
 // economy account. Prints what was played and how long it took; exits 1 at a failure.
 // Usage: bench_monkey [EVENTS] [FIRST_SEED]
 
-#include <QApplication>
-#include <QGuiApplication>
 #include <QString>
 #include <algorithm>
 #include <chrono>
@@ -15,8 +13,8 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/GameApplication.h"
 #include "tests/windows/Monkey.h"
-#include "windows/FontStandIns.h"
 
 namespace {
 
@@ -35,9 +33,7 @@ int main(int argc, char* argv[]) {
     }
     const std::int64_t events = Argument(argc, argv, 1, kDefaultEvents);
     const auto firstSeed = static_cast<std::uint64_t>(Argument(argc, argv, 2, 1));
-    QApplication application(argc, argv);
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("TORVELLA II"));
-    torvella::FontStandIns::Install();
+    const torvella::bench::GameApplication application(argc, argv);
 
     const auto start = std::chrono::steady_clock::now();
     torvella::Monkey::Totals sum;

@@ -8,7 +8,6 @@
 // platform, offscreen too; with QT_SCALE_FACTOR=2 the device pixel ratio doubles both scales.
 //   bench_pictures
 
-#include <QApplication>
 #include <QHash>
 #include <QImage>
 #include <QTemporaryDir>
@@ -17,13 +16,13 @@
 #include <vector>
 
 #include "bench/CpuMeter.h"
+#include "bench/GameApplication.h"
 #include "bench/GamePlayer.h"
 #include "forms/Image.h"
 #include "forms/ManualClock.h"
 #include "forms/Runtime.h"
 #include "forms/Stage.h"
 #include "windows/ClockSeededRandom.h"
-#include "windows/FontStandIns.h"
 #include "windows/Game.h"
 #include "windows/Overview.h"
 #include "windows/Titre.h"
@@ -160,8 +159,6 @@ int Measure() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("TORVELLA II"));
-    torvella::FontStandIns::Install();
+    const torvella::bench::GameApplication application(argc, argv);
     return Measure();
 }

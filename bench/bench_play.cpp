@@ -7,17 +7,16 @@
 // stretch and of the 30 s income timer at its first tick, and the peak memory.
 //   bench_play [WINDOW_MS]
 
-#include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 
 #include "bench/BenchClock.h"
 #include "bench/CpuMeter.h"
 #include "bench/EventLoop.h"
+#include "bench/GameApplication.h"
 #include "bench/PlayScript.h"
 #include "bench/Summary.h"
 #include "rules/Ledger.h"
-#include "windows/FontStandIns.h"
 
 namespace {
 
@@ -58,9 +57,7 @@ int Play(int windowMs) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("TORVELLA II"));
-    torvella::FontStandIns::Install();
+    const torvella::bench::GameApplication application(argc, argv);
     const long windowMs = argc > 1 ? std::strtol(argv[1], nullptr, 10) : kDefaultWindowMs;
     if (argc > 2 || windowMs <= 0 || windowMs > torvella::Ledger::kIncomeTickMs) {
         std::fprintf(stderr, "usage: bench_play [WINDOW_MS, at most %d]\n",

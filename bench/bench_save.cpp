@@ -5,18 +5,17 @@
 // half an hour of game time on a hand-advanced clock as a busy player would (a building
 // whenever the list is free and affordable, a clown fish whenever none is swimming) and
 // counts the writes; then times saves and loads of the file it left. Prints key=value lines.
-#include <QApplication>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <vector>
 
 #include "bench/BenchClock.h"
+#include "bench/GameApplication.h"
 #include "bench/Summary.h"
 #include "forms/ManualClock.h"
 #include "forms/Runtime.h"
 #include "windows/ClockSeededRandom.h"
 #include "windows/Construction.h"
-#include "windows/FontStandIns.h"
 #include "windows/Game.h"
 #include "windows/Ressource.h"
 #include "windows/SavedGameFile.h"
@@ -57,8 +56,7 @@ void Print(const char* name, const Summary& summary) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    torvella::FontStandIns::Install();
+    const torvella::bench::GameApplication application(argc, argv);
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("saved-game.json"));
 

@@ -10,16 +10,14 @@
 
 #include "bench/BenchClock.h"
 #include "bench/FirstPaintProbe.h"
+#include "bench/GameApplication.h"
 #include "forms/QtClock.h"
 #include "forms/Runtime.h"
 #include "windows/ClockSeededRandom.h"
-#include "windows/FontStandIns.h"
 #include "windows/Game.h"
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("TORVELLA II"));
-    torvella::FontStandIns::Install();
+    const torvella::bench::GameApplication application(argc, argv);
 
     torvella::forms::QtClock clock;
     torvella::forms::Runtime runtime(clock, [](int status) { QCoreApplication::exit(status); });

@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "bench/GameApplication.h"
+
+#include "windows/FontStandIns.h"
+
+namespace torvella::bench {
+
+GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationDisplayName(QStringLiteral("TORVELLA II"));
+    FontStandIns::Install();
+}
+
+}  // namespace torvella::bench
