@@ -112,8 +112,9 @@ void SaveFile::RemoveLeftovers(const QString& path) {
     const QFileInfo info(path);
     const QString prefix = info.fileName() + kTemporarySuffix;
     QDir folder = info.absoluteDir();
-    for (const QString& name : folder.entryList({prefix + '*'}, QDir::Files | QDir::Hidden)) {
-        if (Gone(name.mid(prefix.size()))) {
+    // Compared as text, not as a pattern: the file's own name may hold * ? or [.
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        if (name.startsWith(prefix) && Gone(name.mid(prefix.size()))) {
             folder.remove(name);
         }
     }

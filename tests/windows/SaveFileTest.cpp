@@ -55,16 +55,17 @@ QString GoneProcess() {
 }
 
 // A writer killed in the middle of a save leaves its temporary file behind.
+// A name that would be a pattern must not reach the files of another name.
 TEST(SaveFileTest, RemovesOnlyTheTemporaryFilesOfWritersThatAreGone) {
     const QTemporaryDir folder;
-    const QString path = folder.filePath("saved-game.json");
+    const QString path = folder.filePath("saved-game?.json");
     const QString gone = GoneProcess();
     const QString running = QString::number(::getpid());
-    QStringList kept = {"another.json.tmp-" + gone, "saved-game.json",
-                        "saved-game.json.tmp-" + running, "saved-game.json.tmp-0" + gone,
-                        "saved-game.json.tmp-x"};
+    QStringList kept = {"saved-game1.json.tmp-" + gone, "saved-game?.json",
+                        "saved-game?.json.tmp-" + running, "saved-game?.json.tmp-0" + gone,
+                        "saved-game?.json.tmp-x"};
     kept.sort();
-    for (const QString& name : kept + QStringList{"saved-game.json.tmp-" + gone}) {
+    for (const QString& name : kept + QStringList{"saved-game?.json.tmp-" + gone}) {
         QFile file(folder.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
