@@ -248,12 +248,8 @@ void Monkey::PlayLineThenBuild(const MonkeyEvent& event) {
     if (over_) {
         return;
     }
-    const Aim line = On(Target::ListLine, event.index, event.at);
-    Act(ForLeftClick(Target::ListLine, event.index, line),
-        [&] { QTest::mouseClick(line.stage, Qt::LeftButton, Qt::NoModifier, line.pixel); });
-    const Aim build = On(Target::Build, 0, event.to);
-    Act(ForLeftClick(Target::Build, 0, build),
-        [&] { QTest::mouseClick(build.stage, Qt::LeftButton, Qt::NoModifier, build.pixel); });
+    LeftClickOn(Target::ListLine, event.index, event.at);
+    LeftClickOn(Target::Build, 0, event.to);
 }
 
 // The player's way to more income: a resource by its name, over the clown fish, click.
@@ -266,14 +262,11 @@ void Monkey::PlayResourceThenClownFish(const MonkeyEvent& event) {
     if (over_) {
         return;
     }
-    const auto name = On(Target::ResourceName, event.index, event.at);
-    Act(ForLeftClick(Target::ResourceName, event.index, name),
-        [&] { QTest::mouseClick(name.stage, Qt::LeftButton, Qt::NoModifier, name.pixel); });
+    LeftClickOn(Target::ResourceName, event.index, event.at);
     const Target order = event.onControl ? Target::ClownFish : Target::ClownFishCaption;
     const auto fish = On(order, 0, event.to);
     Act({}, [&] { QTest::mouseMove(fish.stage, fish.pixel); });
-    Act(ForLeftClick(order, 0, fish),
-        [&] { QTest::mouseClick(fish.stage, Qt::LeftButton, Qt::NoModifier, fish.pixel); });
+    LeftClickOn(order, 0, event.to);
 }
 
 // From wherever the player is, back to the overview and into a center, as two clicks.
@@ -282,13 +275,16 @@ void Monkey::GoTo(Target centerLabel, bool shown) {
         return;
     }
     if (!game_->OverviewWindow().Visible()) {
-        const auto back = On(Target::Back, 0, {0.5, 0.5});
-        Act(ForLeftClick(Target::Back, 0, back),
-            [&] { QTest::mouseClick(back.stage, Qt::LeftButton, Qt::NoModifier, back.pixel); });
+        LeftClickOn(Target::Back, 0, {0.5, 0.5});
     }
-    const auto label = On(centerLabel, 0, {0.5, 0.5});
-    Act(ForLeftClick(centerLabel, 0, label),
-        [&] { QTest::mouseClick(label.stage, Qt::LeftButton, Qt::NoModifier, label.pixel); });
+    LeftClickOn(centerLabel, 0, {0.5, 0.5});
+}
+
+// A click on a control at its real position, which must do what that control does.
+void Monkey::LeftClickOn(Target target, int index, QPointF fraction) {
+    const Aim aim = On(target, index, fraction);
+    Act(ForLeftClick(target, index, aim),
+        [&] { QTest::mouseClick(aim.stage, Qt::LeftButton, Qt::NoModifier, aim.pixel); });
 }
 
 // A left click on a control of the screen on show: what it must do, from the account. On a

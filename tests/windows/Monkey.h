@@ -81,6 +81,7 @@ class Monkey {
     void PlayLineThenBuild(const MonkeyEvent& event);
     void PlayResourceThenClownFish(const MonkeyEvent& event);
     void GoTo(MonkeyEvent::Target centerLabel, bool shown);
+    void LeftClickOn(MonkeyEvent::Target target, int index, QPointF fraction);
     void Act(Expect expect, const std::function<void()>& action);
 
     // The stage in play, a point anywhere on it, and the real position of a control.
