@@ -40,7 +40,7 @@ bool PlayScript::StartBothJobs() {
     Build(construction);
     auto& ressource = player_.Window<Ressource>("Ressource");
     OrderClownFish(ressource);
-    return construction.Model().MinBuildEnabled && ressource.Model().MinAnemonEnabled;
+    return construction.Model().MinBuild.Enabled() && ressource.Model().MinAnemon.Enabled();
 }
 
 // The bar, and with it the income timer, is made at the very start of the click.

@@ -36,13 +36,13 @@ void Play(torvella::forms::Runtime& runtime, int step) {
     auto& ressource = runtime.Forms().Get<torvella::Ressource>("Ressource");
     runtime.Dispatch([&] {
         torvella::ConstructionCenter& c = construction.Model();
-        if (!c.MinBuildEnabled && !c.ListBuild.Lines.empty()) {
+        if (!c.MinBuild.Enabled() && !c.ListBuild.Lines.empty()) {
             c.ListBuild.ListIndex = 0;
             c.ListBuild_Click();
             c.EtiBuild_Click();
         }
         torvella::ResourceCenter& r = ressource.Model();
-        if (!r.MinAnemonEnabled) {
+        if (!r.MinAnemon.Enabled()) {
             r.Label1_Click(static_cast<std::int16_t>(step % 4));
             r.ImgAnemon_Click();
         }

@@ -7,11 +7,14 @@
 
 namespace torvella {
 
-ConstructionCenter::ConstructionCenter(Module1& module1,
-                                       const std::array<Picture, 7>& buildingPictures)
+ConstructionCenter::ConstructionCenter(Module1& module1, GameTimer& minBuild)
     : ListBuild{{{"BARRACK", 1}, {"RESEARCH CENTER", 2}, {"OUTPOST", 5}, {"WONDER", 3}}},
-      module1_(module1),
-      buildingPictures_(buildingPictures) {}
+      MinBuild(minBuild),
+      module1_(module1) {}
+
+void ConstructionCenter::HoldPictures(const std::array<Picture, 7>& buildingPictures) {
+    buildingPictures_ = buildingPictures;
+}
 
 Picture ConstructionCenter::ImgBuiding(std::int32_t kind) const {
     BuildingCatalogue::Kind(kind);
@@ -42,7 +45,7 @@ void ConstructionCenter::EtiBuild_Click() {
     Progress.Show();
     EtiBuildEnabled = false;
     ListBuild.Enabled = false;
-    MinBuildEnabled = true;
+    MinBuild.SetEnabled(true);
 }
 
 void ConstructionCenter::MinBuild_Timer() {
@@ -56,7 +59,7 @@ void ConstructionCenter::Complete() {
     EtiBuildEnabled = true;
     ListBuild.Enabled = true;
     Progress.Reset();
-    MinBuildEnabled = false;
+    MinBuild.SetEnabled(false);
 }
 
 void ConstructionCenter::Form_Activate() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "rules/GameTimer.h"
 #include "rules/ListBoxState.h"
 #include "rules/Module1.h"
 #include "rules/Picture.h"
@@ -22,8 +23,12 @@ class ConstructionCenter {
     static constexpr int kBuildTickMs = 200;
     static constexpr float kTrackWidth = 5595.0F;
 
-    // The stored building pictures, one per kind 1 to 7, in kind order.
-    ConstructionCenter(Module1& module1, const std::array<Picture, 7>& buildingPictures);
+    // minBuild: the timer whose handler is MinBuild_Timer.
+    ConstructionCenter(Module1& module1, GameTimer& minBuild);
+
+    // The stored building pictures, one per kind 1 to 7, in kind order: the window's, once
+    // it is made.
+    void HoldPictures(const std::array<Picture, 7>& buildingPictures);
 
     void ListBuild_Click();
     void EtiBuild_Click();
@@ -37,7 +42,7 @@ class ConstructionCenter {
     std::string EtiInfo;
     bool EtiBuildEnabled = true;
     ProgressTrack Progress{kTrackWidth};
-    bool MinBuildEnabled = false;
+    GameTimer& MinBuild;
     std::uint8_t BuildSpeed = 0;
     // The kind of the construction under way, which the saved game keeps.
     std::int32_t BuildKind = 0;
@@ -46,7 +51,7 @@ class ConstructionCenter {
     void Complete();
 
     Module1& module1_;
-    std::array<Picture, 7> buildingPictures_;
+    std::array<Picture, 7> buildingPictures_{};
 };
 
 }  // namespace torvella

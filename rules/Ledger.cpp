@@ -11,7 +11,6 @@
 namespace torvella {
 namespace {
 constexpr std::uint8_t kIncomeStep = 25;
-constexpr std::uint8_t kLastResource = 3;
 }  // namespace
 
 const Ledger::Texts Ledger::kStartStocks = {"100", "200", "100", "50"};

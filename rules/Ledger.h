@@ -17,6 +17,9 @@ namespace torvella {
 class Ledger {
   public:
     static constexpr std::size_t kResources = 4;
+    static constexpr std::uint8_t kLastResource = kResources - 1;
+    static constexpr std::array<const char*, kResources> kNames = {"SEA WEED", "GLASS FISH",
+                                                                   "CORAL", "SEASHELL"};
     static constexpr int kIncomeTickMs = 30000;
     using Texts = std::array<std::string, kResources>;
 

@@ -28,7 +28,7 @@ void Module1::ShowCost(std::int16_t a, std::int16_t b, std::int16_t c, std::int1
 }
 
 void Module1::PayCost() {
-    for (std::int16_t i = 0; i <= 3; ++i) {
+    for (std::int16_t i = 0; i <= Ledger::kLastResource; ++i) {
         const auto resource = static_cast<std::size_t>(i);
         const double part = NumberText::Read(EtiCost[resource]);
         const double stock = NumberText::Read(ledger_.Stock(resource));

@@ -9,32 +9,24 @@
 namespace torvella {
 namespace {
 
-struct Resource {
-    const char* Name;
-    const char* Description;
-};
-
-constexpr std::array<Resource, 4> kResources = {{
-    {"SEA WEED", "USED AS FOOD AND FOR RESEARCH"},
-    {"GLASS FISH", "USED MAINLY AS FOOD"},
-    {"CORAL", "USED IN BUILDINGS AND RESEARCHS"},
-    {"SEASHELL", "USED IN RESEARCH MAINLY"},
-}};
-
-constexpr std::uint8_t kLastResource = 3;
+// By resource index, as Ledger::kNames.
+constexpr std::array<const char*, Ledger::kResources> kDescriptions = {
+    "USED AS FOOD AND FOR RESEARCH", "USED MAINLY AS FOOD", "USED IN BUILDINGS AND RESEARCHS",
+    "USED IN RESEARCH MAINLY"};
 
 }  // namespace
 
 ResourceCenter::ResourceCenter(Ledger& ledger, Module1& module1, MessageBox& messageBox,
-                               const std::array<Picture, 4>& resourcePictures)
-    : ledger_(ledger),
-      module1_(module1),
-      messageBox_(messageBox),
-      resourcePictures_(resourcePictures) {}
+                               GameTimer& minAnemon)
+    : MinAnemon(minAnemon), ledger_(ledger), module1_(module1), messageBox_(messageBox) {}
+
+void ResourceCenter::HoldPictures(const std::array<Picture, Ledger::kResources>& resourcePictures) {
+    resourcePictures_ = resourcePictures;
+}
 
 std::string ResourceCenter::InfoText(std::size_t resource) {
-    const Resource& r = kResources[Checked::Index(resource, kResources.size())];
-    return std::string(r.Name) + '\r' + r.Description;
+    const std::size_t index = Checked::Index(resource, Ledger::kResources);
+    return std::string(Ledger::kNames[index]) + '\r' + kDescriptions[index];
 }
 
 Picture ResourceCenter::ImgRessource(std::size_t resource) const {
@@ -44,7 +36,7 @@ Picture ResourceCenter::ImgRessource(std::size_t resource) const {
 // Only the four resource names choose; the header "INCOME" shares their label array but
 // names no resource, so its click leaves everything as it was.
 void ResourceCenter::Label1_Click(std::int16_t Index) {
-    if (Index < 0 || Index > kLastResource) {
+    if (Index < 0 || Index > Ledger::kLastResource) {
         return;
     }
     const auto resource = static_cast<std::size_t>(Index);
@@ -85,7 +77,7 @@ void ResourceCenter::EtiAnemon_Click() {
 
 void ResourceCenter::PlaceOrder() {
     module1_.PayCost();
-    for (matchIndex_ = 0; matchIndex_ <= kLastResource; Checked::Increment(matchIndex_)) {
+    for (matchIndex_ = 0; matchIndex_ <= Ledger::kLastResource; Checked::Increment(matchIndex_)) {
         if (ImgRess.Handle() == ImgRessource(matchIndex_).Handle()) {
             RessSel = matchIndex_;
         }
@@ -93,7 +85,7 @@ void ResourceCenter::PlaceOrder() {
     Progress.Show();
     EtiAnemonEnabled = false;
     ImgAnemonEnabled = false;
-    MinAnemonEnabled = true;
+    MinAnemon.SetEnabled(true);
 }
 
 void ResourceCenter::MinAnemon_Timer() {
@@ -111,7 +103,7 @@ void ResourceCenter::Complete() {
         NumberText::Write(Checked::Finite(income + ledger_.RessStep(resource)));
     EtiAnemonEnabled = true;
     ImgAnemonEnabled = true;
-    MinAnemonEnabled = false;
+    MinAnemon.SetEnabled(false);
     ImgRess = Picture();
     EtiInfo.clear();
 }

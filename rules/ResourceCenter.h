@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "rules/GameTimer.h"
 #include "rules/Ledger.h"
 #include "rules/MessageBox.h"
 #include "rules/Module1.h"
@@ -25,9 +26,11 @@ class ResourceCenter {
     static constexpr std::array<std::int16_t, 4> kClownFishPrice = {50, 100, 0, 0};
     static constexpr const char* kNothingChosen = "PLEASE SELECT DESIRED RESSOURCE";
 
-    // The stored resource pictures, one per resource index.
-    ResourceCenter(Ledger& ledger, Module1& module1, MessageBox& messageBox,
-                   const std::array<Picture, 4>& resourcePictures);
+    // minAnemon: the timer whose handler is MinAnemon_Timer.
+    ResourceCenter(Ledger& ledger, Module1& module1, MessageBox& messageBox, GameTimer& minAnemon);
+
+    // The stored resource pictures, one per resource index: the window's, once it is made.
+    void HoldPictures(const std::array<Picture, Ledger::kResources>& resourcePictures);
 
     void Label1_Click(std::int16_t Index);
     void ImgAnemon_MouseMove();
@@ -43,7 +46,7 @@ class ResourceCenter {
     Picture ImgRess;
     std::string EtiInfo;
     std::uint8_t RessSel = 0;
-    bool MinAnemonEnabled = false;
+    GameTimer& MinAnemon;
     bool EtiAnemonEnabled = true;
     bool ImgAnemonEnabled = true;
     ProgressTrack Progress{kTrackWidth};
@@ -56,7 +59,7 @@ class ResourceCenter {
     Ledger& ledger_;
     Module1& module1_;
     MessageBox& messageBox_;
-    std::array<Picture, 4> resourcePictures_;
+    std::array<Picture, Ledger::kResources> resourcePictures_{};
     std::uint8_t matchIndex_ = 0;
 };
 

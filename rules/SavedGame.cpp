@@ -15,8 +15,6 @@
 namespace torvella {
 namespace {
 
-constexpr std::uint8_t kLastResource = 3;
-
 // A figure the way the rules write it: digits, a minus sign before a negative one, and
 // a value the rules count exactly, so that it reads back as the same text.
 bool IsFigure(const std::string& text) {
@@ -103,7 +101,7 @@ std::optional<std::string> SavedGame::JobsFault() const {
         }
     }
     if (Order) {
-        if (Order->Resource > kLastResource) {
+        if (Order->Resource > Ledger::kLastResource) {
             return "the order's resource " + std::to_string(Order->Resource) +
                    " is not one of 0 to 3";
         }

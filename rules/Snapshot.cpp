@@ -6,6 +6,15 @@
 #include "rules/BuildingCatalogue.h"
 
 namespace torvella {
+namespace {
+
+// A job taken up again starts a fresh tick.
+void Restart(GameTimer& timer, bool running) {
+    timer.SetEnabled(false);
+    timer.SetEnabled(running);
+}
+
+}  // namespace
 
 void Snapshot::Take(const Ledger& ledger, SavedGame& game) {
     for (std::size_t i = 0; i < Ledger::kResources; ++i) {
@@ -20,7 +29,7 @@ void Snapshot::Take(const ConstructionCenter& center, SavedGame& game) {
         game.Buildings.push_back(line.ItemData);
     }
     game.Construction.reset();
-    if (center.MinBuildEnabled) {
+    if (center.MinBuild.Enabled()) {
         game.Construction =
             SavedGame::ConstructionJob{center.BuildKind, center.Progress.SCurrentWidth};
     }
@@ -28,7 +37,7 @@ void Snapshot::Take(const ConstructionCenter& center, SavedGame& game) {
 
 void Snapshot::Take(const ResourceCenter& center, SavedGame& game) {
     game.Order.reset();
-    if (center.MinAnemonEnabled) {
+    if (center.MinAnemon.Enabled()) {
         game.Order = SavedGame::ClownFishOrder{center.RessSel, center.Progress.SCurrentWidth};
     }
 }
@@ -56,7 +65,7 @@ void Snapshot::Restore(const SavedGame& game, ConstructionCenter& center) {
     center.Progress.Shape1Visible = building;
     center.EtiBuildEnabled = !building;
     center.ListBuild.Enabled = !building;
-    center.MinBuildEnabled = building;
+    Restart(center.MinBuild, building);
 }
 
 void Snapshot::Restore(const SavedGame& game, ResourceCenter& center) {
@@ -69,7 +78,7 @@ void Snapshot::Restore(const SavedGame& game, ResourceCenter& center) {
     center.Progress.SCurrentVisible = ordering;
     center.EtiAnemonEnabled = !ordering;
     center.ImgAnemonEnabled = !ordering;
-    center.MinAnemonEnabled = ordering;
+    Restart(center.MinAnemon, ordering);
 }
 
 }  // namespace torvella

@@ -12,12 +12,12 @@
 
 namespace torvella {
 
-Bar::Bar(forms::Runtime& runtime, forms::Stage& stage, Ledger& ledger, Module1& module1)
+Bar::Bar(forms::Runtime& runtime, forms::Stage& stage, GameWorld& world)
     : Form(runtime, stage, kClient, GameColours::kDarkBlue),
-      MinRess(Add<forms::Timer>(*this, Ledger::kIncomeTickMs, true, [this] { MinRess_Timer(); })),
       FCost(Add<forms::Frame>(*this, QRect(120, 4080, 2295, 6615), GameColours::kDarkBlue, false)),
-      ledger_(ledger),
-      module1_(module1) {
+      world_(world),
+      ledger_(world.GetLedger()),
+      module1_(world.GetModule1()) {
     AddCostPanel();
     AddStocks();
     OpenToKeysAndWords();
@@ -97,11 +97,7 @@ void Bar::AddStocks() {
 }
 
 void Bar::Form_Load() {
-    ledger_.Form_Load();
-}
-
-void Bar::MinRess_Timer() {
-    ledger_.MinRess_Timer();
+    world_.LoadBar();
 }
 
 // Every member ends the game, the stock figures as well as EXIT.

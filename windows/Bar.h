@@ -8,23 +8,20 @@
 #include "forms/Form.h"
 #include "forms/Frame.h"
 #include "forms/Label.h"
-#include "forms/Timer.h"
-#include "rules/Ledger.h"
-#include "rules/Module1.h"
+#include "rules/GameWorld.h"
 
 namespace torvella {
 
-// The resource bar on the right: the four stocks, the cost panel and EXIT, and the
-// 30-second income timer.
+// The resource bar on the right: the four stocks, the cost panel and EXIT. Its load starts
+// the game, and with it the 30-second income tick.
 class Bar : public forms::Form {
   public:
     static constexpr QRect kClient{12825, 0, 2535, 11520};
 
-    Bar(forms::Runtime& runtime, forms::Stage& stage, Ledger& ledger, Module1& module1);
+    Bar(forms::Runtime& runtime, forms::Stage& stage, GameWorld& world);
 
     void Form_Load() override;
     void Bind() override;
-    void MinRess_Timer();
     void EtiRess_Click(int Index);
 
     // The members of Label1, the bar's captions: the names beside the stocks, the names in
@@ -41,7 +38,6 @@ class Bar : public forms::Form {
         kCostHeading,
     };
 
-    forms::Timer& MinRess;
     forms::Frame& FCost;
     std::array<forms::Label*, kCostHeading + 1> Label1{};
     std::array<forms::Label*, 4> EtiCost{};
@@ -56,6 +52,7 @@ class Bar : public forms::Form {
     QString StockWords(std::size_t resource) const;
     QString PriceWords(std::size_t resource) const;
 
+    GameWorld& world_;
     Ledger& ledger_;
     Module1& module1_;
 };

@@ -17,13 +17,11 @@ namespace {
 constexpr QSize kHolder{375, 375};
 }  // namespace
 
-Construction::Construction(forms::Runtime& runtime, forms::Stage& stage, Module1& module1)
-    : Screen(runtime, stage),
+Construction::Construction(forms::Runtime& runtime, forms::Stage& stage, GameWorld& world)
+    : Screen(runtime, stage, world, GameWorld::Screen::Construction),
       ImgBuiding(AddPictureBoxes()),
       ListBuild(Add<forms::ListBox>(*this, QRect(4440, 1440, 2655, 2730), GameFonts::Caption(),
                                     GameColours::kDarkBlue, GameColours::kWhite)),
-      MinBuild(Add<forms::Timer>(*this, ConstructionCenter::kBuildTickMs, false,
-                                 [this] { MinBuild_Timer(); })),
       EtiBuild(Add<forms::Label>(*this, QRect(7200, 1440, 690, 300), "BUILD", GameFonts::Caption(),
                                  GameColours::kWhite, Qt::AlignHCenter, true)),
       ImgBuild(Add<forms::Image>(*this, QRect(4440, 4320, 3015, 2535), 0, false)),
@@ -44,7 +42,8 @@ Construction::Construction(forms::Runtime& runtime, forms::Stage& stage, Module1
                                GamePictures::Load(runtime, GamePictures::kConsCenter), false)),
       Shape1(Add<forms::Shape>(*this, QRectF(7200, 1800, ConstructionCenter::kTrackWidth, 135),
                                GameColours::kRed, GameColours::kPaleRed, false)),
-      model_(module1, StoredPictures()) {
+      model_(world.Construction()) {
+    model_.HoldPictures(StoredPictures());
     ListBuild.Click = [this] { ListBuild_Click(); };
     EtiBuild.Click = [this] { EtiBuild_Click(); };
     EtiBack.Click = [this] { EtiBack_Click(6); };
@@ -111,6 +110,7 @@ std::array<Picture, 7> Construction::StoredPictures() const {
 }
 
 void Construction::Form_Activate() {
+    Screen::Form_Activate();
     model_.Form_Activate();
 }
 
@@ -121,10 +121,6 @@ void Construction::ListBuild_Click() {
 
 void Construction::EtiBuild_Click() {
     model_.EtiBuild_Click();
-}
-
-void Construction::MinBuild_Timer() {
-    model_.MinBuild_Timer();
 }
 
 void Construction::EtiBack_Click(int /*Index*/) {
@@ -143,7 +139,6 @@ void Construction::Bind() {
     EtiInfo.SetText(QString::fromStdString(model_.EtiInfo));
     EtiBuild.SetEnabled(model_.EtiBuildEnabled);
     ProgressTrackView::Bind(model_.Progress, Shape1, SCurrent);
-    MinBuild.SetEnabled(model_.MinBuildEnabled);
 }
 
 }  // namespace torvella

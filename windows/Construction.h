@@ -11,22 +11,21 @@
 #include "forms/ListBox.h"
 #include "forms/PictureBox.h"
 #include "forms/Shape.h"
-#include "forms/Timer.h"
 #include "rules/ConstructionCenter.h"
+#include "rules/GameWorld.h"
 #include "windows/Screen.h"
 
 namespace torvella {
 
-// The construction center screen, showing the construction center model.
+// The construction center screen, showing the game's construction center.
 class Construction : public Screen {
   public:
-    Construction(forms::Runtime& runtime, forms::Stage& stage, Module1& module1);
+    Construction(forms::Runtime& runtime, forms::Stage& stage, GameWorld& world);
 
     void Form_Activate() override;
     void Bind() override;
     void ListBuild_Click();
     void EtiBuild_Click();
-    void MinBuild_Timer();
     void EtiBack_Click(int Index);
 
     const ConstructionCenter& Model() const { return model_; }
@@ -36,7 +35,6 @@ class Construction : public Screen {
     // the first created lies on top.
     std::array<forms::PictureBox*, 8> ImgBuiding;  // by building kind 1 to 7
     forms::ListBox& ListBuild;
-    forms::Timer& MinBuild;
     forms::Label& EtiBuild;
     forms::Image& ImgBuild;
     forms::Label& EtiInfo;
@@ -55,7 +53,7 @@ class Construction : public Screen {
     std::array<forms::PictureBox*, 8> AddPictureBoxes();
     std::array<Picture, 7> StoredPictures() const;
 
-    ConstructionCenter model_;
+    ConstructionCenter& model_;
 };
 
 }  // namespace torvella

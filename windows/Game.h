@@ -7,16 +7,18 @@
 
 #include "forms/Runtime.h"
 #include "forms/Stage.h"
+#include "rules/GameWorld.h"
 #include "rules/Ledger.h"
-#include "rules/Module1.h"
 #include "rules/RandomSource.h"
+#include "windows/GameClockDriver.h"
 #include "windows/GameSaver.h"
+#include "windows/RuntimeMessageBox.h"
 
 namespace torvella {
 
 // The game as the player meets it: the title window, the stage that holds the bar beside
-// the screen of the moment, the economy they share, the five windows reached by name, and
-// the saved game that outlives every way out.
+// the screen of the moment, the five windows reached by name, the game they show and the
+// saved game that outlives every way out.
 class Game {
   public:
     static constexpr QSize kTitleTwips{7080, 6075};
@@ -36,15 +38,20 @@ class Game {
 
     forms::Stage& TitleStage() { return titleStage_; }
     forms::Stage& GameStage() { return gameStage_; }
-    Ledger& GetLedger() { return ledger_; }
+    GameWorld& World() { return world_; }
+    Ledger& GetLedger() { return world_.GetLedger(); }
     GameSaver& Saver() { return saver_; }
 
   private:
     void RegisterWindows(RandomSource& random);
+    // Shows the bar and the saved screen with the saved game in them. Runs within the event
+    // that continues the game, after the title has gone.
+    void TakeUpSavedGame();
 
     forms::Runtime& runtime_;
-    Ledger ledger_;
-    Module1 module1_{ledger_};
+    RuntimeMessageBox messageBox_;
+    GameWorld world_;
+    GameClockDriver clockDriver_;
     GameSaver saver_;
     forms::Stage titleStage_;
     forms::Stage gameStage_;

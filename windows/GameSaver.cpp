@@ -3,19 +3,8 @@
 
 #include "windows/GameSaver.h"
 
-#include <algorithm>
-#include <array>
-
-#include "rules/Snapshot.h"
-#include "windows/Bar.h"
-#include "windows/Construction.h"
-#include "windows/Ressource.h"
-
 namespace torvella {
 namespace {
-
-// By SavedGame::Screen.
-constexpr std::array<const char*, 3> kScreens = {"Overview", "Construction", "Ressource"};
 
 QString Message(const QString& path, const SavedGameFile::Opening& opening) {
     using Kind = SavedGameFile::Opening::Kind;
@@ -37,8 +26,8 @@ QString Message(const QString& path, const SavedGameFile::Opening& opening) {
 
 }  // namespace
 
-GameSaver::GameSaver(forms::Runtime& runtime, Ledger& ledger, const QString& path)
-    : runtime_(runtime), ledger_(ledger), file_(path) {}
+GameSaver::GameSaver(forms::Runtime& runtime, GameWorld& world, const QString& path)
+    : runtime_(runtime), world_(world), file_(path) {}
 
 bool GameSaver::Open() {
     SavedGameFile::Opening opening = file_.Open();
@@ -50,45 +39,13 @@ bool GameSaver::Open() {
     return Resumable();
 }
 
-bool GameSaver::Playing() const {
-    return runtime_.Forms().IsLoaded("Bar");
-}
-
-SavedGame GameSaver::Take() {
-    forms::FormRegistry& forms = runtime_.Forms();
-    SavedGame game;
-    Snapshot::Take(std::as_const(ledger_), game);
-    if (forms.IsLoaded("Construction")) {
-        Snapshot::Take(forms.Get<Construction>("Construction").Model(), game);
-    }
-    if (forms.IsLoaded("Ressource")) {
-        Snapshot::Take(forms.Get<Ressource>("Ressource").Model(), game);
-    }
-    game.MsToIncome =
-        std::clamp(forms.Get<Bar>("Bar").MinRess.Remaining(), 0, SavedGame::kIncomeIntervalMs);
-    for (std::size_t screen = 1; screen < kScreens.size(); ++screen) {
-        if (forms.IsLoaded(kScreens[screen]) && forms.Get(kScreens[screen]).Visible()) {
-            game.Showing = static_cast<SavedGame::Screen>(screen);
-        }
-    }
-    return game;
-}
-
 void GameSaver::Continue() {
     if (!saved_) {
         return;
     }
-    const SavedGame& game = *saved_;
-    forms::FormRegistry& forms = runtime_.Forms();
-    auto& bar = forms.Get<Bar>("Bar");
-    bar.Show();
-    Snapshot::Restore(game, ledger_);
-    Snapshot::Restore(game, forms.Get<Construction>("Construction").Model());
-    Snapshot::Restore(game, forms.Get<Ressource>("Ressource").Model());
-    bar.MinRess.EnableWithin(game.MsToIncome);
-    forms.Get(kScreens.at(static_cast<std::size_t>(game.Showing))).Show();
+    world_.Restore(*saved_);
     continued_ = true;
-    last_ = game;
+    last_ = saved_;
 }
 
 void GameSaver::AfterEvent() {

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "forms/Runtime.h"
-#include "rules/Ledger.h"
+#include "rules/GameWorld.h"
 #include "rules/SavedGame.h"
 #include "windows/SavedGameFile.h"
 
@@ -15,10 +15,10 @@ namespace torvella {
 
 // Keeps the game under way in its file: after every payment, completion and income tick,
 // and at every end of the program; never on the 200 ms ticks alone. Brings a saved game
-// back into the windows for CONTINUE. Says so once when the file cannot be written.
+// back into the game for CONTINUE. Says so once when the file cannot be written.
 class GameSaver {
   public:
-    GameSaver(forms::Runtime& runtime, Ledger& ledger, const QString& path);
+    GameSaver(forms::Runtime& runtime, GameWorld& world, const QString& path);
 
     // Reads the saved game, moving a bad file aside. True when there is one to continue.
     bool Open();
@@ -26,11 +26,10 @@ class GameSaver {
     const std::optional<QString>& OpeningMessage() const { return openingMessage_; }
     bool Resumable() const { return saved_.has_value(); }
 
-    // The game as the windows hold it now; only while a game is under way.
-    SavedGame Take();
-    bool Playing() const;
-    // Shows the bar and the saved screen with the saved game in every window. Runs within
-    // the event that continues the game, after the title has gone.
+    // The game as it stands now; only while a game is under way.
+    SavedGame Take() const { return world_.Take(); }
+    bool Playing() const { return world_.Started(); }
+    // Puts the saved game, if there is one, in place of the game under way.
     void Continue();
     // Whether the game under way is the saved one, taken up again.
     bool Continued() const { return continued_; }
@@ -49,7 +48,7 @@ class GameSaver {
     void ReportFailure(const QString& reason);
 
     forms::Runtime& runtime_;
-    Ledger& ledger_;
+    GameWorld& world_;
     SavedGameFile file_;
     std::optional<SavedGame> saved_;
     std::optional<QString> openingMessage_;

@@ -11,8 +11,8 @@
 
 namespace torvella {
 
-Overview::Overview(forms::Runtime& runtime, forms::Stage& stage)
-    : Screen(runtime, stage),
+Overview::Overview(forms::Runtime& runtime, forms::Stage& stage, GameWorld& world)
+    : Screen(runtime, stage, world, GameWorld::Screen::Overview),
       EtiConsCenter(Add<forms::Label>(*this, QRect(4320, 5520, 3615, 255), "CONSTRUCTION CENTER",
                                       GameFonts::Caption(), GameColours::kLavender,
                                       Qt::AlignHCenter, false)),

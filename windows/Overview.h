@@ -12,7 +12,7 @@ namespace torvella {
 // The hub screen: the two centers, each a picture with its caption.
 class Overview : public Screen {
   public:
-    Overview(forms::Runtime& runtime, forms::Stage& stage);
+    Overview(forms::Runtime& runtime, forms::Stage& stage, GameWorld& world);
 
     void EtiConsCenter_Click();
     void ImgConsCenter_Click();
@@ -27,8 +27,6 @@ class Overview : public Screen {
 
   private:
     void DescribePictures();
-
-    void Open(const char* center);
 };
 
 }  // namespace torvella

@@ -14,10 +14,8 @@
 
 namespace torvella {
 
-Ressource::Ressource(forms::Runtime& runtime, forms::Stage& stage, Ledger& ledger, Module1& module1)
-    : Screen(runtime, stage),
-      MinAnemon(Add<forms::Timer>(*this, ResourceCenter::kOrderTickMs, false,
-                                  [this] { MinAnemon_Timer(); })),
+Ressource::Ressource(forms::Runtime& runtime, forms::Stage& stage, GameWorld& world)
+    : Screen(runtime, stage, world, GameWorld::Screen::Ressource),
       ImgRessource(AddPictureBoxes()),
       FIncome(AddIncomeFrame()),
       Image1(Add<forms::Image>(*this, QRect(120, 1440, 4800, 3600),
@@ -43,9 +41,9 @@ Ressource::Ressource(forms::Runtime& runtime, forms::Stage& stage, Ledger& ledge
       EtiInfo(Add<forms::Label>(*this, QRect(5040, 5520, 75, 300), "", GameFonts::Caption(),
                                 GameColours::kHighlightText, Qt::AlignLeft, true)),
       ImgRess(Add<forms::Image>(*this, QRect(120, 5520, 4800, 3600), 0, true)),
-      ledger_(ledger),
-      messageBox_(runtime),
-      model_(ledger, module1, messageBox_, StoredPictures()) {
+      ledger_(world.GetLedger()),
+      model_(world.Resource()) {
+    model_.HoldPictures(StoredPictures());
     ImgAnemon.MouseMove = [this] { ImgAnemon_MouseMove(); };
     ImgAnemon.Click = [this] { ImgAnemon_Click(); };
     EtiAnemon.MouseMove = [this] { EtiAnemon_MouseMove(); };
@@ -58,8 +56,6 @@ Ressource::Ressource(forms::Runtime& runtime, forms::Stage& stage, Ledger& ledge
 }
 
 void Ressource::DescribeForAssistiveTechnology() {
-    static const std::array<const char*, 4> kNames = {"SEA WEED", "GLASS FISH", "CORAL",
-                                                      "SEASHELL"};
     for (std::size_t i = 0; i < EtiRess.size(); ++i) {
         EtiRess[i]->AccessibleName = [this, i] {
             return QStringLiteral("%1 income %2").arg(Label1[i]->Text(), EtiRess[i]->Text());
@@ -77,7 +73,7 @@ void Ressource::DescribeForAssistiveTechnology() {
         return resource < 0
                    ? QStringLiteral("no resource chosen")
                    : QStringLiteral("%1 picture")
-                         .arg(QLatin1String(kNames.at(static_cast<std::size_t>(resource))));
+                         .arg(QLatin1String(Ledger::kNames.at(static_cast<std::size_t>(resource))));
     };
     ImgRess.AccessibleDescription = [this] {
         const int resource = ShownResource();
@@ -162,9 +158,6 @@ void Ressource::ImgAnemon_Click() {
 void Ressource::EtiAnemon_Click() {
     model_.EtiAnemon_Click();
 }
-void Ressource::MinAnemon_Timer() {
-    model_.MinAnemon_Timer();
-}
 
 void Ressource::EtiBack_Click(int /*Index*/) {
     SwitchTo("Overview");
@@ -179,7 +172,6 @@ void Ressource::Bind() {
     EtiAnemon.SetEnabled(model_.EtiAnemonEnabled);
     ImgAnemon.SetEnabled(model_.ImgAnemonEnabled);
     ProgressTrackView::Bind(model_.Progress, Shape1, SCurrent);
-    MinAnemon.SetEnabled(model_.MinAnemonEnabled);
 }
 
 }  // namespace torvella

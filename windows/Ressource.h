@@ -10,10 +10,9 @@
 #include "forms/Label.h"
 #include "forms/PictureBox.h"
 #include "forms/Shape.h"
-#include "forms/Timer.h"
+#include "rules/GameWorld.h"
 #include "rules/Ledger.h"
 #include "rules/ResourceCenter.h"
-#include "windows/RuntimeMessageBox.h"
 #include "windows/Screen.h"
 
 namespace torvella {
@@ -21,7 +20,7 @@ namespace torvella {
 // The resource center screen: the incomes, the choice of a resource and the clown fish.
 class Ressource : public Screen {
   public:
-    Ressource(forms::Runtime& runtime, forms::Stage& stage, Ledger& ledger, Module1& module1);
+    Ressource(forms::Runtime& runtime, forms::Stage& stage, GameWorld& world);
 
     void Form_MouseMove() override;
     void Bind() override;
@@ -30,7 +29,6 @@ class Ressource : public Screen {
     void EtiAnemon_MouseMove();
     void ImgAnemon_Click();
     void EtiAnemon_Click();
-    void MinAnemon_Timer();
     void EtiBack_Click(int Index);
 
     const ResourceCenter& Model() const { return model_; }
@@ -38,7 +36,6 @@ class Ressource : public Screen {
 
     // The controls, declared and so created in the window's own order: where they overlap,
     // the first created lies on top.
-    forms::Timer& MinAnemon;
     std::array<forms::PictureBox*, 4> ImgRessource;
     // Filled while the income frame is made, so declared before it.
     std::array<forms::Label*, 4> EtiRess{};
@@ -65,8 +62,7 @@ class Ressource : public Screen {
     std::array<Picture, 4> StoredPictures() const;
 
     Ledger& ledger_;
-    RuntimeMessageBox messageBox_;
-    ResourceCenter model_;
+    ResourceCenter& model_;
 };
 
 }  // namespace torvella

@@ -7,6 +7,10 @@
 
 namespace torvella {
 
+void Screen::Form_Activate() {
+    world_.ShowScreen(which_);
+}
+
 void Screen::SwitchTo(const char* screen) {
     Hide();
     GetRuntime().Forms().Get(screen).Show();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "forms/Form.h"
+#include "rules/GameWorld.h"
 #include "windows/GameColours.h"
 
 namespace torvella {
@@ -13,13 +14,20 @@ class Screen : public forms::Form {
   public:
     static constexpr QRect kClient{0, 0, 12825, 11520};
 
-    Screen(forms::Runtime& runtime, forms::Stage& stage)
-        : Form(runtime, stage, kClient, GameColours::kDarkBlue) {}
+    // which: the screen this is, which the game keeps when it comes to the front.
+    Screen(forms::Runtime& runtime, forms::Stage& stage, GameWorld& world, GameWorld::Screen which)
+        : Form(runtime, stage, kClient, GameColours::kDarkBlue), world_(world), which_(which) {}
+
+    void Form_Activate() override;
 
   protected:
     // Every screen change hides the screen that was clicked before it shows the next, so
     // exactly one screen stands beside the bar.
     void SwitchTo(const char* screen);
+
+  private:
+    GameWorld& world_;
+    GameWorld::Screen which_;
 };
 
 }  // namespace torvella

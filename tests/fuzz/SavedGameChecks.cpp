@@ -16,13 +16,9 @@
 #include <string_view>
 #include <utility>
 
-#include "rules/ConstructionCenter.h"
+#include "rules/GameWorld.h"
 #include "rules/Ledger.h"
 #include "rules/MessageBox.h"
-#include "rules/Module1.h"
-#include "rules/Picture.h"
-#include "rules/ResourceCenter.h"
-#include "rules/Snapshot.h"
 #include "windows/SavedGameJson.h"
 
 namespace torvella {
@@ -43,12 +39,6 @@ constexpr float kFillStart = 15;
 constexpr float kConstructionTrack = 5595;
 constexpr float kOrderTrack = 3200;
 constexpr std::string_view kLargestFigure = "9007199254740992";
-
-// Distinct stored pictures, as the windows give the centers.
-constexpr std::array<Picture, 7> kBuildingPictures = {
-    Picture(11), Picture(12), Picture(13), Picture(14), Picture(15), Picture(16), Picture(17)};
-constexpr std::array<Picture, 4> kResourcePictures = {Picture(21), Picture(22), Picture(23),
-                                                      Picture(24)};
 
 // Restoring never asks the player anything.
 class SilentMessageBox : public MessageBox {
@@ -261,26 +251,13 @@ void SavedGameChecks::CheckOrder(const QJsonValue& value, const SavedGame& game,
     }
 }
 
-// Into fresh models, wired as the windows wire them when the player continues.
+// Into a fresh game, started as the bar starts it when the player continues.
 void SavedGameChecks::CheckRestored(const SavedGame& game, const QByteArray& text) {
-    Ledger ledger;
-    ledger.Form_Load();
-    Module1 module1{ledger};
     SilentMessageBox messageBox;
-    ConstructionCenter construction{module1, kBuildingPictures};
-    ResourceCenter resource{ledger, module1, messageBox, kResourcePictures};
-    Snapshot::Restore(game, ledger);
-    Snapshot::Restore(game, construction);
-    Snapshot::Restore(game, resource);
-
-    SavedGame taken;
-    Snapshot::Take(std::as_const(ledger), taken);
-    Snapshot::Take(construction, taken);
-    Snapshot::Take(resource, taken);
-    // The bar's income timer and the screen on show hold these, not the models.
-    taken.MsToIncome = game.MsToIncome;
-    taken.Showing = game.Showing;
-    if (taken != game) {
+    GameWorld world([] { return std::int64_t{0}; }, messageBox);
+    world.LoadBar();
+    world.Restore(game);
+    if (world.Take() != game) {
         Fail("the game came back otherwise out of the rules' models", text);
     }
 }

@@ -40,7 +40,7 @@ TEST_F(ConstructionCenterTest, LoadsIdleWithTheFourLinesAndNothingSelected) {
     EXPECT_TRUE(construction.EtiBuildEnabled);
     EXPECT_FALSE(construction.Progress.Shape1Visible || construction.Progress.SCurrentVisible);
     EXPECT_EQ(construction.Progress.SCurrentWidth, 15.0F);
-    EXPECT_FALSE(construction.MinBuildEnabled);
+    EXPECT_FALSE(construction.MinBuild.Enabled());
     EXPECT_EQ(construction.BuildSpeed, 0);
 }
 
@@ -111,14 +111,14 @@ TEST_F(ConstructionCenterTest, BuildRefusedWhileShortChangesNothing) {
     EXPECT_EQ(construction.ListBuild.ListIndex, kBarrack);
     EXPECT_EQ(construction.ListBuild.Lines.size(), 4U);
     EXPECT_EQ(module1.EtiCost, (Texts{"100", "100", "500", "250"}));
-    EXPECT_FALSE(construction.MinBuildEnabled);
+    EXPECT_FALSE(construction.MinBuild.Enabled());
 }
 
 TEST_F(ConstructionCenterTest, BuildWithNothingSelectedDoesNothingEvenWhenAffordable) {
     module1.ShowCost(0, 0, 0, 0);
     construction.EtiBuild_Click();
     EXPECT_EQ(construction.ListBuild.Lines.size(), 4U);
-    EXPECT_FALSE(construction.MinBuildEnabled);
+    EXPECT_FALSE(construction.MinBuild.Enabled());
 }
 
 // Income reaches 500, 600, 500, 250 after eight ticks and 600, 700, 600, 300 after ten;
@@ -136,7 +136,7 @@ TEST_F(ConstructionCenterTest, BuildingsBecomeAffordableOnlyWhenSelectedAfterThe
         EXPECT_EQ(module1.CostOk, Module1::kFalse) << c.line;
         IncomeTicks(1);
         construction.EtiBuild_Click();
-        EXPECT_FALSE(construction.MinBuildEnabled) << "stale verdict used for line " << c.line;
+        EXPECT_FALSE(construction.MinBuild.Enabled()) << "stale verdict used for line " << c.line;
         Select(c.line);
         EXPECT_EQ(module1.CostOk, Module1::kTrue) << c.line;
     }
@@ -156,7 +156,7 @@ TEST_F(ConstructionCenterTest, OrderPaysRemovesTheLineAndStartsTheConstruction) 
     EXPECT_EQ(construction.EtiInfo, "BARRACK\rUSED TO CREATE WAR FISHES");
     EXPECT_TRUE(construction.Progress.Shape1Visible && construction.Progress.SCurrentVisible);
     EXPECT_FALSE(construction.EtiBuildEnabled || construction.ListBuild.Enabled);
-    EXPECT_TRUE(construction.MinBuildEnabled);
+    EXPECT_TRUE(construction.MinBuild.Enabled());
     EXPECT_EQ(construction.BuildSpeed, 15);
     EXPECT_EQ(construction.Progress.SCurrentWidth, 15.0F);
 }
@@ -200,7 +200,7 @@ TEST_F(ConstructionCenterTest, ActivationDuringAConstructionClearsTheSelectionOn
     construction.Form_Activate();
     EXPECT_TRUE(construction.ImgBuild.IsEmpty());
     EXPECT_EQ(construction.EtiInfo, "");
-    EXPECT_TRUE(construction.MinBuildEnabled);
+    EXPECT_TRUE(construction.MinBuild.Enabled());
     EXPECT_FALSE(construction.EtiBuildEnabled || construction.ListBuild.Enabled);
     EXPECT_EQ(construction.Progress.SCurrentWidth, 30.0F);
 }
@@ -228,7 +228,7 @@ TEST_F(ConstructionCenterTest, AfterTheFourthOrderTheListIsEmptyAndBuildDoesNoth
     module1.ShowCost(0, 0, 0, 0);
     construction.Form_Activate();
     construction.EtiBuild_Click();
-    EXPECT_FALSE(construction.MinBuildEnabled);
+    EXPECT_FALSE(construction.MinBuild.Enabled());
     EXPECT_EQ(Stocks(), stocks);
 }
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "rules/GameTimer.h"
+
 namespace torvella {
 
 // What a timed job showed from its order to its completion: how many ticks it took and the
@@ -17,11 +19,11 @@ struct JobRun {
     // Fires the model's timer handler for as long as its timer stays enabled; afterTick sees
     // the number of each tick just fired.
     template <class Model>
-    static JobRun ToCompletion(Model& model, void (Model::*timer)(), const bool Model::*enabled,
+    static JobRun ToCompletion(Model& model, void (Model::*handler)(), const GameTimer& timer,
                                const std::function<void(int tick)>& afterTick = {}) {
         JobRun run;
-        while (model.*enabled) {
-            (model.*timer)();
+        while (timer.Enabled()) {
+            (model.*handler)();
             ++run.ticks;
             if (model.Progress.SCurrentVisible) {
                 run.widestFill = std::max(run.widestFill, model.Progress.SCurrentWidth);

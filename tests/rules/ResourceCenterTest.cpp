@@ -23,7 +23,7 @@ TEST_F(ResourceCenterTest, LoadsEmptyWithNothingChosenAndTheOrderAvailable) {
     EXPECT_TRUE(resource.ImgRess.IsEmpty());
     EXPECT_EQ(resource.EtiInfo, "");
     EXPECT_EQ(resource.RessSel, 0);
-    EXPECT_FALSE(resource.MinAnemonEnabled);
+    EXPECT_FALSE(resource.MinAnemon.Enabled());
     EXPECT_TRUE(resource.EtiAnemonEnabled && resource.ImgAnemonEnabled);
     EXPECT_FALSE(resource.Progress.Shape1Visible || resource.Progress.SCurrentVisible);
     EXPECT_EQ(resource.Progress.SCurrentWidth, 15.0F);
@@ -89,7 +89,7 @@ TEST_F(ResourceCenterTest, OrderWithNothingChosenShowsTheMessageAndChangesNothin
     EXPECT_EQ(messageBox.shown, (std::vector<std::string>{"PLEASE SELECT DESIRED RESSOURCE",
                                                           "PLEASE SELECT DESIRED RESSOURCE"}));
     EXPECT_EQ(Stocks(), (Texts{"100", "200", "100", "50"}));
-    EXPECT_FALSE(resource.MinAnemonEnabled);
+    EXPECT_FALSE(resource.MinAnemon.Enabled());
 }
 
 TEST_F(ResourceCenterTest, OrderRefusedWhileShortDoesNothing) {
@@ -97,7 +97,7 @@ TEST_F(ResourceCenterTest, OrderRefusedWhileShortDoesNothing) {
     resource.Label1_Click(kCoral);
     resource.ImgAnemon_Click();
     EXPECT_EQ(Stocks(), (Texts{"49", "200", "100", "50"}));
-    EXPECT_FALSE(resource.MinAnemonEnabled);
+    EXPECT_FALSE(resource.MinAnemon.Enabled());
     EXPECT_TRUE(resource.ImgAnemonEnabled);
     EXPECT_TRUE(messageBox.shown.empty());
     EXPECT_EQ(module1.EtiCostColour[0], Module1::kShort);

@@ -8,35 +8,17 @@
 #include <array>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "rules/ConstructionCenter.h"
-#include "rules/Ledger.h"
-#include "rules/MessageBox.h"
-#include "rules/Module1.h"
-#include "rules/Picture.h"
 #include "rules/ResourceCenter.h"
 #include "tests/rules/JobRun.h"
+#include "tests/rules/RulesGame.h"
 
 namespace torvella {
 
-class RecordingMessageBox : public MessageBox {
-  public:
-    void Show(const std::string& text) override { shown.push_back(text); }
-    std::vector<std::string> shown;
-};
-
-// A game as the windows wire it: the bar's ledger already loaded, the cost panel, and both
-// centers with distinct stored pictures.
-class RulesFixture : public ::testing::Test {
+// The handlers of a game of the rules, called in the order the windows raise them.
+class RulesFixture : public ::testing::Test, public RulesGame {
   protected:
-    static constexpr std::array<Picture, 7> kBuildingPictures = {
-        Picture(11), Picture(12), Picture(13), Picture(14), Picture(15), Picture(16), Picture(17)};
-    static constexpr std::array<Picture, 4> kResourcePictures = {Picture(21), Picture(22),
-                                                                 Picture(23), Picture(24)};
-
-    RulesFixture() { ledger.Form_Load(); }
-
     std::array<std::string, 4> Stocks() const {
         return {ledger.Stock(0), ledger.Stock(1), ledger.Stock(2), ledger.Stock(3)};
     }
@@ -59,18 +41,12 @@ class RulesFixture : public ::testing::Test {
     }
     JobRun BuildTicksUntilDone() {
         return JobRun::ToCompletion(construction, &ConstructionCenter::MinBuild_Timer,
-                                    &ConstructionCenter::MinBuildEnabled);
+                                    construction.MinBuild);
     }
     JobRun OrderTicksUntilDone(const std::function<void(int tick)>& afterTick = {}) {
-        return JobRun::ToCompletion(resource, &ResourceCenter::MinAnemon_Timer,
-                                    &ResourceCenter::MinAnemonEnabled, afterTick);
+        return JobRun::ToCompletion(resource, &ResourceCenter::MinAnemon_Timer, resource.MinAnemon,
+                                    afterTick);
     }
-
-    Ledger ledger;
-    Module1 module1{ledger};
-    RecordingMessageBox messageBox;
-    ConstructionCenter construction{module1, kBuildingPictures};
-    ResourceCenter resource{ledger, module1, messageBox, kResourcePictures};
 };
 
 }  // namespace torvella

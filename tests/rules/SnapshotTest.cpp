@@ -13,15 +13,6 @@
 namespace torvella {
 namespace {
 
-SavedGame Take(const Ledger& ledger, const ConstructionCenter& construction,
-               const ResourceCenter& resource) {
-    SavedGame game;
-    Snapshot::Take(ledger, game);
-    Snapshot::Take(construction, game);
-    Snapshot::Take(resource, game);
-    return game;
-}
-
 class SnapshotTest : public RulesFixture {
   public:
     // The moves of a phase of play.
@@ -30,36 +21,22 @@ class SnapshotTest : public RulesFixture {
     void Build(std::int16_t line, int ticks) {
         Select(line);
         construction.EtiBuild_Click();
-        for (int i = 0; i < ticks && construction.MinBuildEnabled; ++i) {
+        for (int i = 0; i < ticks && construction.MinBuild.Enabled(); ++i) {
             construction.MinBuild_Timer();
         }
     }
     void Order(std::int16_t resourceIndex, int ticks) {
         resource.Label1_Click(resourceIndex);
         resource.ImgAnemon_Click();
-        for (int i = 0; i < ticks && resource.MinAnemonEnabled; ++i) {
+        for (int i = 0; i < ticks && resource.MinAnemon.Enabled(); ++i) {
             resource.MinAnemon_Timer();
         }
     }
     void Choose(std::int16_t resourceIndex) { resource.Label1_Click(resourceIndex); }
 
   protected:
-    // A second game, as the program makes it when the player continues.
-    struct Continued {
-        Continued() { ledger.Form_Load(); }
-        Ledger ledger;
-        Module1 module1{ledger};
-        RecordingMessageBox messageBox;
-        ConstructionCenter construction{module1, kBuildingPictures};
-        ResourceCenter resource{ledger, module1, messageBox, kResourcePictures};
-    };
-
-    SavedGame TakeOriginal() { return Take(ledger, construction, resource); }
-    void Restore(const SavedGame& game) {
-        Snapshot::Restore(game, next.ledger);
-        Snapshot::Restore(game, next.construction);
-        Snapshot::Restore(game, next.resource);
-    }
+    SavedGame TakeOriginal() const { return world.Take(); }
+    void Restore(const SavedGame& game) { next.world.Restore(game); }
     // What shows and what runs, apart from the selections that every return clears.
     void ExpectSameModels() {
         for (std::size_t i = 0; i < 4; ++i) {
@@ -74,25 +51,26 @@ class SnapshotTest : public RulesFixture {
         EXPECT_EQ(n.Progress.Shape1Visible, c.Progress.Shape1Visible);
         EXPECT_EQ(n.Progress.SCurrentVisible, c.Progress.SCurrentVisible);
         EXPECT_EQ(n.Progress.SCurrentWidth, c.Progress.SCurrentWidth);
-        EXPECT_EQ(n.MinBuildEnabled, c.MinBuildEnabled);
-        if (c.MinBuildEnabled) {
+        EXPECT_EQ(n.MinBuild.Enabled(), c.MinBuild.Enabled());
+        if (c.MinBuild.Enabled()) {
             EXPECT_EQ(n.BuildSpeed, c.BuildSpeed);
             EXPECT_EQ(n.BuildKind, c.BuildKind);
         }
         const ResourceCenter& r = resource;
         const ResourceCenter& m = next.resource;
-        EXPECT_EQ(m.MinAnemonEnabled, r.MinAnemonEnabled);
+        EXPECT_EQ(m.MinAnemon.Enabled(), r.MinAnemon.Enabled());
         EXPECT_EQ(m.EtiAnemonEnabled, r.EtiAnemonEnabled);
         EXPECT_EQ(m.ImgAnemonEnabled, r.ImgAnemonEnabled);
         EXPECT_EQ(m.Progress.Shape1Visible, r.Progress.Shape1Visible);
         EXPECT_EQ(m.Progress.SCurrentVisible, r.Progress.SCurrentVisible);
         EXPECT_EQ(m.Progress.SCurrentWidth, r.Progress.SCurrentWidth);
-        if (r.MinAnemonEnabled) {
+        if (r.MinAnemon.Enabled()) {
             EXPECT_EQ(m.RessSel, r.RessSel);
         }
     }
 
-    Continued next;
+    // A second game, as the program makes it when the player continues.
+    RulesGame next;
 };
 
 struct Phase {
@@ -107,17 +85,17 @@ TEST_P(SnapshotRoundTripTest, RestoresTheModelsAndPlaysOnAlike) {
     const SavedGame taken = TakeOriginal();
     ASSERT_EQ(taken.Fault(), std::nullopt);
     Restore(taken);
-    EXPECT_EQ(Take(next.ledger, next.construction, next.resource), taken);
+    EXPECT_EQ(next.world.Take(), taken);
     ExpectSameModels();
     // Both games run on, tick by tick, to the end of both jobs and one income more.
     for (int tick = 0; tick < 1200; ++tick) {
         for (auto* c : {&construction, &next.construction}) {
-            if (c->MinBuildEnabled) {
+            if (c->MinBuild.Enabled()) {
                 c->MinBuild_Timer();
             }
         }
         for (auto* r : {&resource, &next.resource}) {
-            if (r->MinAnemonEnabled) {
+            if (r->MinAnemon.Enabled()) {
                 r->MinAnemon_Timer();
             }
         }
@@ -125,7 +103,7 @@ TEST_P(SnapshotRoundTripTest, RestoresTheModelsAndPlaysOnAlike) {
     ledger.MinRess_Timer();
     next.ledger.MinRess_Timer();
     ExpectSameModels();
-    EXPECT_FALSE(next.construction.MinBuildEnabled || next.resource.MinAnemonEnabled);
+    EXPECT_FALSE(next.construction.MinBuild.Enabled() || next.resource.MinAnemon.Enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPhase, SnapshotRoundTripTest,
@@ -172,7 +150,7 @@ TEST_F(SnapshotTest, TakingNeverBringsTheIncomesIntoBeing) {
 }
 
 TEST_F(SnapshotTest, RestoringClearsTheSelectionsAndTheJobsOfTheGameItReplaces) {
-    Continued busy;
+    RulesGame busy;
     busy.ledger.Stock(0) = "9000";
     busy.ledger.Stock(1) = "9000";
     busy.ledger.Stock(2) = "9000";
@@ -190,11 +168,11 @@ TEST_F(SnapshotTest, RestoringClearsTheSelectionsAndTheJobsOfTheGameItReplaces) 
     EXPECT_EQ(busy.construction.ListBuild.ListIndex, -1);
     EXPECT_EQ(busy.construction.ListBuild.Lines.size(), 4U);
     EXPECT_TRUE(busy.construction.EtiBuildEnabled && busy.construction.ListBuild.Enabled);
-    EXPECT_FALSE(busy.construction.MinBuildEnabled || busy.construction.Progress.Shape1Visible);
+    EXPECT_FALSE(busy.construction.MinBuild.Enabled() || busy.construction.Progress.Shape1Visible);
     EXPECT_EQ(busy.construction.Progress.SCurrentWidth, ProgressTrack::kStartWidth);
     EXPECT_EQ(busy.resource.ImgRess, Picture());
     EXPECT_EQ(busy.resource.EtiInfo, "");
-    EXPECT_FALSE(busy.resource.MinAnemonEnabled || busy.resource.Progress.SCurrentVisible);
+    EXPECT_FALSE(busy.resource.MinAnemon.Enabled() || busy.resource.Progress.SCurrentVisible);
     EXPECT_TRUE(busy.resource.ImgAnemonEnabled && busy.resource.EtiAnemonEnabled);
 }
 

@@ -12,47 +12,34 @@ namespace torvella {
 namespace {
 
 using WholeGameTest = RulesFixture;
-using Texts = std::array<std::string, 4>;
 
-// A whole game played through the handlers in the order the windows raise them: income
-// ticks as often against the job ticks as their timers fire, six clown fish on the scarce
-// resources, and the four buildings one after another.
+// A whole game played through the clicks alone, the game's own clock raising the income
+// ticks and both jobs' ticks: six clown fish on the scarce resources, and the four buildings
+// one after another, each as soon as the stocks allow.
 TEST_F(WholeGameTest, FourConstructionsAndManyClownFishOrders) {
-    static_assert(ConstructionCenter::kBuildTickMs == ResourceCenter::kOrderTickMs);
-    constexpr int kJobTicksPerIncomeTick = Ledger::kIncomeTickMs / ConstructionCenter::kBuildTickMs;
-    int buildTicks = 0;
-    auto run = [&](int ticks) {
-        for (int i = 0; i < ticks; ++i) {
-            if (++buildTicks % kJobTicksPerIncomeTick == 0) {
-                ledger.MinRess_Timer();
-            }
-            if (construction.MinBuildEnabled) {
-                construction.MinBuild_Timer();
-            }
-            if (resource.MinAnemonEnabled) {
-                resource.MinAnemon_Timer();
-            }
-        }
-    };
     int orders = 0;
     int built = 0;
-    while (built < 4) {
-        if (orders < 6 && !resource.MinAnemonEnabled) {
+    int seconds = 0;
+    while (built < 4 && seconds < 3600) {
+        if (orders < 6 && !resource.MinAnemon.Enabled()) {
             resource.Label1_Click(static_cast<std::int16_t>(2 + orders % 2));
             resource.ImgAnemon_Click();
-            orders += resource.MinAnemonEnabled ? 1 : 0;
+            orders += resource.MinAnemon.Enabled() ? 1 : 0;
         }
-        if (!construction.MinBuildEnabled) {
+        if (!construction.MinBuild.Enabled()) {
             construction.Form_Activate();
             Select(0);
             construction.EtiBuild_Click();
-            built += construction.MinBuildEnabled ? 1 : 0;
+            built += construction.MinBuild.Enabled() ? 1 : 0;
         }
-        run(50);
+        Pass(1000);
+        ++seconds;
     }
-    run(2000);
+    Pass(400 * 1000);
+    EXPECT_EQ(built, 4);
     EXPECT_TRUE(construction.ListBuild.Lines.empty());
-    EXPECT_FALSE(construction.MinBuildEnabled);
+    EXPECT_FALSE(construction.MinBuild.Enabled());
+    EXPECT_FALSE(resource.MinAnemon.Enabled());
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_GE(NumberText::Read(ledger.Stock(i)), 0.0) << i;
     }
@@ -60,6 +47,7 @@ TEST_F(WholeGameTest, FourConstructionsAndManyClownFishOrders) {
     const double shellIncome = NumberText::Read(ledger.Income(3));
     EXPECT_EQ(orders, 6);
     EXPECT_EQ(coralIncome + shellIncome, 75 + 25 * orders);
+    EXPECT_TRUE(messageBox.shown.empty());
 }
 
 }  // namespace

@@ -176,8 +176,8 @@ TEST_F(BarTest, StartsWithTheStocksAndTheCostPanelHidden) {
     EXPECT_EQ(BarStocks(), (Figures{"100", "200", "100", "50"}));
     EXPECT_EQ(BarWindow().EtiRess[4]->Text(), "EXIT");
     EXPECT_FALSE(BarWindow().FCost.Visible());
-    EXPECT_TRUE(BarWindow().MinRess.Enabled());
-    EXPECT_EQ(BarWindow().MinRess.Interval(), Ledger::kIncomeTickMs);
+    EXPECT_TRUE(game.World().MinRess().Enabled());
+    EXPECT_EQ(game.World().MinRess().Interval(), Ledger::kIncomeTickMs);
 }
 
 struct EndCase {

@@ -70,7 +70,7 @@ TEST_F(ConstructionTest, BuildWhileShortIsRefusedSilently) {
     EXPECT_EQ(ConstructionWindow().ListBuild.ListIndex(), 0);
     EXPECT_EQ(ListTexts().size(), 4);
     EXPECT_EQ(BarPrice(), (Figures{"100", "100", "500", "250"}));
-    EXPECT_FALSE(ConstructionWindow().MinBuild.Enabled());
+    EXPECT_FALSE(ConstructionWindow().Model().MinBuild.Enabled());
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -100,7 +100,7 @@ TEST_F(ConstructionTest, BarrackIsPaidBuiltOver372TicksAndTheListComesBack) {
     EXPECT_FLOAT_EQ(c.SCurrent.Width(), 15);
     EXPECT_TRUE(c.ListBuild.Enabled() && c.EtiBuild.Enabled());
     EXPECT_EQ(c.ListBuild.ListIndex(), -1);
-    EXPECT_FALSE(c.MinBuild.Enabled());
+    EXPECT_FALSE(c.Model().MinBuild.Enabled());
     SelectLine(0);
     EXPECT_EQ(c.EtiInfo.Text(), "RESEARCH CENTER\rUSED TO ENABLE RESEARCH");
 }
@@ -163,7 +163,7 @@ TEST_F(ConstructionTest, AfterFourOrdersTheListIsEmptyAndSelectsNothing) {
     SelectLine(0);
     EXPECT_EQ(c.ListBuild.ListIndex(), -1);
     Click(c.EtiBuild);
-    EXPECT_FALSE(c.MinBuild.Enabled());
+    EXPECT_FALSE(c.Model().MinBuild.Enabled());
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_F(KeyboardPlayTest, AGameFromNewGameToExitWithTheKeysAlone) {
     GameKey(Qt::Key_Tab);
     GameKey(Qt::Key_Space);
     EXPECT_EQ(BarStocks(), (Figures{"900", "900", "500", "750"}));
-    EXPECT_TRUE(c.MinBuild.Enabled());
+    EXPECT_TRUE(c.Model().MinBuild.Enabled());
 
     TabTo(c.EtiBack);
     GameKey(Qt::Key_Return);
@@ -94,7 +94,7 @@ TEST_F(KeyboardPlayTest, AGameFromNewGameToExitWithTheKeysAlone) {
     EXPECT_EQ(BarPrice(), (Figures{"50", "100", "0", "0"})) << "focus shows the price as hover";
     GameKey(Qt::Key_Return);
     EXPECT_EQ(BarStocks(), (Figures{"850", "800", "500", "750"}));
-    EXPECT_TRUE(r.MinAnemon.Enabled());
+    EXPECT_TRUE(r.Model().MinAnemon.Enabled());
 
     GameKey(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(ends, std::vector<int>{0});

@@ -78,7 +78,7 @@ TEST_F(RessourceTest, OrderWithNothingChosenShowsTheMessage) {
     EXPECT_EQ(boxes, (std::vector<QString>{"PLEASE SELECT DESIRED RESSOURCE",
                                            "PLEASE SELECT DESIRED RESSOURCE"}));
     EXPECT_EQ(BarStocks(), (Figures{"100", "200", "100", "50"}));
-    EXPECT_FALSE(RessourceWindow().MinAnemon.Enabled());
+    EXPECT_FALSE(RessourceWindow().Model().MinAnemon.Enabled());
 }
 
 // Whichever of the picture and the caption takes the click, and whatever the pointer
@@ -116,7 +116,7 @@ TEST_F(RessourceTest, OrderRefusedWhileShortLeavesThePriceRed) {
     Click(*r.Label1[1]);
     Click(r.ImgAnemon);
     EXPECT_EQ(BarStocks(), (Figures{"40", "200", "100", "50"}));
-    EXPECT_FALSE(r.MinAnemon.Enabled());
+    EXPECT_FALSE(r.Model().MinAnemon.Enabled());
     EXPECT_TRUE(BarWindow().FCost.Visible());
     EXPECT_EQ(BarWindow().EtiCost[0]->ForeColour(), Module1::kShort);
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QtGlobal>
+
 namespace torvella::forms {
 
 class Timer;
@@ -18,6 +20,8 @@ class Clock {
     virtual void Disarm(Timer& timer) = 0;
     // Milliseconds until the timer fires next, or -1 when it is not armed.
     virtual int Remaining(const Timer& timer) const = 0;
+    // Milliseconds since the clock was made; never goes back.
+    virtual qint64 Now() const = 0;
 
   protected:
     Clock() = default;

@@ -22,8 +22,6 @@ Form::Form(Runtime& runtime, Stage& stage, QRect clientTwips, QRgb backColour)
 }
 
 Form::~Form() {
-    // Timers go first: none may fire into a half-destroyed form.
-    timers_.clear();
     if (!stageAlive_.isNull()) {
         stage_.Detach(*this);
     }

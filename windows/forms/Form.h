@@ -13,7 +13,6 @@
 #include "forms/Container.h"
 #include "forms/Control.h"
 #include "forms/Drawing.h"
-#include "forms/Timer.h"
 
 class QPainter;
 
@@ -54,8 +53,8 @@ class Form : public Container {
     void Circle(QPointF centreTwips, double radiusTwips, QRgb colour);
     void ClearDrawing();
 
-    // Controls (and timers) made by the form and owned by it; the first created is the
-    // topmost. E.g. Add<Label>(*this, QRect(...), ...).
+    // Controls made by the form and owned by it; the first created is the topmost. E.g.
+    // Add<Label>(*this, QRect(...), ...).
     template <class C, class... Args>
     C& Add(Args&&... args) {
         auto made = std::make_unique<C>(std::forward<Args>(args)...);
@@ -76,7 +75,6 @@ class Form : public Container {
 
   private:
     void Keep(std::unique_ptr<Control> control) { controls_.push_back(std::move(control)); }
-    void Keep(std::unique_ptr<Timer> timer) { timers_.push_back(std::move(timer)); }
 
     Runtime& runtime_;
     Stage& stage_;
@@ -87,7 +85,6 @@ class Form : public Container {
     bool visible_ = false;
     Drawing drawing_;
     std::vector<std::unique_ptr<Control>> controls_;
-    std::vector<std::unique_ptr<Timer>> timers_;
 };
 
 }  // namespace torvella::forms

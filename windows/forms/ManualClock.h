@@ -22,7 +22,7 @@ class ManualClock : public Clock {
     // Fires each due timer in due-time order (ties: in arming order), rescheduling it
     // before it fires so that a handler that disarms or re-arms it is respected.
     void Advance(qint64 milliseconds);
-    qint64 Now() const { return now_; }
+    qint64 Now() const override { return now_; }
 
   private:
     struct Armed {

@@ -7,7 +7,15 @@
 
 namespace torvella::forms {
 
+QtClock::QtClock() {
+    sinceMade_.start();
+}
+
 QtClock::~QtClock() = default;
+
+qint64 QtClock::Now() const {
+    return sinceMade_.elapsed();
+}
 
 void QtClock::Arm(Timer& timer, int firstPeriodMs) {
     QPointer<QTimer>& slot = running_[&timer];

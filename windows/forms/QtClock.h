@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -16,7 +17,7 @@ namespace torvella::forms {
 // which is 1.5 s on a 30 s timer.
 class QtClock : public Clock {
   public:
-    QtClock() = default;
+    QtClock();
     QtClock(const QtClock&) = delete;
     QtClock& operator=(const QtClock&) = delete;
     ~QtClock() override;
@@ -24,9 +25,11 @@ class QtClock : public Clock {
     void Arm(Timer& timer, int firstPeriodMs) override;
     void Disarm(Timer& timer) override;
     int Remaining(const Timer& timer) const override;
+    qint64 Now() const override;
 
   private:
     QObject owner_;
+    QElapsedTimer sinceMade_;
     std::unordered_map<Timer*, QPointer<QTimer>> running_;
 };
 

@@ -6,20 +6,19 @@
 #include <utility>
 
 #include "forms/Clock.h"
-#include "forms/Form.h"
 #include "forms/Runtime.h"
 
 namespace torvella::forms {
 
-Timer::Timer(Form& owner, int intervalMs, bool enabled, std::function<void()> onTimer)
-    : owner_(owner), intervalMs_(intervalMs), enabled_(enabled), onTimer_(std::move(onTimer)) {
+Timer::Timer(Runtime& runtime, int intervalMs, bool enabled, std::function<void()> onTimer)
+    : runtime_(runtime), intervalMs_(intervalMs), enabled_(enabled), onTimer_(std::move(onTimer)) {
     if (enabled_) {
         Arm(intervalMs_);
     }
 }
 
 Timer::~Timer() {
-    owner_.GetRuntime().GetClock().Disarm(*this);
+    runtime_.GetClock().Disarm(*this);
 }
 
 void Timer::SetEnabled(bool enabled) {
@@ -30,7 +29,7 @@ void Timer::SetEnabled(bool enabled) {
     if (enabled_) {
         Arm(intervalMs_);
     } else {
-        owner_.GetRuntime().GetClock().Disarm(*this);
+        runtime_.GetClock().Disarm(*this);
     }
 }
 
@@ -40,16 +39,16 @@ void Timer::EnableWithin(int firstPeriodMs) {
 }
 
 int Timer::Remaining() const {
-    return enabled_ ? owner_.GetRuntime().GetClock().Remaining(*this) : -1;
+    return enabled_ ? runtime_.GetClock().Remaining(*this) : -1;
 }
 
 void Timer::Fire() {
-    owner_.GetRuntime().Dispatch(onTimer_);
+    runtime_.Dispatch(onTimer_);
 }
 
 void Timer::Arm(int firstPeriodMs) {
     if (intervalMs_ > 0) {
-        owner_.GetRuntime().GetClock().Arm(*this, firstPeriodMs);
+        runtime_.GetClock().Arm(*this, firstPeriodMs);
     }
 }
 

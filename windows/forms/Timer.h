@@ -7,13 +7,13 @@
 
 namespace torvella::forms {
 
-class Form;
+class Runtime;
 
-// A timer of a form: while enabled, raises its event every interval through the runtime,
-// also while its form is hidden. An interval of zero or less never fires.
+// A timer: while enabled, raises its event every interval through the runtime, whatever
+// shows. An interval of zero or less never fires.
 class Timer {
   public:
-    Timer(Form& owner, int intervalMs, bool enabled, std::function<void()> onTimer);
+    Timer(Runtime& runtime, int intervalMs, bool enabled, std::function<void()> onTimer);
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
     ~Timer();
@@ -33,7 +33,7 @@ class Timer {
   private:
     void Arm(int firstPeriodMs);
 
-    Form& owner_;
+    Runtime& runtime_;
     int intervalMs_;
     bool enabled_;
     std::function<void()> onTimer_;

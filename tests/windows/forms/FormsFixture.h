@@ -20,6 +20,7 @@
 #include "forms/ManualClock.h"
 #include "forms/Runtime.h"
 #include "forms/Stage.h"
+#include "forms/Timer.h"
 
 namespace torvella::forms {
 
@@ -112,12 +113,18 @@ class FormsFixture : public ::testing::Test {
     // A family that scripts/install-deps.sh installs.
     static Font Sans(double points = 12) { return {QStringLiteral("DejaVu Sans"), points}; }
 
+    Timer& AddTimer(int intervalMs, bool enabled, std::function<void()> onTimer) {
+        timers.push_back(std::make_unique<Timer>(runtime, intervalMs, enabled, std::move(onTimer)));
+        return *timers.back();
+    }
+
     ManualClock clock;
     std::vector<int> ends;
     std::vector<QString> boxes;
     std::vector<std::string> log;
     Runtime runtime{clock, [this](int status) { ends.push_back(status); }};
     Stage stage{runtime, QSize(kStageWidth, kStageHeight), TestColours::kLetterbox};
+    std::vector<std::unique_ptr<Timer>> timers;
 };
 
 }  // namespace torvella::forms

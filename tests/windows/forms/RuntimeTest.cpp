@@ -64,7 +64,7 @@ TEST_F(RuntimeTest, EndEndsWithStatusZeroOnceAndNoHandlerRunsAfterIt) {
 }
 
 TEST_F(RuntimeTest, EventsNestedInAHandlerRunAndBindOnTheirOwn) {
-    form.Add<Timer>(form, 200, true, [this] { log.push_back("tick"); });
+    AddTimer(200, true, [this] { log.push_back("tick"); });
     // A modal box lets timers fire while its handler waits.
     runtime.SetMessageBoxObserver([this](const QString&) {
         const int binds = form.binds;
@@ -79,7 +79,7 @@ TEST_F(RuntimeTest, EventsNestedInAHandlerRunAndBindOnTheirOwn) {
 }
 
 TEST_F(RuntimeTest, AnErrorInANestedEventStopsEverythingAfterIt) {
-    form.Add<Timer>(form, 200, true, [] { throw std::overflow_error("Overflow"); });
+    AddTimer(200, true, [] { throw std::overflow_error("Overflow"); });
     runtime.SetMessageBoxObserver([this](const QString& text) {
         boxes.push_back(text);
         if (text == "Wait") {

@@ -13,7 +13,7 @@ class TimerTest : public FormsFixture {
     TimerTest() : form(ShownForm("F", QRect(0, 0, kStageWidth, kStageHeight))) {}
 
     Timer& Make(const std::string& name, int intervalMs, bool enabled) {
-        return form.Add<Timer>(form, intervalMs, enabled, [this, name] {
+        return AddTimer(intervalMs, enabled, [this, name] {
             fired.push_back(name + "@" + std::to_string(clock.Now()));
         });
     }
@@ -69,7 +69,7 @@ TEST_F(TimerTest, ADisabledTimerDoesNotFire) {
 
 TEST_F(TimerTest, AHandlerThatDisablesItsOwnTimerIsObeyed) {
     Timer* once = nullptr;
-    once = &form.Add<Timer>(form, 200, true, [&] {
+    once = &AddTimer(200, true, [&] {
         fired.push_back("once@" + std::to_string(clock.Now()));
         once->SetEnabled(false);
     });
@@ -79,7 +79,7 @@ TEST_F(TimerTest, AHandlerThatDisablesItsOwnTimerIsObeyed) {
 
 TEST_F(TimerTest, AnEarlierFiringCanStopALaterOneDueAtTheSameTime) {
     Timer* later = nullptr;
-    form.Add<Timer>(form, 200, true, [&] {
+    AddTimer(200, true, [&] {
         fired.push_back("stopper@" + std::to_string(clock.Now()));
         later->SetEnabled(false);
     });
@@ -91,20 +91,13 @@ TEST_F(TimerTest, AnEarlierFiringCanStopALaterOneDueAtTheSameTime) {
 TEST_F(TimerTest, AHandlerThatReArmsAnotherTimerRestartsItsPeriod) {
     Timer& other = Make("other", 200, true);
     Timer* rearmer = nullptr;
-    rearmer = &form.Add<Timer>(form, 150, true, [&] {
+    rearmer = &AddTimer(150, true, [&] {
         other.SetEnabled(false);
         other.SetEnabled(true);
         rearmer->SetEnabled(false);
     });
     clock.Advance(400);
     EXPECT_EQ(fired, Fired{"other@350"});
-}
-
-TEST_F(TimerTest, FiresOnAHiddenForm) {
-    Make("t", 200, true);
-    form.Hide();
-    clock.Advance(400);
-    EXPECT_EQ(fired, (Fired{"t@200", "t@400"}));
 }
 
 TEST_F(TimerTest, AZeroIntervalNeverFires) {

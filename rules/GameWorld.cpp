@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "rules/GameWorld.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "rules/Snapshot.h"
+
+namespace torvella {
+
+GameWorld::GameWorld(std::function<std::int64_t()> realNow, MessageBox& messageBox)
+    : clock_(std::move(realNow)),
+      minRess_(clock_, Ledger::kIncomeTickMs, [this] { ledger_.MinRess_Timer(); }),
+      minBuild_(clock_, ConstructionCenter::kBuildTickMs,
+                [this] { construction_.MinBuild_Timer(); }),
+      minAnemon_(clock_, ResourceCenter::kOrderTickMs, [this] { resource_.MinAnemon_Timer(); }),
+      resource_(ledger_, module1_, messageBox, minAnemon_) {}
+
+void GameWorld::LoadBar() {
+    minRess_.SetEnabled(true);
+    ledger_.Form_Load();
+    started_ = true;
+}
+
+SavedGame GameWorld::Take() const {
+    SavedGame game;
+    Snapshot::Take(ledger_, game);
+    Snapshot::Take(construction_, game);
+    Snapshot::Take(resource_, game);
+    game.MsToIncome = std::clamp(minRess_.Remaining(), 0, SavedGame::kIncomeIntervalMs);
+    game.Showing = showing_;
+    return game;
+}
+
+// The income tick is set going before the jobs, as on the first start of the saved game:
+// when they fall due together, it comes first.
+void GameWorld::Restore(const SavedGame& game) {
+    Snapshot::Restore(game, ledger_);
+    minRess_.EnableWithin(game.MsToIncome);
+    Snapshot::Restore(game, construction_);
+    Snapshot::Restore(game, resource_);
+    showing_ = game.Showing;
+}
+
+}  // namespace torvella

@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "rules/ConstructionCenter.h"
+#include "rules/GameClock.h"
+#include "rules/GameTimer.h"
+#include "rules/Ledger.h"
+#include "rules/MessageBox.h"
+#include "rules/Module1.h"
+#include "rules/ResourceCenter.h"
+#include "rules/SavedGame.h"
+
+namespace torvella {
+
+// One game, whole: the economy, the cost panel, both centers, the screen beside the bar,
+// and the clock with the three timers that move them (MinRess, MinBuild, MinAnemon). The
+// windows show the models it hands them; saving and anything else that acts on the game
+// as a whole goes through it.
+class GameWorld {
+  public:
+    using Screen = SavedGame::Screen;
+
+    // realNow: the real time the game clock follows (see GameClock). messageBox: where the
+    // resource center says that no resource is chosen.
+    GameWorld(std::function<std::int64_t()> realNow, MessageBox& messageBox);
+    GameWorld(const GameWorld&) = delete;
+    GameWorld& operator=(const GameWorld&) = delete;
+
+    GameClock& Clock() { return clock_; }
+    Ledger& GetLedger() { return ledger_; }
+    const Ledger& GetLedger() const { return ledger_; }
+    Module1& GetModule1() { return module1_; }
+    ConstructionCenter& Construction() { return construction_; }
+    const ConstructionCenter& Construction() const { return construction_; }
+    ResourceCenter& Resource() { return resource_; }
+    const ResourceCenter& Resource() const { return resource_; }
+    // The bar's income tick.
+    GameTimer& MinRess() { return minRess_; }
+    const GameTimer& MinRess() const { return minRess_; }
+
+    // The bar's load, which starts the game: the income steps are set and the income tick
+    // starts counting.
+    void LoadBar();
+    bool Started() const { return started_; }
+
+    // The screen beside the bar, as the windows report it when one comes to the front.
+    void ShowScreen(Screen screen) { showing_ = screen; }
+    Screen Showing() const { return showing_; }
+
+    // The game as it stands, to be kept.
+    SavedGame Take() const;
+    // Takes up a kept game that passed its checks (SavedGame::Fault): the economy, the
+    // income tick with the time it had left, each job from a fresh tick, and the screen
+    // that the windows are then to show.
+    void Restore(const SavedGame& game);
+
+  private:
+    GameClock clock_;
+    GameTimer minRess_;
+    GameTimer minBuild_;
+    GameTimer minAnemon_;
+    Ledger ledger_;
+    Module1 module1_{ledger_};
+    ConstructionCenter construction_{module1_, minBuild_};
+    ResourceCenter resource_;
+    Screen showing_ = Screen::Overview;
+    bool started_ = false;
+};
+
+}  // namespace torvella
