@@ -4,14 +4,10 @@
 #include "app/Identity.h"
 
 #include <QGuiApplication>
-#include <array>
+
+#include "assets/GameArt.h"
 
 namespace torvella {
-
-namespace {
-// The sizes installed under share/icons/hicolor, compiled into the resource as well.
-constexpr std::array kIconSizes{16, 22, 24, 32, 48, 64, 128, 256, 512};
-}  // namespace
 
 void Identity::Declare() {
     QCoreApplication::setApplicationName(QStringLiteral("torvella"));
@@ -23,7 +19,7 @@ void Identity::Declare() {
 
 QIcon Identity::WindowIcon() {
     QIcon icon;
-    for (const int size : kIconSizes) {
+    for (const int size : GameArt::kIconSizes) {
         icon.addFile(QStringLiteral(":/assets/icons/hicolor/%1x%1/apps/org.torvella.TorvellaII.png")
                          .arg(size),
                      QSize(size, size));

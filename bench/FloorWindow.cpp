@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QString>
 
+#include "assets/GameArt.h"
+
 namespace torvella::bench {
 namespace {
 
@@ -21,7 +23,8 @@ QFont PixelFont(const char* family, int pixels) {
 
 }  // namespace
 
-FloorWindow::FloorWindow() : picture_(QStringLiteral(":/assets/overview-cons-center.jpg")) {
+FloorWindow::FloorWindow()
+    : picture_(QStringLiteral(":/assets/") + QString::fromLatin1(GameArt::kConsCenter.fileName)) {
     setWindowTitle(QStringLiteral("TORVELLA II"));
     setFixedSize(kTitleSize);
 }

@@ -8,9 +8,9 @@
 # Documentation goes under the name people type and Debian packages by, not the project's.
 set(CMAKE_INSTALL_DOCDIR "share/doc/torvella" CACHE PATH "documentation (share/doc/torvella)")
 include(GNUInstallDirs)
+include(GameArt)
 
 set(TORVELLA_APP_ID org.torvella.TorvellaII)
-set(TORVELLA_ICON_SIZES 16 22 24 32 48 64 128 256 512)
 set(TORVELLA_DATA_DIR ${PROJECT_SOURCE_DIR}/data)
 set(TORVELLA_DATA_BUILD_DIR ${PROJECT_BINARY_DIR}/data)
 

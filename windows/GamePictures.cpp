@@ -7,8 +7,9 @@
 
 namespace torvella {
 
-std::uint32_t GamePictures::Load(forms::Runtime& runtime, const char* name) {
-    return runtime.Pictures().Load(QStringLiteral(":/assets/") + QString::fromLatin1(name));
+std::uint32_t GamePictures::Load(forms::Runtime& runtime, const GameArt::Picture& picture) {
+    return runtime.Pictures().Load(QStringLiteral(":/assets/") +
+                                   QString::fromLatin1(picture.fileName));
 }
 
 }  // namespace torvella

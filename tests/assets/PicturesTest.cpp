@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The windows load these pictures by name and lay them out at their pixel sizes; a missing,
-// misnamed, unreadable, resized or duplicated picture shows up in the game as a hole or a
-// wrong picture, so each is checked here straight from the compiled-in resource. Each also
+// The windows load the pictures of the game's list (assets/GameArt.h) by name and lay them out at
+// their pixel sizes; a missing, misnamed, unreadable, resized or duplicated picture shows up in
+// the game as a hole or a wrong picture, so each is checked here straight from the compiled-in
+// resource, which the build fills from the same list and must hold nothing else. Each also
 // comes at twice its size for high-density screens, and that copy must be the same picture. The
 // same goes for the application icon, which a desktop shows on any background: it must be there at
 // every size it promises and see-through around its rounded tile, or it shows as a square.
@@ -20,35 +21,22 @@
 #include <string>
 #include <vector>
 
+#include "assets/GameArt.h"
 #include "tests/CaseName.h"
+
+namespace torvella {
+
+// Failures and the case list name a picture by its file.
+void PrintTo(const GameArt::Picture& picture, std::ostream* out) {
+    *out << picture.fileName;
+}
+
+}  // namespace torvella
 
 namespace {
 
-struct ExpectedPicture {
-    const char* what;
-    const char* fileName;
-    QSize size;
-};
-
-const std::vector<ExpectedPicture>& expectedPictures() {
-    static const std::vector<ExpectedPicture> pictures = {
-        {"overview cons center", "overview-cons-center.jpg", QSize(270, 418)},
-        {"overview ress center", "overview-ress-center.jpg", QSize(640, 480)},
-        {"ressource ress 0", "ressource-ress-0.jpg", QSize(640, 480)},
-        {"ressource ress 1", "ressource-ress-1.jpg", QSize(815, 522)},
-        {"ressource ress 2", "ressource-ress-2.jpg", QSize(640, 480)},
-        {"ressource ress 3", "ressource-ress-3.jpg", QSize(234, 250)},
-        {"ressource anemon", "ressource-anemon.jpg", QSize(640, 427)},
-        {"construction building 1", "construction-building-1.jpg", QSize(499, 323)},
-        {"construction building 2", "construction-building-2.jpg", QSize(272, 420)},
-        {"construction building 3", "construction-building-3.jpg", QSize(510, 332)},
-        {"construction building 4", "construction-building-4.jpg", QSize(235, 367)},
-        {"construction building 5", "construction-building-5.jpg", QSize(237, 360)},
-        {"construction building 6", "construction-building-6.jpg", QSize(265, 418)},
-        {"construction building 7", "construction-building-7.jpg", QSize(237, 366)},
-    };
-    return pictures;
-}
+using torvella::GameArt;
+using torvella::tests::CaseName;
 
 // Mean grey-level difference of the thumbnails below which two pictures count as the same.
 constexpr double kSameImage = 6.0;
@@ -99,40 +87,42 @@ double meanDifference(const QImage& first, const QImage& second) {
     return static_cast<double>(total) / (first.width() * first.height());
 }
 
-void PrintTo(const ExpectedPicture& picture, std::ostream* out) {
-    *out << picture.fileName;
-}
-
-class PicturesTest : public testing::TestWithParam<ExpectedPicture> {};
+class PicturesTest : public testing::TestWithParam<GameArt::Picture> {};
 
 TEST_P(PicturesTest, IsAJpegOfItsExactSizeInTheResource) {
-    const ExpectedPicture& expected = GetParam();
+    const GameArt::Picture& expected = GetParam();
     QImageReader reader(resourcePath(expected.fileName));
     ASSERT_TRUE(reader.canRead()) << expected.fileName << ": "
                                   << reader.errorString().toStdString();
     EXPECT_EQ(reader.format(), QByteArray("jpeg"));
     const QImage image = reader.read();
     ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
-    EXPECT_EQ(image.size(), expected.size);
+    EXPECT_EQ(image.size(), QSize(expected.width, expected.height));
 }
 
 TEST_P(PicturesTest, ComesAtTwiceItsSizeAsTheSamePicture) {
-    const ExpectedPicture& expected = GetParam();
+    const GameArt::Picture& expected = GetParam();
     const QImage doubled =
         readAs(QStringLiteral(":/assets/") + doubledName(expected.fileName), "jpeg");
     ASSERT_FALSE(doubled.isNull());
-    EXPECT_EQ(doubled.size(), expected.size * 2);
+    EXPECT_EQ(doubled.size(), QSize(expected.width, expected.height) * 2);
     const QImage single = decode(expected.fileName);
     ASSERT_FALSE(single.isNull());
     EXPECT_LT(meanDifference(thumbnail(single), thumbnail(doubled)), kSameImage);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPicture, PicturesTest, testing::ValuesIn(expectedPictures()),
-                         torvella::tests::CaseName());
+// Named by the file without its extension: "overview-cons-center.jpg" is OverviewConsCenter.
+std::string pictureCaseName(const testing::TestParamInfo<GameArt::Picture>& info) {
+    const std::string fileName = info.param.fileName;
+    return CaseName::Identifier(fileName.substr(0, fileName.rfind('.')));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPicture, PicturesTest, testing::ValuesIn(GameArt::Pictures()),
+                         pictureCaseName);
 
 TEST(PicturesSetTest, HoldsNoPictureBesideTheExpectedOnes) {
     QStringList expected;
-    for (const ExpectedPicture& picture : expectedPictures()) {
+    for (const GameArt::Picture& picture : GameArt::Pictures()) {
         expected << QString::fromLatin1(picture.fileName) << doubledName(picture.fileName);
     }
     expected.sort();
@@ -140,9 +130,9 @@ TEST(PicturesSetTest, HoldsNoPictureBesideTheExpectedOnes) {
 }
 
 TEST(PicturesSetTest, NoTwoPicturesShowTheSameImage) {
-    const std::vector<ExpectedPicture>& pictures = expectedPictures();
+    const auto pictures = GameArt::Pictures();
     std::vector<QImage> thumbnails;
-    for (const ExpectedPicture& picture : pictures) {
+    for (const GameArt::Picture& picture : pictures) {
         const QImage image = decode(picture.fileName);
         ASSERT_FALSE(image.isNull()) << picture.fileName;
         thumbnails.push_back(thumbnail(image));
@@ -155,18 +145,16 @@ TEST(PicturesSetTest, NoTwoPicturesShowTheSameImage) {
     }
 }
 
-struct IconSize {
-    const char* what;
-    int size;
-};
+QString iconPath(int size) {
+    return QStringLiteral(":/assets/icons/hicolor/%1x%1/apps/org.torvella.TorvellaII.png")
+        .arg(size);
+}
 
-class PicturesAppIconTest : public testing::TestWithParam<IconSize> {};
+class PicturesAppIconTest : public testing::TestWithParam<int> {};
 
 TEST_P(PicturesAppIconTest, IsAPngOfItsExactSizeSeeThroughAroundTheTile) {
-    const int size = GetParam().size;
-    const QString path =
-        QStringLiteral(":/assets/icons/hicolor/%1x%1/apps/org.torvella.TorvellaII.png").arg(size);
-    const QImage icon = readAs(path, "png");
+    const int size = GetParam();
+    const QImage icon = readAs(iconPath(size), "png");
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.size(), QSize(size, size));
     ASSERT_TRUE(icon.hasAlphaChannel());
@@ -174,12 +162,23 @@ TEST_P(PicturesAppIconTest, IsAPngOfItsExactSizeSeeThroughAroundTheTile) {
     EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255) << "the middle of the tile";
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySize, PicturesAppIconTest,
-                         testing::Values(IconSize{"16 px", 16}, IconSize{"22 px", 22},
-                                         IconSize{"24 px", 24}, IconSize{"32 px", 32},
-                                         IconSize{"48 px", 48}, IconSize{"64 px", 64},
-                                         IconSize{"128 px", 128}, IconSize{"256 px", 256},
-                                         IconSize{"512 px", 512}),
-                         torvella::tests::CaseName());
+// "16 px" is 16Px.
+std::string iconCaseName(const testing::TestParamInfo<int>& info) {
+    return CaseName::Identifier(std::to_string(info.param) + " px");
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySize, PicturesAppIconTest, testing::ValuesIn(GameArt::kIconSizes),
+                         iconCaseName);
+
+TEST(PicturesAppIconSetTest, HoldsNoSizeBesideTheListedOnes) {
+    QStringList expected;
+    for (const int size : GameArt::kIconSizes) {
+        expected << QStringLiteral("%1x%1").arg(size);
+    }
+    expected.sort();
+    EXPECT_EQ(QDir(QStringLiteral(":/assets/icons/hicolor"))
+                  .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
+              expected);
+}
 
 }  // namespace

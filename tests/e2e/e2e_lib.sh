@@ -26,9 +26,6 @@ readonly WHITE=255,255,255
 readonly RED=255,0,0
 readonly BLUE=0,0,255
 
-# The sizes painted for the game's icon, as the installed hicolor theme holds them.
-readonly ICON_SIZES="16 22 24 32 48 64 128 256 512"
-
 # The bar's own window starts here on the stage; the cost panel lies inside the bar.
 readonly BAR_X=12825
 readonly COST_X=$((BAR_X + 120))
@@ -287,13 +284,15 @@ window_of_size() {
     return 1
 }
 
-# The window found last carries the game's icon for the window manager, in every size.
+# The window found last carries the game's icon for the window manager, in every size that
+# the game's list of its art names; ctest passes them (tests/e2e/CMakeLists.txt).
 check_window_icon() {
     local sizes expected=""
     # xprop reads 64 KiB of a property unless told more; the 512 x 512 icon alone takes 1 MiB.
     sizes=$(xprop -len $((16 << 20)) -id "$window_id" _NET_WM_ICON 2>/dev/null |
         sed -nE 's/.*Icon \(([0-9]+) x ([0-9]+)\):.*/\1x\2/p' | sort -n | tr '\n' ' ')
-    for size in $ICON_SIZES; do
+    [ -n "${TORVELLA_ICON_SIZES:-}" ] || fail "no TORVELLA_ICON_SIZES: run the scenario through ctest"
+    for size in $TORVELLA_ICON_SIZES; do
         expected+="${size}x$size "
     done
     [ "$sizes" = "$expected" ] || fail "the window carries icons of '${sizes% }', expected '${expected% }'"

@@ -16,7 +16,9 @@ installed_files=(
   "$DOC_DIR/README.md"
   "$DOC_DIR/GPL-3.0-or-later.txt"
 )
-for size in 16 22 24 32 48 64 128 256 512; do
+# The icon's sizes come from the game's list of its art, which ctest passes
+# (tests/e2e/CMakeLists.txt).
+for size in ${TORVELLA_ICON_SIZES:?the icon sizes come from ctest: run the check through it}; do
   installed_files+=("share/icons/hicolor/${size}x${size}/apps/$APP_ID.png")
 done
 

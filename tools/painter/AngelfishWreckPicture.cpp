@@ -42,8 +42,7 @@ FishLook angelfish() {
 
 }  // namespace
 
-AngelfishWreckPicture::AngelfishWreckPicture()
-    : Artwork(QStringLiteral("construction-building-1.jpg"), QSize(499, 323)) {}
+AngelfishWreckPicture::AngelfishWreckPicture() : Artwork(GameArt::kBuildings[0]) {}
 
 void AngelfishWreckPicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());

@@ -5,7 +5,6 @@
 
 #include <QImage>
 #include <QString>
-#include <array>
 
 class QPainter;
 
@@ -16,8 +15,6 @@ namespace torvella::painter {
 // larger sizes paint the full fish and tentacles of the picture.
 class AppIcon {
   public:
-    static constexpr std::array<int, 9> kSizes = {16, 22, 24, 32, 48, 64, 128, 256, 512};
-
     // Where the icon of one size lives below the assets folder, in the freedesktop layout.
     static QString FileName(int size);
     static QImage Render(int size);

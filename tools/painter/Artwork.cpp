@@ -10,7 +10,8 @@
 
 namespace torvella::painter {
 
-Artwork::Artwork(QString fileName, QSize size) : fileName_(std::move(fileName)), size_(size) {}
+Artwork::Artwork(const GameArt::Picture& picture)
+    : fileName_(QString::fromLatin1(picture.fileName)), size_(picture.width, picture.height) {}
 
 QString Artwork::FileName(int scale) const {
     if (scale == 1) {

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+#include "assets/GameArt.h"
+
 class QPainter;
 
 namespace torvella::painter {
@@ -17,7 +19,7 @@ class Random;
 // random stream is seeded from its file name so the subjects never disturb one another.
 class Artwork {
   public:
-    Artwork(QString fileName, QSize size);
+    explicit Artwork(const GameArt::Picture& picture);
     Artwork(const Artwork&) = delete;
     Artwork& operator=(const Artwork&) = delete;
     Artwork(Artwork&&) = delete;

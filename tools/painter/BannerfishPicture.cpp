@@ -43,8 +43,7 @@ struct Tube {
 
 }  // namespace
 
-BannerfishPicture::BannerfishPicture()
-    : Artwork(QStringLiteral("construction-building-2.jpg"), QSize(272, 420)) {}
+BannerfishPicture::BannerfishPicture() : Artwork(GameArt::kBuildings[1]) {}
 
 void BannerfishPicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());

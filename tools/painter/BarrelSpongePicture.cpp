@@ -28,8 +28,7 @@ constexpr double kMouthDepth = 0.2;
 
 }  // namespace
 
-BarrelSpongePicture::BarrelSpongePicture()
-    : Artwork(QStringLiteral("construction-building-7.jpg"), QSize(237, 366)) {}
+BarrelSpongePicture::BarrelSpongePicture() : Artwork(GameArt::kBuildings[6]) {}
 
 // A barrel sponge widens from a narrow foot like a vase and flares a little at the lip.
 double BarrelSpongePicture::HalfWidth(const Barrel& barrel, double along) {

@@ -107,8 +107,7 @@ void paintPool(Scene& scene, QPointF centre, double radius) {
 
 }  // namespace
 
-CaveMouthPicture::CaveMouthPicture()
-    : Artwork(QStringLiteral("construction-building-3.jpg"), QSize(510, 332)) {}
+CaveMouthPicture::CaveMouthPicture() : Artwork(GameArt::kBuildings[2]) {}
 
 void CaveMouthPicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());

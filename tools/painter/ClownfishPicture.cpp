@@ -33,8 +33,7 @@ FishLook ClownfishPicture::Look() {
     return look;
 }
 
-ClownfishPicture::ClownfishPicture()
-    : Artwork(QStringLiteral("ressource-anemon.jpg"), QSize(640, 427)) {}
+ClownfishPicture::ClownfishPicture() : Artwork(GameArt::kAnemon) {}
 
 void ClownfishPicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());

@@ -189,8 +189,7 @@ std::vector<Polyp> scatterPolyps(Random& random, const Scene& scene, const QPain
 
 }  // namespace
 
-CoralPolypsPicture::CoralPolypsPicture()
-    : Artwork(QStringLiteral("ressource-ress-2.jpg"), QSize(640, 480)) {}
+CoralPolypsPicture::CoralPolypsPicture() : Artwork(GameArt::kResources[2]) {}
 
 void CoralPolypsPicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());

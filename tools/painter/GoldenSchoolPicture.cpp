@@ -27,8 +27,7 @@ FishLook sweeper() {
 
 }  // namespace
 
-GoldenSchoolPicture::GoldenSchoolPicture()
-    : Artwork(QStringLiteral("ressource-ress-1.jpg"), QSize(815, 522)) {}
+GoldenSchoolPicture::GoldenSchoolPicture() : Artwork(GameArt::kResources[1]) {}
 
 void GoldenSchoolPicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());

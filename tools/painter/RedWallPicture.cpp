@@ -95,8 +95,7 @@ FishLook silverFish() {
 
 }  // namespace
 
-RedWallPicture::RedWallPicture()
-    : Artwork(QStringLiteral("construction-building-5.jpg"), QSize(237, 360)) {}
+RedWallPicture::RedWallPicture() : Artwork(GameArt::kBuildings[4]) {}
 
 void RedWallPicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());

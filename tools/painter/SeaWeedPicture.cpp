@@ -107,8 +107,7 @@ void plant(QPainter& painter, Random& random, QPointF root, double size, const W
 
 }  // namespace
 
-SeaWeedPicture::SeaWeedPicture()
-    : Artwork(QStringLiteral("ressource-ress-0.jpg"), QSize(640, 480)) {}
+SeaWeedPicture::SeaWeedPicture() : Artwork(GameArt::kResources[0]) {}
 
 void SeaWeedPicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());

@@ -36,7 +36,7 @@ double smoothStep(double from, double to, double value) {
 }  // namespace
 
 SpiralShellPicture::SpiralShellPicture()
-    : Artwork(QStringLiteral("ressource-ress-3.jpg"), QSize(234, 250)),
+    : Artwork(GameArt::kResources[3]),
       centre_(94, 128),
       scale_(138.0 / std::exp(kGrowth * kAperture)) {}
 

@@ -21,8 +21,7 @@ const BackdropSettings kBackdrop{Palette::OpenWater(), Sunlight{0.4, 12, 0.22}, 
 
 }  // namespace
 
-StripedSchoolPicture::StripedSchoolPicture()
-    : Artwork(QStringLiteral("overview-ress-center.jpg"), QSize(640, 480)) {}
+StripedSchoolPicture::StripedSchoolPicture() : Artwork(GameArt::kRessCenter) {}
 
 void StripedSchoolPicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());

@@ -141,8 +141,7 @@ void paintFringe(Scene& scene, const QPainterPath& top) {
 
 }  // namespace
 
-TableCoralPicture::TableCoralPicture()
-    : Artwork(QStringLiteral("construction-building-4.jpg"), QSize(235, 367)) {}
+TableCoralPicture::TableCoralPicture() : Artwork(GameArt::kBuildings[3]) {}
 
 void TableCoralPicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());

@@ -36,8 +36,7 @@ FishLook darkFish() {
 
 }  // namespace
 
-TubeSpongePicture::TubeSpongePicture()
-    : Artwork(QStringLiteral("overview-cons-center.jpg"), QSize(270, 418)) {}
+TubeSpongePicture::TubeSpongePicture() : Artwork(GameArt::kConsCenter) {}
 
 void TubeSpongePicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());

@@ -45,8 +45,7 @@ SchoolPlan schoolAround(const Scene& scene, int count, const QColor& water) {
 
 }  // namespace
 
-WreckSchoolPicture::WreckSchoolPicture()
-    : Artwork(QStringLiteral("construction-building-6.jpg"), QSize(265, 418)) {}
+WreckSchoolPicture::WreckSchoolPicture() : Artwork(GameArt::kBuildings[5]) {}
 
 void WreckSchoolPicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());

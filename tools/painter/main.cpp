@@ -13,6 +13,7 @@
 #include <QTextStream>
 #include <vector>
 
+#include "assets/GameArt.h"
 #include "painter/AppIcon.h"
 #include "painter/ContactSheet.h"
 #include "painter/Gallery.h"
@@ -32,7 +33,7 @@ bool writeImage(const QImage& image, const QString& path, const QByteArray& form
 }
 
 bool writeIcons(const QDir& assets, std::vector<QImage>& icons) {
-    for (const int size : torvella::painter::AppIcon::kSizes) {
+    for (const int size : torvella::GameArt::kIconSizes) {
         QImage icon = torvella::painter::AppIcon::Render(size);
         const QString path = assets.filePath(torvella::painter::AppIcon::FileName(size));
         const QString folder = QFileInfo(path).path();
