@@ -7,7 +7,7 @@
 #include <QString>
 #include <array>
 
-#include "windows/FontStandIns.h"
+#include "startup/FontStandIns.h"
 #include "windows/GameFonts.h"
 
 namespace torvella {

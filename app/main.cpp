@@ -14,9 +14,9 @@
 #include "app/Identity.h"
 #include "forms/QtClock.h"
 #include "forms/Runtime.h"
-#include "windows/ClockSeededRandom.h"
-#include "windows/EndSignals.h"
-#include "windows/FontStandIns.h"
+#include "startup/ClockSeededRandom.h"
+#include "startup/EndSignals.h"
+#include "startup/FontStandIns.h"
 #include "windows/Game.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "bench/GameApplication.h"
 
-#include "windows/FontStandIns.h"
+#include "startup/FontStandIns.h"
 
 namespace torvella::bench {
 

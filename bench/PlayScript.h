@@ -14,7 +14,7 @@
 #include "rules/ConstructionCenter.h"
 #include "rules/Ledger.h"
 #include "rules/ResourceCenter.h"
-#include "windows/ClockSeededRandom.h"
+#include "startup/ClockSeededRandom.h"
 #include "windows/Game.h"
 
 namespace torvella {

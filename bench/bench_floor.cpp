@@ -22,7 +22,7 @@
 #include "bench/Summary.h"
 #include "bench/TimerWatch.h"
 #include "rules/ConstructionCenter.h"
-#include "windows/FontStandIns.h"
+#include "startup/FontStandIns.h"
 
 namespace {
 

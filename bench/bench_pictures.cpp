@@ -22,7 +22,7 @@
 #include "forms/ManualClock.h"
 #include "forms/Runtime.h"
 #include "forms/Stage.h"
-#include "windows/ClockSeededRandom.h"
+#include "startup/ClockSeededRandom.h"
 #include "windows/Game.h"
 #include "windows/Overview.h"
 #include "windows/Titre.h"

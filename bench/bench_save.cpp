@@ -14,11 +14,11 @@
 #include "bench/Summary.h"
 #include "forms/ManualClock.h"
 #include "forms/Runtime.h"
-#include "windows/ClockSeededRandom.h"
+#include "save/SavedGameFile.h"
+#include "startup/ClockSeededRandom.h"
 #include "windows/Construction.h"
 #include "windows/Game.h"
 #include "windows/Ressource.h"
-#include "windows/SavedGameFile.h"
 #include "windows/Titre.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "bench/GameApplication.h"
 #include "forms/QtClock.h"
 #include "forms/Runtime.h"
-#include "windows/ClockSeededRandom.h"
+#include "startup/ClockSeededRandom.h"
 #include "windows/Game.h"
 
 int main(int argc, char* argv[]) {

@@ -27,7 +27,7 @@ Game::Game(forms::Runtime& runtime, RandomSource& random, const QString& savePat
       messageBox_(runtime),
       world_([&runtime] { return runtime.GetClock().Now(); }, messageBox_),
       clockDriver_(runtime, world_.Clock()),
-      saver_(runtime, world_, savePath),
+      saver_(messageBox_, world_, savePath),
       titleStage_(runtime, kTitleTwips, GameColours::kDarkBlue, kStageTwips),
       gameStage_(runtime, kStageTwips, GameColours::kDarkBlue) {
     RegisterWindows(random);

@@ -10,8 +10,8 @@
 #include "rules/GameWorld.h"
 #include "rules/Ledger.h"
 #include "rules/RandomSource.h"
+#include "save/GameSaver.h"
 #include "windows/GameClockDriver.h"
-#include "windows/GameSaver.h"
 #include "windows/RuntimeMessageBox.h"
 
 namespace torvella {

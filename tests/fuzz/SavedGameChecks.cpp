@@ -19,7 +19,7 @@
 #include "rules/GameWorld.h"
 #include "rules/Ledger.h"
 #include "rules/MessageBox.h"
-#include "windows/SavedGameJson.h"
+#include "save/SavedGameJson.h"
 
 namespace torvella {
 namespace {

@@ -6,8 +6,8 @@
 #include <QCoreApplication>
 #include <csignal>
 
+#include "startup/EndSignals.h"
 #include "tests/windows/SaveFixture.h"
-#include "windows/EndSignals.h"
 
 namespace torvella {
 namespace {

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "startup/FontStandIns.h"
 #include "tests/windows/Monkey.h"
-#include "windows/FontStandIns.h"
 
 namespace torvella {
 namespace {

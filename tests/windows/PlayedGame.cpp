@@ -3,7 +3,7 @@
 
 #include "tests/windows/PlayedGame.h"
 
-#include "windows/FontStandIns.h"
+#include "startup/FontStandIns.h"
 
 namespace torvella {
 

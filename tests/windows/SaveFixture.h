@@ -8,8 +8,8 @@
 #include <QString>
 
 #include "rules/SavedGame.h"
+#include "save/SavedGameJson.h"
 #include "tests/windows/GameFixture.h"
-#include "windows/SavedGameJson.h"
 
 namespace torvella {
 

@@ -6,10 +6,10 @@
 #include <QString>
 #include <optional>
 
-#include "forms/Runtime.h"
 #include "rules/GameWorld.h"
+#include "rules/MessageBox.h"
 #include "rules/SavedGame.h"
-#include "windows/SavedGameFile.h"
+#include "save/SavedGameFile.h"
 
 namespace torvella {
 
@@ -18,7 +18,8 @@ namespace torvella {
 // back into the game for CONTINUE. Says so once when the file cannot be written.
 class GameSaver {
   public:
-    GameSaver(forms::Runtime& runtime, GameWorld& world, const QString& path);
+    // messageBox: where a failed save is told.
+    GameSaver(MessageBox& messageBox, GameWorld& world, const QString& path);
 
     // Reads the saved game, moving a bad file aside. True when there is one to continue.
     bool Open();
@@ -47,7 +48,7 @@ class GameSaver {
     void Write(const SavedGame& game);
     void ReportFailure(const QString& reason);
 
-    forms::Runtime& runtime_;
+    MessageBox& messageBox_;
     GameWorld& world_;
     SavedGameFile file_;
     std::optional<SavedGame> saved_;

@@ -10,9 +10,9 @@
 #include <array>
 #include <cstdio>
 
-#include "tests/windows/KillTestGames.h"
-#include "windows/SaveFile.h"
-#include "windows/SavedGameJson.h"
+#include "save/SaveFile.h"
+#include "save/SavedGameJson.h"
+#include "tests/save/KillTestGames.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {

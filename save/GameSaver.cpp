@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windows/GameSaver.h"
+#include "save/GameSaver.h"
 
 namespace torvella {
 namespace {
@@ -26,8 +26,8 @@ QString Message(const QString& path, const SavedGameFile::Opening& opening) {
 
 }  // namespace
 
-GameSaver::GameSaver(forms::Runtime& runtime, GameWorld& world, const QString& path)
-    : runtime_(runtime), world_(world), file_(path) {}
+GameSaver::GameSaver(MessageBox& messageBox, GameWorld& world, const QString& path)
+    : messageBox_(messageBox), world_(world), file_(path) {}
 
 bool GameSaver::Open() {
     SavedGameFile::Opening opening = file_.Open();
@@ -88,9 +88,10 @@ void GameSaver::ReportFailure(const QString& reason) {
         return;
     }
     failureReported_ = true;
-    runtime_.MsgBox(QStringLiteral("The game could not be saved in %1: %2.\n\n"
-                                   "Play goes on, and the game tries again at its next save.")
-                        .arg(file_.Path(), reason));
+    messageBox_.Show(QStringLiteral("The game could not be saved in %1: %2.\n\n"
+                                    "Play goes on, and the game tries again at its next save.")
+                         .arg(file_.Path(), reason)
+                         .toStdString());
 }
 
 }  // namespace torvella

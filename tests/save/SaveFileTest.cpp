@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "windows/SaveFile.h"
+#include "save/SaveFile.h"
 
 namespace torvella {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windows/EndSignals.h"
+#include "startup/EndSignals.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -8,8 +8,8 @@
 #include <QFontInfo>
 #include <QString>
 
+#include "startup/FontStandIns.h"
 #include "tests/CaseName.h"
-#include "windows/FontStandIns.h"
 
 namespace torvella {
 namespace {

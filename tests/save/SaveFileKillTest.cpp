@@ -12,9 +12,9 @@
 #include <csignal>
 #include <random>
 
-#include "tests/windows/KillTestGames.h"
-#include "windows/SaveFile.h"
-#include "windows/SavedGameJson.h"
+#include "save/SaveFile.h"
+#include "save/SavedGameJson.h"
+#include "tests/save/KillTestGames.h"
 
 namespace torvella {
 namespace {

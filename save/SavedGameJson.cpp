@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windows/SavedGameJson.h"
+#include "save/SavedGameJson.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windows/SavedGameFile.h"
+#include "save/SavedGameFile.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <utility>
 
-#include "windows/SaveFile.h"
-#include "windows/SavedGameJson.h"
+#include "save/SaveFile.h"
+#include "save/SavedGameJson.h"
 
 namespace torvella {
 
