@@ -9,9 +9,9 @@
 
 #include "forms/Container.h"
 #include "forms/ControlAccessible.h"
+#include "forms/ControlSurface.h"
+#include "forms/EventDispatcher.h"
 #include "forms/Form.h"
-#include "forms/Runtime.h"
-#include "forms/Stage.h"
 
 namespace torvella::forms {
 
@@ -136,10 +136,6 @@ Form& Control::OwnerForm() const {
     return container_.OwnerForm();
 }
 
-Runtime& Control::GetRuntime() const {
-    return OwnerForm().GetRuntime();
-}
-
 QRectF Control::RectInForm() const {
     return geometry_.translated(container_.OriginInForm());
 }
@@ -179,13 +175,13 @@ void Control::SetGeometry(QRectF twips) {
 void Control::Repaint() const {
     if (Shown()) {
         OwnerForm().RepaintTwips(PaintedRect().translated(container_.OriginInForm()));
-        OwnerForm().GetStage().RepaintFocusRingOf(*this);
+        OwnerForm().Surface().RepaintFocusRingOf(*this);
     }
 }
 
 void Control::Raise(const std::function<void()>& hook) const {
     if (hook) {
-        GetRuntime().Dispatch(hook);
+        OwnerForm().Events().Dispatch(hook);
     }
 }
 

@@ -16,7 +16,6 @@ namespace torvella::forms {
 
 class Container;
 class Form;
-class Runtime;
 
 // A control: geometry in twips relative to its container, visible and enabled flags, and
 // the two hooks the window sets. Every setter repaints only when the value changes, and
@@ -76,7 +75,6 @@ class Control {
 
     Container& Parent() const { return container_; }
     Form& OwnerForm() const;
-    Runtime& GetRuntime() const;
     // Geometry in the form's twips.
     QRectF RectInForm() const;
     // Visible, and so is everything that holds it.

@@ -27,6 +27,14 @@ Form::~Form() {
     }
 }
 
+EventDispatcher& Form::Events() {
+    return runtime_;
+}
+
+ControlSurface& Form::Surface() {
+    return stage_;
+}
+
 void Form::Show() {
     const bool cameOnScreen = !visible_;
     if (cameOnScreen) {

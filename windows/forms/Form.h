@@ -18,6 +18,8 @@ class QPainter;
 
 namespace torvella::forms {
 
+class ControlSurface;
+class EventDispatcher;
 class Runtime;
 class Stage;
 
@@ -46,6 +48,9 @@ class Form : public Container {
     QRectF ClientTwips() const { return client_; }
     Runtime& GetRuntime() { return runtime_; }
     Stage& GetStage() { return stage_; }
+    // What the form's controls need of the runtime and of the stage, and no more.
+    EventDispatcher& Events();
+    ControlSurface& Surface();
 
     // Drawing on the form's surface, beneath its controls.
     void SetDrawWidth(int pixels);

@@ -7,6 +7,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include "forms/Form.h"
 #include "forms/Runtime.h"
 #include "forms/Twips.h"
 
@@ -33,7 +34,7 @@ void Image::SetPicture(std::uint32_t handle) {
 }
 
 void Image::Paint(QPainter& painter) const {
-    PictureStore& pictures = GetRuntime().Pictures();
+    PictureStore& pictures = OwnerForm().GetRuntime().Pictures();
     const QImage& picture = pictures.Image(picture_);
     if (picture.isNull()) {
         return;
@@ -47,7 +48,7 @@ void Image::Paint(QPainter& painter) const {
 }
 
 QRectF Image::Fitted() const {
-    const QImage& picture = GetRuntime().Pictures().Image(picture_);
+    const QImage& picture = OwnerForm().GetRuntime().Pictures().Image(picture_);
     if (stretch_ || picture.isNull()) {
         return Geometry();
     }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+#include "forms/EventDispatcher.h"
 #include "forms/FormRegistry.h"
 #include "forms/PictureStore.h"
 
@@ -16,14 +17,14 @@ class Form;
 
 // One per program: runs every event handler, refreshes the forms after it, and owns the
 // forms, the pictures, the active form and the way the program ends.
-class Runtime {
+class Runtime : public EventDispatcher {
   public:
     // end: how the program ends, with its exit status; the app quits its event loop and
     // hides its windows, tests record the status.
     Runtime(Clock& clock, std::function<void(int status)> end);
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
-    ~Runtime();
+    ~Runtime() override;
 
     Clock& GetClock() { return clock_; }
     FormRegistry& Forms() { return forms_; }
@@ -32,7 +33,7 @@ class Runtime {
     // Runs one event handler, then refreshes every loaded form (Bind). A std::exception
     // escaping the handler is a run-time error: its text is shown and the program ends
     // with status 1. May be nested, e.g. timers firing under a modal message box.
-    void Dispatch(const std::function<void()>& handler);
+    void Dispatch(const std::function<void()>& handler) override;
     // Ends with status 0; from then on no handler runs.
     void End();
     bool Ended() const { return ended_; }

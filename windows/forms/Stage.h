@@ -4,8 +4,6 @@
 #pragma once
 
 #include <QColor>
-#include <QMargins>
-#include <QMetaObject>
 #include <QPointF>
 #include <QRectF>
 #include <QRgb>
@@ -13,7 +11,9 @@
 #include <QWidget>
 #include <vector>
 
-class QScreen;
+#include "forms/ControlSurface.h"
+#include "forms/KeyboardFocus.h"
+#include "forms/ScreenFit.h"
 
 namespace torvella::forms {
 
@@ -24,8 +24,9 @@ class Runtime;
 // A top-level window whose client area is a fixed design size in twips. It paints its
 // forms and their controls itself, under one uniform scale, letterboxed in a colour of the
 // application's choosing, and routes the mouse to them. Its title is the application's
-// display name.
-class Stage : public QWidget {
+// display name. Its fit to the screen and the keyboard's way through its controls are
+// units of their own, each to be read and tested alone.
+class Stage : public QWidget, public ControlSurface {
     Q_OBJECT
 
   public:
@@ -40,28 +41,30 @@ class Stage : public QWidget {
     QPointF ToPixels(QPointF twips) const;
     QRectF ToPixels(QRectF twips) const;
     QPointF ToTwips(QPointF pixels) const;
-    void CentreOnScreen();
+    void CentreOnScreen() { fit_.CentreOnScreen(); }
     // Sizes the window to the largest scale that fits its screen and centres it there.
-    void FitToScreen();
+    void FitToScreen() { fit_.FitToScreen(); }
     void setVisible(bool visible) override;
 
     // Repaints a rectangle of the stage given in twips.
     void RepaintTwips(QRectF twips);
+    // Repaints a rectangle of the widget given in pixels, e.g. what is drawn around a control.
+    void RepaintPixels(QRect pixels);
     // What has been scheduled for repainting since the last paint, in widget pixels.
     QRegion PendingRepaint() const { return pending_; }
 
     // The control that takes the keys, or none; a ring shows it while it is on screen.
-    Control* FocusedControl() const { return focused_; }
+    Control* FocusedControl() const { return focus_.Focused(); }
     // Moves the focus; the control's MouseMove runs, as if the pointer came over it.
-    void SetFocusTo(Control* control);
+    void SetFocusTo(Control* control) { focus_.SetFocusTo(control); }
     // The controls that Tab and Shift+Tab visit, in reading order: the forms from left to
     // right, in each the controls from top to bottom, then left to right.
-    std::vector<Control*> FocusChain() const;
+    std::vector<Control*> FocusChain() const { return focus_.Chain(); }
     // The controls that assistive technology sees, in the same order.
     std::vector<Control*> AccessibleControls() const;
     // A rectangle of the stage in twips, in screen pixels.
     QRect ScreenRect(QRectF stageTwips) const;
-    void RepaintFocusRingOf(const Control& control);
+    void RepaintFocusRingOf(const Control& control) override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -85,28 +88,9 @@ class Stage : public QWidget {
     void HideWindowIfEmpty();
     // A form coming on screen takes the focus: its list if it has one that can take it,
     // else its first control in the focus chain.
-    void FocusShownForm(Form& form);
-
-    // The controls of the shown forms, in reading order.
-    std::vector<Control*> ShownControls() const;
-    void MoveFocus(bool forward);
-    bool HandleWindowKey(const QKeyEvent& event);
-    bool HandleControlKey(const QKeyEvent& event);
-    void ToggleFullScreen();
-    QRectF FocusRingPixels(const Control& control) const;
-    void PaintFocusRing(QPainter& painter) const;
-
-    // Fitting the window to its screen: the frame that the window manager adds is known
-    // only once the window is on screen, so the first fit uses the frame of the last
-    // framed stage and is made again when the frame shows up.
-    QScreen* Display() const;
-    QMargins FrameMargins() const;
-    QSize FittedSize() const;
-    void LearnFrame();
-    void WatchScreen(QScreen* display);
-    // After a change of screen or of its available area: smaller if the window no longer
-    // fits, and moved inside that area.
-    void KeepWhole();
+    void FocusShownForm(Form& form) { focus_.FocusShownForm(form); }
+    // A control's shortcut clicks it wherever the focus is.
+    bool HandleShortcut(const QKeyEvent& event);
 
     QPointF Offset() const;
     Form* FormAt(QPointF stageTwips) const;
@@ -115,16 +99,12 @@ class Stage : public QWidget {
 
     Runtime& runtime_;
     QSizeF design_;
-    QSizeF screenDesign_;
     QColor letterbox_;
-    bool fitted_ = false;
-    bool awaitingFrame_ = false;
-    QMetaObject::Connection availableWatch_;
-    static QMargins lastFrame_;
     std::vector<Form*> forms_;  // bottom-most first
     Control* pressed_ = nullptr;
-    Control* focused_ = nullptr;
     QRegion pending_;
+    ScreenFit fit_;
+    KeyboardFocus focus_;
 };
 
 }  // namespace torvella::forms

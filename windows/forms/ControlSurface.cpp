@@ -1,0 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/ControlSurface.h"
+
+namespace torvella::forms {
+
+ControlSurface::~ControlSurface() = default;
+
+}  // namespace torvella::forms
