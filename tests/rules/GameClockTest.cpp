@@ -122,7 +122,7 @@ TEST_P(GameClockPauseTest, EveryTimerKeepsExactlyItsTimeLeft) {
     const std::int64_t gameAtPause = clock.Now();
     clock.Pause();
     fired.clear();
-    Pass(3 * 3600 * 1000);
+    Pass(std::int64_t{3} * 3600 * 1000);
     EXPECT_TRUE(fired.empty());
     EXPECT_EQ(clock.Now(), gameAtPause);
     EXPECT_EQ(clock.RealMsToNextDue(), std::nullopt);
@@ -135,9 +135,10 @@ TEST_P(GameClockPauseTest, EveryTimerKeepsExactlyItsTimeLeft) {
     for (const auto& [name, ms] : left) {
         const std::string due =
             name + "@" + std::to_string(resumedAt + ms) + "/" + std::to_string(gameAtPause + ms);
-        const auto first = std::find_if(fired.begin(), fired.end(), [&](const std::string& f) {
-            return f.starts_with(name + "@");
-        });
+        const std::string prefix = name + "@";
+        const auto first =
+            std::find_if(fired.begin(), fired.end(),
+                         [&prefix](const std::string& f) { return f.starts_with(prefix); });
         ASSERT_NE(first, fired.end()) << name;
         EXPECT_EQ(*first, due) << name;
     }

@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::int64_t kIncomeTick = Ledger::kIncomeTickMs;
 constexpr std::int64_t kJobTick = ConstructionCenter::kBuildTickMs;
+constexpr std::int64_t kTicksPerIncome = kIncomeTick / kJobTick;
 
 // Both jobs under way, on stocks that pay for them.
 void StartBothJobs(RulesGame& game) {
@@ -48,7 +49,7 @@ TEST(GameWorldTest, TheIncomeTickAndTheJobsRunOnTheirOwnWhateverShows) {
     game.Pass(kIncomeTick);
     EXPECT_EQ(game.ledger.Stock(0), std::to_string(std::stoi(seaWeed) + 50));
     EXPECT_EQ(game.construction.Progress.SCurrentWidth,
-              fill + kIncomeTick / kJobTick * game.construction.BuildSpeed);
+              fill + static_cast<float>(kTicksPerIncome * game.construction.BuildSpeed));
 }
 
 TEST(GameWorldTest, TakesWhatTheTimersHaveLeftAndTheScreenOnShow) {
@@ -94,7 +95,7 @@ TEST(GameWorldTest, APausedGameChangesNothingAndGoesOnInStepWithOneNeverPaused) 
     steady.Pass(4321);
     const SavedGame atPause = paused.world.Take();
     paused.world.Clock().Pause();
-    paused.Pass(3600 * 1000);
+    paused.Pass(std::int64_t{3600} * 1000);
     EXPECT_EQ(paused.world.Take(), atPause);
     paused.world.Clock().Resume();
     for (int step = 0; step < 200; ++step) {
@@ -110,8 +111,8 @@ TEST(GameWorldTest, AGameAtX4PlaysInAMinuteWhatOneAtX1PlaysInFour) {
     fast.world.Clock().SetRate(4);
     StartBothJobs(fast);
     StartBothJobs(steady);
-    fast.Pass(60 * 1000);
-    steady.Pass(4 * 60 * 1000);
+    fast.Pass(std::int64_t{60} * 1000);
+    steady.Pass(std::int64_t{4} * 60 * 1000);
     EXPECT_EQ(fast.world.Take(), steady.world.Take());
 }
 

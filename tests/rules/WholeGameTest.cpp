@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "rules/NumberText.h"
@@ -35,7 +36,7 @@ TEST_F(WholeGameTest, FourConstructionsAndManyClownFishOrders) {
         Pass(1000);
         ++seconds;
     }
-    Pass(400 * 1000);
+    Pass(std::int64_t{400} * 1000);
     EXPECT_EQ(built, 4);
     EXPECT_TRUE(construction.ListBuild.Lines.empty());
     EXPECT_FALSE(construction.MinBuild.Enabled());

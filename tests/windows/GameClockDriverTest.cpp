@@ -38,7 +38,7 @@ TEST_F(GameClockDriverTest, APausedGameStandsStillAndResumesWithTheTimeEachTimer
     const SavedGame atPause = game.Saver().Take();
     const int writes = game.Saver().Writes();
     runtime.Dispatch([this] { Clock().Pause(); });
-    Advance(3600 * 1000);
+    Advance(qint64{3600} * 1000);
     EXPECT_EQ(game.Saver().Take(), atPause);
     EXPECT_EQ(game.Saver().Writes(), writes);
 
