@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tests/windows/Monkey.h"
+#include "monkey/Monkey.h"
 #include "windows/FontStandIns.h"
 
 namespace torvella {
