@@ -14,7 +14,7 @@
 #include <string>
 
 #include "bench/GameApplication.h"
-#include "tests/windows/Monkey.h"
+#include "monkey/Monkey.h"
 
 namespace {
 

@@ -56,5 +56,6 @@ sudo_cmd=()
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update
 "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
-# A stale font cache costs about 0.4 s at the first text paint.
-"${sudo_cmd[@]}" fc-cache -f >/dev/null
+# A stale font cache costs about 0.4 s at the first text paint. fc-cache renews the caches
+# of the font folders the packages changed; forcing all of them anew takes seconds more.
+"${sudo_cmd[@]}" fc-cache >/dev/null

@@ -16,7 +16,14 @@ mapfile -t units < <(for unit in "${units[@]}"; do
   grep -qF "\"$PWD/$unit\"" "$build_dir/compile_commands.json" && echo "$unit"
 done)
 
+# clang-tidy reads the units without the build's precompiled headers: clang cannot load
+# GCC's, and so each unit must include what it uses.
+commands=$(mktemp -d)
+trap 'rm -rf "$commands"' EXIT
+sed -E -e 's/ -Winvalid-pch//g' -e 's/ -include [^ ]*cmake_pch\.hxx//g' \
+  "$build_dir/compile_commands.json" >"$commands/compile_commands.json"
+
 clang-format --dry-run --Werror "${files[@]}"
 printf '%s\n' "${units[@]}" |
-  xargs -P "$(nproc)" -n 4 clang-tidy -p "$build_dir" --quiet --warnings-as-errors='*' 2>/dev/null
+  xargs -P "$(nproc)" -n 4 clang-tidy -p "$commands" --quiet --warnings-as-errors='*' 2>/dev/null
 echo "lint: ${#files[@]} files formatted, ${#units[@]} units clean"

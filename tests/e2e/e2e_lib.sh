@@ -138,25 +138,77 @@ file_has_line() {
     [ -n "$(head -n 1 "$1" 2>/dev/null)" ]
 }
 
-# openbox announces itself on the root window once it manages the screen.
+# openbox as Debian sets it up, whatever the user's own configuration says (its desktops,
+# margins or theme would move the work area and the frames), and with a log of its own. It
+# announces itself on the root window as it starts, and publishes the work area of each
+# desktop once it has set them up.
 start_window_manager() {
     command -v openbox >/dev/null || fail_early "missing tool: openbox (scripts/install-deps.sh installs it)"
-    openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
+    XDG_CONFIG_HOME="$e2e_work/config" XDG_CACHE_HOME="$e2e_work/cache" \
+        openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
     wm_pid=$!
-    poll_until "openbox to manage the screen" root_has _NET_SUPPORTING_WM_CHECK 'window id'
+    poll_until "openbox to manage the screen" has_work_area
 }
 
-# A dock window that reserves the bottom strip; the window manager shrinks the work area.
+# A dock window on every desktop that reserves the bottom strip: once the window manager
+# manages it, the work area of the desktop on show leaves the strip out.
 start_panel() {
     local height=$1
     "$(dirname "${BASH_SOURCE[0]}")/panel.py" "$height" >"$e2e_work/panel.log" 2>&1 &
     panel_pid=$!
     poll_until "the work area to leave out the panel" \
-        root_has _NET_WORKAREA "= 0, 0, $SCREEN_W, $((SCREEN_H - height))"
+        work_area_is "0 0 $SCREEN_W $((SCREEN_H - height))"
 }
 
-root_has() {
-    xprop -root "$1" 2>/dev/null | grep -q -- "$2"
+# Prints X Y WIDTH HEIGHT of the current desktop's work area; fails while there is none.
+# _NET_WORKAREA holds four numbers a desktop.
+current_work_area() {
+    local desktop areas
+    desktop=$(xprop -root _NET_CURRENT_DESKTOP 2>/dev/null | sed -n 's/.* = //p')
+    areas=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.* = //p')
+    [ -n "$desktop" ] && [ -n "$areas" ] || return 1
+    awk -v first=$((4 * desktop + 1)) -F ', ' \
+        'NF >= first + 3 { print $first, $(first + 1), $(first + 2), $(first + 3); found = 1 }
+         END { exit !found }' <<<"$areas"
+}
+
+has_work_area() {
+    current_work_area >/dev/null
+}
+
+work_area_is() {
+    [ "$(current_work_area)" = "$1" ]
+}
+
+# What the window manager shows of the desktop, as wmctrl would list it: the root window's
+# properties and each managed window's, then the logs of openbox and of the panel.
+print_desktop() {
+    local id
+    echo "--- the desktop: openbox $(process_state "$wm_pid"), the panel $(process_state "$panel_pid") ---"
+    xprop -root _NET_SUPPORTING_WM_CHECK _NET_NUMBER_OF_DESKTOPS _NET_CURRENT_DESKTOP \
+        _NET_WORKAREA _NET_CLIENT_LIST 2>&1
+    for id in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*'); do
+        echo "window $id:"
+        xprop -id "$id" WM_NAME _NET_WM_WINDOW_TYPE _NET_WM_DESKTOP _NET_WM_STRUT_PARTIAL \
+            _NET_FRAME_EXTENTS 2>&1 | sed 's/^/  /'
+        xwininfo -id "$id" 2>&1 | grep -E 'Absolute|Width|Height' | sed 's/^ */  /'
+    done
+    echo "--- openbox's output ---"
+    tail -n 20 "$e2e_work/openbox.log" 2>/dev/null
+    if [ -n "$panel_pid" ]; then
+        echo "--- the panel's output ---"
+        tail -n 20 "$e2e_work/panel.log" 2>/dev/null
+    fi
+}
+
+process_state() {
+    if [ -z "$1" ]; then
+        echo "not started"
+    elif process_ended "$1"; then
+        echo "ended"
+    else
+        echo "running"
+    fi
 }
 
 start_game() {
@@ -215,6 +267,7 @@ fail() {
         echo "--- the game's output ---" >&2
         tail -n 40 "$e2e_work/game.log" >&2
     fi
+    [ -z "$wm_pid" ] || print_desktop >&2
     exit 1
 }
 
@@ -225,6 +278,9 @@ poll_until() {
     local deadline=$((SECONDS + STEP_TIMEOUT))
     until "$@"; do
         process_ended "$xvfb_pid" && fail "the X server stopped while waiting for $what"
+        [ -z "$wm_pid" ] || ! process_ended "$wm_pid" || fail "openbox ended while waiting for $what"
+        [ -z "$panel_pid" ] || ! process_ended "$panel_pid" ||
+            fail "the panel ended while waiting for $what"
         [ "$SECONDS" -lt "$deadline" ] || fail "timed out after ${STEP_TIMEOUT}s waiting for $what"
         sleep "$POLL_SECONDS"
     done

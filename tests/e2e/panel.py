@@ -21,6 +21,9 @@ def main() -> None:
     atom = screen_display.intern_atom
     panel.change_property(atom("_NET_WM_WINDOW_TYPE"), Xatom.ATOM, 32,
                           [atom("_NET_WM_WINDOW_TYPE_DOCK")])
+    # On every desktop, as a desktop's panel is: the window manager leaves its strip out of
+    # the work area of each, not only of the desktop on show when it came.
+    panel.change_property(atom("_NET_WM_DESKTOP"), Xatom.CARDINAL, 32, [0xFFFFFFFF])
     # left, right, top, bottom; then the start and end of each strip along its edge.
     panel.change_property(atom("_NET_WM_STRUT"), Xatom.CARDINAL, 32, [0, 0, 0, height])
     panel.change_property(atom("_NET_WM_STRUT_PARTIAL"), Xatom.CARDINAL, 32,

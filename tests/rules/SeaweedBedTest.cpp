@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "monkey/ScriptedRandom.h"
 #include "rules/SeaweedBed.h"
 #include "tests/CaseName.h"
-#include "tests/rules/ScriptedRandom.h"
 
 namespace torvella {
 namespace {

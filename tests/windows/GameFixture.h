@@ -15,10 +15,10 @@
 
 #include "forms/Control.h"
 #include "forms/Twips.h"
+#include "monkey/PlayedGame.h"
 #include "rules/ConstructionCenter.h"
 #include "rules/Ledger.h"
 #include "rules/ResourceCenter.h"
-#include "tests/windows/PlayedGame.h"
 #include "windows/GameFonts.h"
 
 namespace torvella {

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "monkey/Monkey.h"
 #include "startup/FontStandIns.h"
-#include "tests/windows/Monkey.h"
 
 namespace torvella {
 namespace {

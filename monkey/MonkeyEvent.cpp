@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/windows/MonkeyEvent.h"
+#include "monkey/MonkeyEvent.h"
 
 #include <array>
 #include <sstream>

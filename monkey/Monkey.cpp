@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/windows/Monkey.h"
+#include "monkey/Monkey.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/windows/ScreenSnapshot.h"
+#include "monkey/ScreenSnapshot.h"
 
-#include "tests/windows/PlayedGame.h"
+#include "monkey/PlayedGame.h"
 
 namespace torvella {
 namespace {

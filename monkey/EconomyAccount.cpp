@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/windows/EconomyAccount.h"
+#include "monkey/EconomyAccount.h"
 
 #include <algorithm>
 

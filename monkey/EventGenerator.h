@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <random>
 
-#include "tests/windows/MonkeyEvent.h"
+#include "monkey/MonkeyEvent.h"
 
 namespace torvella {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/windows/EventGenerator.h"
+#include "monkey/EventGenerator.h"
 
 #include <Qt>
 #include <array>

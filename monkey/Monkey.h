@@ -13,11 +13,11 @@
 #include <optional>
 #include <string>
 
-#include "tests/windows/EconomyAccount.h"
-#include "tests/windows/EventGenerator.h"
-#include "tests/windows/MonkeyEvent.h"
-#include "tests/windows/PlayedGame.h"
-#include "tests/windows/ScreenSnapshot.h"
+#include "monkey/EconomyAccount.h"
+#include "monkey/EventGenerator.h"
+#include "monkey/MonkeyEvent.h"
+#include "monkey/PlayedGame.h"
+#include "monkey/ScreenSnapshot.h"
 
 namespace torvella {
 

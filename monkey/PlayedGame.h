@@ -9,7 +9,7 @@
 
 #include "forms/ManualClock.h"
 #include "forms/Runtime.h"
-#include "tests/rules/ScriptedRandom.h"
+#include "monkey/ScriptedRandom.h"
 #include "windows/Bar.h"
 #include "windows/Construction.h"
 #include "windows/Game.h"
