@@ -34,8 +34,8 @@ SavedGame GameWorld::Take() const {
     return game;
 }
 
-// The income tick is set going before the jobs, as on the first start of the saved game:
-// when they fall due together, it comes first.
+// The income tick is set going before the jobs, so that when they fall due together the
+// income comes first, every time a saved game is taken up.
 void GameWorld::Restore(const SavedGame& game) {
     Snapshot::Restore(game, ledger_);
     minRess_.EnableWithin(game.MsToIncome);
