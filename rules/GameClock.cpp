@@ -74,7 +74,6 @@ bool GameClock::FireDue() {
     // From when it was due, not from now, so that a late event delays none after it.
     next->due_ += next->intervalMs_;
     next->onTimer_();
-    Rescheduled();
     return true;
 }
 

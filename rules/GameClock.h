@@ -45,8 +45,8 @@ class GameClock {
     // next event one interval after this one. True when a handler ran.
     bool FireDue();
 
-    // Runs whenever RealMsToNextDue may have changed: a timer enabled or disabled, a pause,
-    // a resume, a new rate, an event fired.
+    // Runs whenever RealMsToNextDue may have changed between two events: a timer enabled or
+    // disabled, a pause, a resume, a new rate. Whoever calls FireDue asks again after it.
     void SetRescheduled(std::function<void()> rescheduled);
 
   private:
