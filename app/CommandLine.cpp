@@ -28,6 +28,29 @@ QString HelpText(const QCommandLineParser& parser) {
            parser.helpText().section(u'\n', 1);
 }
 
+// The value of the last --name VALUE or --name=VALUE (one dash or two) as its bytes: a path
+// that is not valid in the locale's encoding must still name the same file.
+QByteArray RawValue(int argc, char* argv[], const QByteArray& name) {
+    QByteArray value;
+    for (int index = 1; index < argc; ++index) {
+        const QByteArray argument(argv[index]);
+        if (argument == "--") {
+            break;
+        }
+        for (const QByteArray& form : {"--" + name, "-" + name}) {
+            if (argument == form && index + 1 < argc) {
+                value = argv[++index];
+                break;
+            }
+            if (argument.startsWith(form + '=')) {
+                value = argument.mid(form.size() + 1);
+                break;
+            }
+        }
+    }
+    return value;
+}
+
 int UsageError(const QString& problem) {
     const QString name = QCoreApplication::applicationName();
     QTextStream(stderr) << name << ": " << problem << '\n'
@@ -71,7 +94,13 @@ std::optional<int> CommandLine::Answer(int argc, char* argv[]) {
                             << QCoreApplication::applicationVersion() << '\n';
         return 0;
     }
-    saveFile_ = parser.value(saveFile);
+    if (parser.isSet(saveFile)) {
+        saveFile_ = RawValue(argc, argv, "save-file");
+        if (saveFile_.isEmpty()) {
+            return UsageError(
+                QStringLiteral("--save-file needs a path; an empty one names no file."));
+        }
+    }
     return std::nullopt;
 }
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 #include <optional>
 
 namespace torvella {
@@ -19,11 +19,12 @@ class CommandLine {
     // error, and returns the exit status; returns nothing when the game should start.
     std::optional<int> Answer(int argc, char* argv[]);
 
-    // The path given with --save-file, or empty: the game's file in its data folder.
-    const QString& SaveFile() const { return saveFile_; }
+    // The path given with --save-file, byte for byte as the system gave it, or empty: the
+    // game's file in its data folder.
+    const QByteArray& SaveFile() const { return saveFile_; }
 
   private:
-    QString saveFile_;
+    QByteArray saveFile_;
 };
 
 }  // namespace torvella

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
+#include <QFile>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <optional>
@@ -36,12 +38,12 @@ void EndProgram(int status) {
 }
 
 // --save-file PATH, or the game's file in the platform's application data folder.
-QString SavePath(const torvella::CommandLine& commandLine) {
+QByteArray SavePath(const torvella::CommandLine& commandLine) {
     if (!commandLine.SaveFile().isEmpty()) {
         return commandLine.SaveFile();
     }
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-           QStringLiteral("/saved-game.json");
+    return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                             QStringLiteral("/saved-game.json"));
 }
 
 }  // namespace
@@ -59,7 +61,7 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     QApplication::setWindowIcon(torvella::Identity::WindowIcon());
-    const QString savePath = SavePath(commandLine);
+    const QByteArray savePath = SavePath(commandLine);
     torvella::FontStandIns::Install();
     if (const auto problem = torvella::FontCheck::Problem()) {
         return Refuse(*problem);
@@ -69,8 +71,9 @@ int main(int argc, char* argv[]) {
     torvella::forms::Runtime runtime(clock, EndProgram);
     torvella::ClockSeededRandom random;
     torvella::Game game(runtime, random, savePath);
-    const torvella::EndSignals endSignals(
-        [&runtime] { runtime.Dispatch([&runtime] { runtime.End(); }); });
-    game.Start();
+    const torvella::EndSignals endSignals([&game] { game.EndBySignal(); });
+    // Started from within the event loop, so that a signal ends the program even while the
+    // first message box waits for OK.
+    QTimer::singleShot(0, &application, [&game] { game.Start(); });
     return QApplication::exec();
 }

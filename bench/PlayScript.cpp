@@ -4,6 +4,7 @@
 #include "bench/PlayScript.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFontMetricsF>
 
 #include "bench/BenchClock.h"
@@ -25,7 +26,8 @@ constexpr int kCoral = 2;
 
 PlayScript::PlayScript()
     : runtime_(clock_, [](int status) { QCoreApplication::exit(status); }),
-      game_(runtime_, random_, saveFolder_.filePath(QStringLiteral("saved-game.json"))),
+      game_(runtime_, random_,
+            QFile::encodeName(saveFolder_.filePath(QStringLiteral("saved-game.json")))),
       player_(runtime_) {
     QCoreApplication::instance()->installEventFilter(&jobTicks_);
     QCoreApplication::instance()->installEventFilter(&incomeTicks_);

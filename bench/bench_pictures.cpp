@@ -8,6 +8,7 @@
 // platform, offscreen too; with QT_SCALE_FACTOR=2 the device pixel ratio doubles both scales.
 //   bench_pictures
 
+#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QTemporaryDir>
@@ -97,7 +98,8 @@ int Measure() {
     torvella::ClockSeededRandom random;
     // A saved game of its own, so that the measure never touches the player's.
     const QTemporaryDir saveFolder;
-    torvella::Game game(runtime, random, saveFolder.filePath(QStringLiteral("saved-game.json")));
+    torvella::Game game(runtime, random,
+                        QFile::encodeName(saveFolder.filePath(QStringLiteral("saved-game.json"))));
     game.Start();
     auto& titre = runtime.Forms().Get<torvella::Titre>("Titre");
     torvella::bench::GamePlayer::Click(titre.EtiNew);

@@ -5,6 +5,7 @@
 // half an hour of game time on a hand-advanced clock as a busy player would (a building
 // whenever the list is free and affordable, a clown fish whenever none is swimming) and
 // counts the writes; then times saves and loads of the file it left. Prints key=value lines.
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <vector>
@@ -63,7 +64,7 @@ int main(int argc, char* argv[]) {
     torvella::forms::ManualClock clock;
     torvella::forms::Runtime runtime(clock, [](int) {});
     torvella::ClockSeededRandom random;
-    torvella::Game game(runtime, random, path);
+    torvella::Game game(runtime, random, QFile::encodeName(path));
     game.Start();
     runtime.Dispatch([&] { runtime.Forms().Get<torvella::Titre>("Titre").EtiNew_Click(); });
 
@@ -81,9 +82,12 @@ int main(int argc, char* argv[]) {
         saves.push_back(BenchClock::ToMs(BenchClock::NowNs() - before));
     }
 
+    // The game under way holds its file for itself: the loads read a copy.
+    const QString copy = folder.filePath(QStringLiteral("copy.json"));
+    QFile::copy(path, copy);
     std::vector<double> loads;
     for (int load = 0; load < kTimed; ++load) {
-        torvella::SavedGameFile file(path);
+        torvella::SavedGameFile file(QFile::encodeName(copy));
         const std::int64_t before = BenchClock::NowNs();
         const auto opening = file.Open();
         loads.push_back(BenchClock::ToMs(BenchClock::NowNs() - before));

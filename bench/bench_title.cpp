@@ -5,6 +5,7 @@
 // first frame is out, and quits.
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -24,7 +25,8 @@ int main(int argc, char* argv[]) {
     torvella::ClockSeededRandom random;
     // A folder of its own: the title of a first start, never the player's saved game.
     const QTemporaryDir saveFolder;
-    torvella::Game game(runtime, random, saveFolder.filePath(QStringLiteral("saved-game.json")));
+    torvella::Game game(runtime, random,
+                        QFile::encodeName(saveFolder.filePath(QStringLiteral("saved-game.json"))));
     torvella::bench::FirstPaintProbe probe(game.TitleStage(), [] {
         std::printf("painted_ns=%lld\n",
                     static_cast<long long>(torvella::bench::BenchClock::NowNs()));

@@ -3,16 +3,20 @@
 
 #include "monkey/PlayedGame.h"
 
+#include <QFile>
+
 #include "startup/FontStandIns.h"
 
 namespace torvella {
 
 PlayedGame::PlayedGame()
-    : game(runtime, random, saveFolder.filePath(QStringLiteral("saved-game.json"))) {
+    : game(runtime, random,
+           QFile::encodeName(saveFolder.filePath(QStringLiteral("saved-game.json")))) {
     Start();
 }
 
-PlayedGame::PlayedGame(const QString& savePath) : game(runtime, random, savePath) {
+PlayedGame::PlayedGame(const QString& savePath)
+    : game(runtime, random, QFile::encodeName(savePath)) {
     Start();
 }
 

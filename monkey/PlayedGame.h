@@ -37,7 +37,10 @@ class PlayedGame {
     Overview& OverviewWindow() { return runtime.Forms().Get<Overview>("Overview"); }
     Construction& ConstructionWindow() { return runtime.Forms().Get<Construction>("Construction"); }
     Ressource& RessourceWindow() { return runtime.Forms().Get<Ressource>("Ressource"); }
-    const QString& SavePath() { return game.Saver().File().Path(); }
+    QString SavePath() { return game.Saver().File().Path(); }
+    // Waits for the saves handed over to be written, and their failures told: the file as a
+    // player finds it a moment later.
+    void Settle() { game.Saver().Settle(); }
 
     forms::ManualClock clock;
     std::vector<int> ends;

@@ -3,49 +3,100 @@
 
 #include "save/GameSaver.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <cstdio>
+
 namespace torvella {
 namespace {
 
-QString Message(const QString& path, const SavedGameFile::Opening& opening) {
-    using Kind = SavedGameFile::Opening::Kind;
+using Kind = SavedGameFile::Opening::Kind;
+
+QString Consequence(const SavedGameFile::Opening& opening) {
+    switch (opening.kind) {
+        case Kind::Newer:
+            return QStringLiteral(
+                "It stays where it is, untouched, and this game will not be "
+                "saved over it.");
+        case Kind::Unreadable:
+        case Kind::NotAFile:
+            return QStringLiteral("It stays as it is, and this game is played without saving.");
+        case Kind::InUse:
+            return QStringLiteral(
+                "This game will neither continue it nor save over it: a new "
+                "game can be played, without saving.");
+        default:
+            break;
+    }
+    if (opening.movedTo.isEmpty()) {
+        return QStringLiteral(
+            "It could not be moved aside, so it stays where it is and this "
+            "game will not be saved over it.");
+    }
+    return QStringLiteral("It has been moved aside as %1.").arg(opening.movedTo);
+}
+
+std::optional<QString> Message(const QString& path, const SavedGameFile::Opening& opening) {
+    if (opening.kind == Kind::None || opening.kind == Kind::Ready) {
+        return std::nullopt;
+    }
     if (opening.kind == Kind::Newer) {
         return QStringLiteral(
-                   "The saved game %1 was written by a newer version of TORVELLA II.\n\n"
-                   "It stays where it is, untouched, and this game will not be saved over it.")
-            .arg(path);
+                   "The saved game %1 was written by a newer version of TORVELLA II."
+                   "\n\n%2")
+            .arg(path, Consequence(opening));
     }
-    const QString head =
-        QStringLiteral("The saved game %1 cannot be used: %2.\n\n").arg(path, opening.reason);
-    if (opening.movedTo.isEmpty()) {
-        return head + QStringLiteral(
-                          "It could not be moved aside, so it stays where it is and "
-                          "this game will not be saved over it.");
-    }
-    return head + QStringLiteral("It has been moved aside as %1.").arg(opening.movedTo);
+    return QStringLiteral("The saved game %1 cannot be used: %2.\n\n%3")
+        .arg(path, opening.reason, Consequence(opening));
 }
+
+const QString kPlayGoesOn =
+    QStringLiteral("Play goes on, and the game tries again at its next save.");
+const QString kProgressLost =
+    QStringLiteral("The game ends now, and what was played since its last save is lost.");
 
 }  // namespace
 
-GameSaver::GameSaver(MessageBox& messageBox, GameWorld& world, const QString& path)
-    : messageBox_(messageBox), world_(world), file_(path) {}
+GameSaver::GameSaver(MessageBox& messageBox, GameWorld& world, const QByteArray& path)
+    : messageBox_(messageBox),
+      world_(world),
+      file_(path),
+      thread_([this](const SavedGame& game,
+                     bool keepPrevious) { return file_.Write(game, keepPrevious); },
+              [this] {
+                  QMetaObject::invokeMethod(
+                      &wake_, [this] { TellOutcomes(); }, Qt::QueuedConnection);
+              }) {}
+
+GameSaver::~GameSaver() = default;
 
 bool GameSaver::Open() {
     SavedGameFile::Opening opening = file_.Open();
     saved_ = std::move(opening.game);
-    if (opening.kind == SavedGameFile::Opening::Kind::Refused ||
-        opening.kind == SavedGameFile::Opening::Kind::Newer) {
-        openingMessage_ = Message(file_.Path(), opening);
-    }
+    openingMessage_ = Message(file_.Path(), opening);
     return Resumable();
 }
 
 void GameSaver::Continue() {
-    if (!saved_) {
+    if (!saved_ || !Claim()) {
         return;
     }
     world_.Restore(*saved_);
     continued_ = true;
     last_ = saved_;
+}
+
+// A game claims its file as it starts, before anything of it is written.
+bool GameSaver::Claim() {
+    QString holder;
+    if (file_.Claim(holder)) {
+        return true;
+    }
+    messageBox_.Show(QStringLiteral("The saved game %1 cannot be used: %2.\n\n"
+                                    "This game is played without saving.")
+                         .arg(file_.Path(), holder)
+                         .toStdString());
+    return false;
 }
 
 void GameSaver::AfterEvent() {
@@ -54,44 +105,74 @@ void GameSaver::AfterEvent() {
     }
     SavedGame game = Take();
     if (!last_) {
+        if (!file_.Guarded()) {
+            Claim();
+        }
         last_ = std::move(game);
         return;
     }
     if (!game.SameHoldings(*last_)) {
-        Write(game);
+        Hand(game);
     }
 }
 
 void GameSaver::SaveNow() {
     if (Playing()) {
-        Write(Take());
+        Hand(Take());
+    }
+    Settle();
+}
+
+void GameSaver::SaveAtEnd() {
+    if (Playing()) {
+        Hand(Take());
+    }
+    thread_.Wait();
+    file_.Release();
+    const auto outcomes = thread_.TakeOutcomes();
+    if (!outcomes.empty() && outcomes.back().fault) {
+        Tell(*outcomes.back().fault, kProgressLost);
     }
 }
 
+void GameSaver::Settle() {
+    thread_.Wait();
+    TellOutcomes();
+}
+
 // A new game in place of one that could have been continued keeps that one, once.
-void GameSaver::Write(const SavedGame& game) {
+void GameSaver::Hand(const SavedGame& game) {
     last_ = game;
     if (file_.Guarded()) {
         return;
     }
     const bool keepPrevious = saved_.has_value() && !continued_ && !previousKept_;
-    ++writes_;
-    if (const auto fault = file_.Write(game, keepPrevious)) {
-        ReportFailure(*fault);
-        return;
-    }
     previousKept_ = previousKept_ || keepPrevious;
+    ++writes_;
+    thread_.Hand(game, keepPrevious);
 }
 
-void GameSaver::ReportFailure(const QString& reason) {
-    if (failureReported_) {
+void GameSaver::TellOutcomes() {
+    for (const SavingThread::Outcome& outcome : thread_.TakeOutcomes()) {
+        if (!outcome.fault) {
+            failing_ = false;
+        } else if (!failing_) {
+            failing_ = true;
+            Tell(*outcome.fault, kPlayGoesOn);
+        }
+    }
+}
+
+void GameSaver::Tell(const QString& fault, const QString& consequence) {
+    const QString failure =
+        QStringLiteral("The game could not be saved in %1: %2.").arg(file_.Path(), fault);
+    if (onStandardError_) {
+        std::fprintf(stderr, "%s: %s %s\n",
+                     QCoreApplication::applicationName().toLocal8Bit().constData(),
+                     failure.toLocal8Bit().constData(), consequence.toLocal8Bit().constData());
         return;
     }
-    failureReported_ = true;
-    messageBox_.Show(QStringLiteral("The game could not be saved in %1: %2.\n\n"
-                                    "Play goes on, and the game tries again at its next save.")
-                         .arg(file_.Path(), reason)
-                         .toStdString());
+    messageBox_.Show((failure + QStringLiteral("\n\n") + consequence).toStdString());
 }
 
 }  // namespace torvella

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <optional>
 
@@ -10,16 +12,24 @@
 #include "rules/MessageBox.h"
 #include "rules/SavedGame.h"
 #include "save/SavedGameFile.h"
+#include "save/SavingThread.h"
 
 namespace torvella {
 
 // Keeps the game under way in its file: after every payment, completion and income tick,
-// and at every end of the program; never on the 200 ms ticks alone. Brings a saved game
-// back into the game for CONTINUE. Says so once when the file cannot be written.
+// and at every end of the program; never on the 200 ms ticks alone. The writing runs on a
+// thread of its own; the event thread only takes the game as it stands. Brings a saved game
+// back into the game for CONTINUE. One game at a time plays with one file: a game claims it
+// from its start to the end of the program. Says when a save fails, once per run of
+// failures, and always when the last save at the end fails.
 class GameSaver {
   public:
-    // messageBox: where a failed save is told.
-    GameSaver(MessageBox& messageBox, GameWorld& world, const QString& path);
+    // messageBox: where a failed save is told. path: as the system gives it.
+    GameSaver(MessageBox& messageBox, GameWorld& world, const QByteArray& path);
+    GameSaver(const GameSaver&) = delete;
+    GameSaver& operator=(const GameSaver&) = delete;
+    // Writes the last game handed over before it goes.
+    ~GameSaver();
 
     // Reads the saved game, moving a bad file aside. True when there is one to continue.
     bool Open();
@@ -35,30 +45,45 @@ class GameSaver {
     // Whether the game under way is the saved one, taken up again.
     bool Continued() const { return continued_; }
 
-    // Writes when the last event paid, completed or ticked.
+    // Hands the game over for writing when the last event paid, completed or ticked.
     void AfterEvent();
-    // Writes the game under way, whatever changed.
+    // Writes the game under way, whatever changed, and waits until it is written.
     void SaveNow();
+    // The last save, as the program ends, and the file is free for the next game: a failure
+    // is told in words for an end.
+    void SaveAtEnd();
+    // From now on a failure is one line on the standard error, never a box: the program is
+    // ending under a signal and nobody may be there to press OK.
+    void TellOnStandardError() { onStandardError_ = true; }
+    // Waits until every game handed over is written, and tells what failed.
+    void Settle();
 
-    // How many times the file has been written to; the figures of the benchmark.
+    // How many times a game has been handed over for writing; the figures of the benchmark.
     int Writes() const { return writes_; }
     const SavedGameFile& File() const { return file_; }
 
   private:
-    void Write(const SavedGame& game);
-    void ReportFailure(const QString& reason);
+    bool Claim();
+    void Hand(const SavedGame& game);
+    void TellOutcomes();
+    void Tell(const QString& fault, const QString& consequence);
 
     MessageBox& messageBox_;
     GameWorld& world_;
     SavedGameFile file_;
     std::optional<SavedGame> saved_;
     std::optional<QString> openingMessage_;
-    // What was last written, or the game as it started.
+    // What was last handed over, or the game as it started.
     std::optional<SavedGame> last_;
     bool continued_ = false;
     bool previousKept_ = false;
-    bool failureReported_ = false;
+    bool failing_ = false;
+    bool onStandardError_ = false;
     int writes_ = 0;
+    // The writing thread's outcomes reach the event thread through it.
+    QObject wake_;
+    // Last: it is stopped, writing what is left, before anything it uses goes.
+    SavingThread thread_;
 };
 
 }  // namespace torvella

@@ -3,13 +3,13 @@
 
 #include "save/SaveFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -93,14 +93,26 @@ std::optional<QString> SyncFolder(const QByteArray& folder) {
     return std::nullopt;
 }
 
-const QString kTemporarySuffix = QStringLiteral(".tmp-");
+const QByteArray kTemporarySuffix = ".tmp-";
+
+QByteArray FolderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0) {
+        return ".";
+    }
+    return slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+QByteArray NameOf(const QByteArray& path) {
+    return path.mid(path.lastIndexOf('/') + 1);
+}
 
 // Whether no process of that id is running any more.
-bool Gone(const QString& processId) {
+bool Gone(const QByteArray& processId) {
     bool number = false;
     const qlonglong id = processId.toLongLong(&number);
     if (!number || id <= 0 || id > std::numeric_limits<pid_t>::max() ||
-        processId != QString::number(id)) {
+        processId != QByteArray::number(id)) {
         return false;
     }
     return ::kill(static_cast<pid_t>(id), 0) != 0 && errno == ESRCH;
@@ -108,38 +120,60 @@ bool Gone(const QString& processId) {
 
 }  // namespace
 
-void SaveFile::RemoveLeftovers(const QString& path) {
-    const QFileInfo info(path);
-    const QString prefix = info.fileName() + kTemporarySuffix;
-    QDir folder = info.absoluteDir();
-    // Compared as text, not as a pattern: the file's own name may hold * ? or [.
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+void SaveFile::RemoveLeftovers(const QByteArray& path) {
+    const QByteArray folder = FolderOf(path);
+    const QByteArray prefix = NameOf(path) + kTemporarySuffix;
+    DIR* entries = ::opendir(folder.constData());
+    if (entries == nullptr) {
+        return;
+    }
+    // Compared as bytes, not as a pattern: the file's own name may hold * ? or [.
+    while (const dirent* entry = ::readdir(entries)) {
+        const QByteArray name(entry->d_name);
         if (name.startsWith(prefix) && Gone(name.mid(prefix.size()))) {
-            folder.remove(name);
+            ::unlink((folder + '/' + name).constData());
         }
     }
+    ::closedir(entries);
 }
 
-std::optional<QString> SaveFile::Write(const QString& path, const QByteArray& bytes) {
-    const QFileInfo info(path);
-    const QString folder = info.absolutePath();
-    if (!QDir().mkpath(folder)) {
-        return QStringLiteral("the folder %1 cannot be made").arg(folder);
+std::optional<QString> SaveFile::MakeFolder(const QByteArray& folder) {
+    struct stat status {};
+    int error = 0;
+    if (::stat(folder.constData(), &status) == 0) {
+        error = S_ISDIR(status.st_mode) ? 0 : ENOTDIR;
+    } else {
+        const QByteArray above = FolderOf(folder);
+        if (above != folder) {
+            MakeFolder(above);
+        }
+        // As the desktop's rules for a user's data folders ask.
+        error = ::mkdir(folder.constData(), 0700) == 0 || errno == EEXIST ? 0 : errno;
     }
-    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+    if (error != 0) {
+        return QStringLiteral("the folder %1 cannot be made (%2)")
+            .arg(QFile::decodeName(folder), QString::fromLocal8Bit(std::strerror(error)));
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> SaveFile::Write(const QByteArray& path, const QByteArray& bytes) {
+    const QByteArray folder = FolderOf(path);
+    if (auto fault = MakeFolder(folder)) {
+        return fault;
+    }
     // One writer per file: the process id keeps two games from sharing a temporary file.
-    const QByteArray temporary =
-        target + QFile::encodeName(kTemporarySuffix) + QByteArray::number(::getpid());
+    const QByteArray temporary = path + kTemporarySuffix + QByteArray::number(::getpid());
     if (auto fault = WriteTemporary(temporary, bytes)) {
         ::unlink(temporary.constData());
         return fault;
     }
-    if (::rename(temporary.constData(), target.constData()) != 0) {
+    if (::rename(temporary.constData(), path.constData()) != 0) {
         const int error = errno;
         ::unlink(temporary.constData());
         return Reason("renaming over the saved game", error);
     }
-    return SyncFolder(QFile::encodeName(folder));
+    return SyncFolder(folder);
 }
 
 }  // namespace torvella

@@ -17,10 +17,13 @@ class SaveFile {
   public:
     // The reason in words when the file could not be replaced; the old file is then as it
     // was and no temporary file is left behind.
-    static std::optional<QString> Write(const QString& path, const QByteArray& bytes);
+    // Paths are the bytes the system gives, whatever their encoding.
+    static std::optional<QString> Write(const QByteArray& path, const QByteArray& bytes);
     // Removes the temporary files of writers of that file that stopped in the middle of a
     // save and are gone; nobody else ever would. A running writer's file is left alone.
-    static void RemoveLeftovers(const QString& path);
+    static void RemoveLeftovers(const QByteArray& path);
+    // Makes the folder and those above it that are missing; the reason when it failed.
+    static std::optional<QString> MakeFolder(const QByteArray& folder);
 };
 
 }  // namespace torvella

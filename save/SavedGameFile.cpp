@@ -3,35 +3,207 @@
 
 #include "save/SavedGameFile.h"
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDateTime>
 #include <QFile>
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "save/SaveFile.h"
 #include "save/SavedGameJson.h"
 
 namespace torvella {
+namespace {
 
-SavedGameFile::SavedGameFile(QString path) : path_(std::move(path)) {}
+// As the kernel counts them before it gives up with ELOOP.
+constexpr int kMostLinks = 40;
 
-SavedGameFile::Opening SavedGameFile::Open() {
-    SaveFile::RemoveLeftovers(path_);
-    Opening opening;
-    QFile file(path_);
-    if (!file.exists()) {
-        return opening;
+QString SystemError(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QByteArray FolderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0) {
+        return ".";
     }
-    QByteArray text;
-    if (!file.open(QIODevice::ReadOnly)) {
-        opening.reason = QStringLiteral("it cannot be opened (%1)").arg(file.errorString());
-    } else {
-        // One byte past the limit is enough to know the file is too large.
-        text = file.read(SavedGameJson::kLargestFile + 1);
-        if (file.error() != QFileDevice::NoError) {
-            opening.reason = QStringLiteral("it cannot be read (%1)").arg(file.errorString());
+    return slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+// The name at the end of the chain of links; a link that cannot be read ends the chain
+// there, and opening it then says why.
+QByteArray FollowLinks(QByteArray path) {
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        struct stat status {};
+        if (::lstat(path.constData(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            return path;
+        }
+        std::array<char, 4096> target{};
+        const ssize_t length = ::readlink(path.constData(), target.data(), target.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) {
+            return path;
+        }
+        QByteArray next(target.data(), length);
+        path = next.startsWith('/') ? next : FolderOf(path) + '/' + next;
+    }
+    return path;
+}
+
+QString KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return QStringLiteral("a folder");
+    }
+    if (S_ISFIFO(mode)) {
+        return QStringLiteral("a FIFO");
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return QStringLiteral("a device");
+    }
+    if (S_ISSOCK(mode)) {
+        return QStringLiteral("a socket");
+    }
+    return QStringLiteral("not a regular file");
+}
+
+QString OwnerOf(uid_t owner) {
+    std::array<char, 4096> buffer{};
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    if (::getpwuid_r(owner, &entry, buffer.data(), buffer.size(), &found) == 0 &&
+        found != nullptr) {
+        return QStringLiteral("the user %1").arg(QString::fromLocal8Bit(found->pw_name));
+    }
+    return QStringLiteral("the user number %1").arg(owner);
+}
+
+// Closes the descriptor on every way out.
+class OpenFile {
+  public:
+    // Never waits: a FIFO or a device that slipped in after the check answers at once.
+    explicit OpenFile(const QByteArray& path)
+        : fd_(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (fd_ >= 0) {
+            ::close(fd_);
         }
     }
-    if (opening.reason.isEmpty()) {
+    int Get() const { return fd_; }
+    bool IsRegular() const {
+        struct stat status {};
+        return ::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode);
+    }
+    // Up to limit bytes; the error number when reading failed.
+    int ReadUpTo(qsizetype limit, QByteArray& bytes) const {
+        std::array<char, 16384> chunk{};
+        while (bytes.size() < limit) {
+            const ssize_t count = ::read(fd_, chunk.data(), chunk.size());
+            if (count < 0 && errno == EINTR) {
+                continue;
+            }
+            if (count < 0) {
+                return errno;
+            }
+            if (count == 0) {
+                break;
+            }
+            bytes.append(chunk.data(), count);
+        }
+        bytes.truncate(limit);
+        return 0;
+    }
+
+  private:
+    int fd_;
+};
+
+std::unique_ptr<QLockFile> LockFor(const QByteArray& path) {
+    auto lock = std::make_unique<QLockFile>(QFile::decodeName(path));
+    // Only a game that is no longer running gives up its claim, however long it has played.
+    lock->setStaleLockTime(0);
+    return lock;
+}
+
+// Why the lock is refused, when a running game holds it.
+std::optional<QString> HeldBy(QLockFile& lock) {
+    if (lock.tryLock(0) || lock.error() != QLockFile::LockFailedError) {
+        return std::nullopt;
+    }
+    qint64 process = 0;
+    QString host;
+    QString application;
+    if (!lock.getLockInfo(&process, &host, &application)) {
+        return QStringLiteral("another TORVELLA II is playing with it");
+    }
+    return QStringLiteral("another TORVELLA II is playing with it (process %1 on %2)")
+        .arg(process)
+        .arg(host);
+}
+
+}  // namespace
+
+SavedGameFile::SavedGameFile(QByteArray path) : path_(std::move(path)), target_(path_) {}
+
+SavedGameFile::~SavedGameFile() = default;
+
+QString SavedGameFile::Path() const {
+    return QFile::decodeName(path_);
+}
+
+SavedGameFile::Opening SavedGameFile::Open() {
+    target_ = FollowLinks(path_);
+    Opening opening;
+    auto probe = LockFor(LockPath());
+    if (auto holder = HeldBy(*probe)) {
+        guarded_ = true;
+        opening.kind = Opening::Kind::InUse;
+        opening.reason = *holder;
+        return opening;
+    }
+    probe.reset();
+    SaveFile::RemoveLeftovers(target_);
+    struct stat status {};
+    if (::stat(target_.constData(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return opening;
+        }
+        opening.kind = Opening::Kind::Unreadable;
+        opening.reason = QStringLiteral("it cannot be reached (%1)").arg(SystemError(errno));
+    } else if (!S_ISREG(status.st_mode)) {
+        opening.kind = Opening::Kind::NotAFile;
+        opening.reason = QStringLiteral("it is %1, not a file").arg(KindOf(status.st_mode));
+    } else {
+        const OpenFile file(target_);
+        if (file.Get() < 0) {
+            opening.kind = Opening::Kind::Unreadable;
+            opening.reason = QStringLiteral("it belongs to %1 and cannot be opened (%2)")
+                                 .arg(OwnerOf(status.st_uid), SystemError(errno));
+        } else if (!file.IsRegular()) {
+            opening.kind = Opening::Kind::NotAFile;
+            opening.reason = QStringLiteral("it is not a regular file");
+        } else {
+            QByteArray text;
+            // One byte past the limit is enough to know the file is too large.
+            const int error = file.ReadUpTo(SavedGameJson::kLargestFile + 1, text);
+            return Judge(text, error);
+        }
+    }
+    guarded_ = true;
+    return opening;
+}
+
+SavedGameFile::Opening SavedGameFile::Judge(const QByteArray& text, int readError) {
+    Opening opening;
+    if (readError != 0) {
+        opening.reason = QStringLiteral("it cannot be read (%1)").arg(SystemError(readError));
+    } else {
         SavedGameJson::Reading reading = SavedGameJson::Read(text);
         if (reading.game) {
             opening.kind = Opening::Kind::Ready;
@@ -51,34 +223,66 @@ SavedGameFile::Opening SavedGameFile::Open() {
     return opening;
 }
 
-// Never over another file: two refusals within one second get names of their own.
+// Never over another file: two refusals within one second get names of their own. Only
+// a regular file is ever moved.
 QString SavedGameFile::MoveAside() {
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QString base = path_ + QStringLiteral(".unreadable-") + stamp;
+    struct stat status {};
+    if (::lstat(target_.constData(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return {};
+    }
+    const QByteArray stamp =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toLatin1();
+    const QByteArray base = target_ + ".unreadable-" + stamp;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = attempt == 0 ? base : base + QStringLiteral("-%1").arg(attempt);
-        if (QFile::exists(name)) {
+        const QByteArray name = attempt == 0 ? base : base + '-' + QByteArray::number(attempt);
+        if (::lstat(name.constData(), &status) == 0 || errno != ENOENT) {
             continue;
         }
-        return QFile::rename(path_, name) ? name : QString();
+        return ::rename(target_.constData(), name.constData()) == 0 ? QFile::decodeName(name)
+                                                                    : QString();
     }
     return {};
 }
 
-std::optional<QString> SavedGameFile::Write(const SavedGame& game, bool keepPrevious) {
-    if (guarded_) {
-        return QStringLiteral("the file %1 must not be overwritten").arg(path_);
+bool SavedGameFile::Claim(QString& reason) {
+    if (lock_) {
+        return true;
     }
-    if (keepPrevious && QFile::exists(path_)) {
-        QFile old(path_);
-        if (!old.open(QIODevice::ReadOnly)) {
-            return QStringLiteral("%1 cannot be read (%2)").arg(path_, old.errorString());
+    SaveFile::MakeFolder(FolderOf(target_));
+    auto lock = LockFor(LockPath());
+    if (auto holder = HeldBy(*lock)) {
+        guarded_ = true;
+        reason = *holder;
+        return false;
+    }
+    if (lock->isLocked()) {
+        lock_ = std::move(lock);
+    }
+    return true;
+}
+
+void SavedGameFile::Release() {
+    lock_.reset();
+}
+
+std::optional<QString> SavedGameFile::Write(const SavedGame& game, bool keepPrevious) const {
+    struct stat status {};
+    const bool exists = ::lstat(target_.constData(), &status) == 0;
+    if (exists && !S_ISREG(status.st_mode)) {
+        return QStringLiteral("%1 is %2 now, not a file").arg(Path(), KindOf(status.st_mode));
+    }
+    if (keepPrevious && exists) {
+        const OpenFile old(target_);
+        QByteArray bytes;
+        const int error = old.Get() < 0 ? errno : old.ReadUpTo(SavedGameJson::kLargestFile, bytes);
+        if (error != 0) {
+            return QStringLiteral("%1 cannot be read (%2)").arg(Path(), SystemError(error));
         }
-        if (auto fault = SaveFile::Write(PreviousPath(), old.readAll())) {
+        if (auto fault = SaveFile::Write(PreviousPath(), bytes)) {
             return fault;
         }
     }
-    return SaveFile::Write(path_, SavedGameJson::Write(game));
+    return SaveFile::Write(target_, SavedGameJson::Write(game));
 }
 
 }  // namespace torvella

@@ -22,7 +22,7 @@ constexpr std::array<const char*, 3> kScreens = {"Overview", "Construction", "Re
 
 }  // namespace
 
-Game::Game(forms::Runtime& runtime, RandomSource& random, const QString& savePath)
+Game::Game(forms::Runtime& runtime, RandomSource& random, const QByteArray& savePath)
     : runtime_(runtime),
       messageBox_(runtime),
       world_([&runtime] { return runtime.GetClock().Now(); }, messageBox_),
@@ -35,7 +35,7 @@ Game::Game(forms::Runtime& runtime, RandomSource& random, const QString& savePat
     // latest the bar's first tick, loads that window, hidden.
     world_.GetLedger().SetIncomesCreatedHook([this] { runtime_.Forms().Get("Ressource"); });
     runtime_.SetAfterEvent([this] { saver_.AfterEvent(); });
-    runtime_.SetBeforeEnd([this] { saver_.SaveNow(); });
+    runtime_.SetBeforeEnd([this] { saver_.SaveAtEnd(); });
 }
 
 Game::~Game() {
@@ -80,6 +80,11 @@ void Game::TakeUpSavedGame() {
     forms.Get("Construction");
     forms.Get("Ressource");
     forms.Get(kScreens.at(static_cast<std::size_t>(world_.Showing()))).Show();
+}
+
+void Game::EndBySignal() {
+    saver_.TellOnStandardError();
+    runtime_.Dispatch([this] { runtime_.End(); });
 }
 
 void Game::Continue() {

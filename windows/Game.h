@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 #include "forms/Runtime.h"
 #include "forms/Stage.h"
@@ -24,8 +24,8 @@ class Game {
     static constexpr QSize kTitleTwips{7080, 6075};
     static constexpr QSize kStageTwips{15360, 11520};
 
-    // savePath: the file that keeps the game between runs.
-    Game(forms::Runtime& runtime, RandomSource& random, const QString& savePath);
+    // savePath: the file that keeps the game between runs, as the system names it.
+    Game(forms::Runtime& runtime, RandomSource& random, const QByteArray& savePath);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
     ~Game();
@@ -35,6 +35,9 @@ class Game {
     void Start();
     // As a click on CONTINUE: the saved game takes up where it was left.
     void Continue();
+    // Ends as EXIT does, under a signal: nobody may be there to read a box, so a last save
+    // that fails is told on the standard error.
+    void EndBySignal();
 
     forms::Stage& TitleStage() { return titleStage_; }
     forms::Stage& GameStage() { return gameStage_; }

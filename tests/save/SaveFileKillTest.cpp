@@ -24,13 +24,13 @@ constexpr int kRuns = 50;
 // The writer, started with its standard output on a pipe that this test reads.
 class Writer {
   public:
-    explicit Writer(const QString& path) {
+    explicit Writer(const QByteArray& file) {
         EXPECT_EQ(::pipe(pipe_), 0);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, pipe_[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipe_[0]);
-        const QByteArray file = QFile::encodeName(path);
+
         char program[] = TORVELLA_SAVE_WRITER;
         std::array<char*, 3> argv = {program, const_cast<char*>(file.constData()), nullptr};
         EXPECT_EQ(posix_spawn(&pid_, program, &actions, nullptr, argv.data(), environ), 0);
@@ -63,7 +63,7 @@ class Writer {
 // Killed at any moment of a save, the writer leaves the old game or the new one.
 TEST(SaveFileKillTest, AKillDuringSavesLeavesTheOldStateOrTheNewOneEveryTime) {
     const QTemporaryDir folder;
-    const QString path = folder.filePath("saved-game.json");
+    const QByteArray path = QFile::encodeName(folder.filePath("saved-game.json"));
     ASSERT_EQ(SaveFile::Write(path, SavedGameJson::Write(KillTestGames::Old())), std::nullopt);
     std::mt19937 random(13122026);
     int olds = 0;
@@ -72,7 +72,7 @@ TEST(SaveFileKillTest, AKillDuringSavesLeavesTheOldStateOrTheNewOneEveryTime) {
         Writer writer(path);
         writer.AwaitSaves(random() % 6);
         writer.Kill();
-        QFile file(path);
+        QFile file(QFile::decodeName(path));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "run " << run;
         const SavedGameJson::Reading reading = SavedGameJson::Read(file.readAll());
         ASSERT_TRUE(reading.game.has_value())

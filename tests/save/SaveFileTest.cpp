@@ -14,14 +14,14 @@
 namespace torvella {
 namespace {
 
-QByteArray Read(const QString& path) {
-    QFile file(path);
+QByteArray Read(const QByteArray& path) {
+    QFile file(QFile::decodeName(path));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
 }
 
 TEST(SaveFileTest, ReplacesTheFileWholeAndLeavesNoTemporaryFile) {
     const QTemporaryDir folder;
-    const QString path = folder.filePath("deeper/saved-game.json");
+    const QByteArray path = QFile::encodeName(folder.filePath("deeper/saved-game.json"));
     EXPECT_EQ(SaveFile::Write(path, "first"), std::nullopt) << "the folder is made";
     EXPECT_EQ(SaveFile::Write(path, "second, longer"), std::nullopt);
     EXPECT_EQ(SaveFile::Write(path, "3rd"), std::nullopt);
@@ -32,11 +32,11 @@ TEST(SaveFileTest, ReplacesTheFileWholeAndLeavesNoTemporaryFile) {
 
 TEST(SaveFileTest, AFailedWriteSaysWhyAndLeavesTheOldFile) {
     const QTemporaryDir folder;
-    const QString path = folder.filePath("saved-game.json");
+    const QByteArray path = QFile::encodeName(folder.filePath("saved-game.json"));
     ASSERT_EQ(SaveFile::Write(path, "old"), std::nullopt);
     // A folder in the way of the rename.
     ASSERT_TRUE(QDir().mkpath(folder.filePath("blocked.json/inside")));
-    const auto fault = SaveFile::Write(folder.filePath("blocked.json"), "new");
+    const auto fault = SaveFile::Write(QFile::encodeName(folder.filePath("blocked.json")), "new");
     ASSERT_TRUE(fault.has_value());
     EXPECT_TRUE(fault->contains("renaming")) << fault->toStdString();
     EXPECT_EQ(Read(path), "old");
@@ -58,7 +58,7 @@ QString GoneProcess() {
 // A name that would be a pattern must not reach the files of another name.
 TEST(SaveFileTest, RemovesOnlyTheTemporaryFilesOfWritersThatAreGone) {
     const QTemporaryDir folder;
-    const QString path = folder.filePath("saved-game?.json");
+    const QByteArray path = QFile::encodeName(folder.filePath("saved-game?.json"));
     const QString gone = GoneProcess();
     const QString running = QString::number(::getpid());
     QStringList kept = {"saved-game1.json.tmp-" + gone, "saved-game?.json",

@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: save_writer FILE\n");
         return 2;
     }
-    const QString path = QString::fromLocal8Bit(argv[1]);
+    const QByteArray path(argv[1]);
     const std::array<QByteArray, 2> texts = {
         torvella::SavedGameJson::Write(torvella::KillTestGames::Old()),
         torvella::SavedGameJson::Write(torvella::KillTestGames::New())};

@@ -61,7 +61,11 @@ class SaveFixture : public GameFixture {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
     }
-    std::optional<SavedGame> Saved() { return SavedGameJson::Read(FileBytes(SavePath())).game; }
+    // The fixture's own game has written everything it handed over.
+    std::optional<SavedGame> Saved() {
+        Settle();
+        return SavedGameJson::Read(FileBytes(SavePath())).game;
+    }
 };
 
 }  // namespace torvella

@@ -97,6 +97,7 @@ TEST_P(BadFileTest, IsMovedAsideNamedAndNeverUsed) {
 
     Click(next.TitreWindow().EtiNew);
     next.clock.Advance(kIncomeTick);
+    next.Settle();
     EXPECT_EQ(FileBytes(saveFolder.filePath(aside.front())), GetParam().bytes);
     EXPECT_FALSE(QFile::exists(SavePath() + ".previous"));
     EXPECT_TRUE(QFile::exists(SavePath()));
@@ -237,15 +238,18 @@ TEST_F(SavedGameFileTest, AnUnwritableFolderIsReportedOnceAndPlayGoesOn) {
     PlayedGame next(path);
     Click(next.TitreWindow().EtiNew);
     next.clock.Advance(kIncomeTick);
+    next.Settle();
     ASSERT_EQ(next.boxes.size(), 1U);
     EXPECT_TRUE(next.boxes.front().contains(path)) << next.boxes.front().toStdString();
     EXPECT_TRUE(next.boxes.front().contains("cannot be made")) << next.boxes.front().toStdString();
     next.clock.Advance(kIncomeTick);
+    next.Settle();
     EXPECT_EQ(next.boxes.size(), 1U);
     EXPECT_EQ(next.BarWindow().EtiRess[0]->Text(), "200");
 
     QFile::remove(saveFolder.filePath("blocker"));
     next.clock.Advance(kIncomeTick);
+    next.Settle();
     const auto saved = SavedGameJson::Read(FileBytes(path)).game;
     ASSERT_TRUE(saved.has_value()) << "the next save tries again";
     EXPECT_EQ(saved->Stocks[0], "250");

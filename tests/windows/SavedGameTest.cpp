@@ -48,7 +48,10 @@ TEST_P(RoundTripTest, ContinueRestoresTheModelAndThePixelsAndPlaysOnInStep) {
     ASSERT_FALSE(BarWindow().FCost.Visible()) << "the phase must end with no price on display";
     game.Saver().SaveNow();
 
-    PlayedGame next(SavePath());
+    // The game under way holds its file: the same game continues from a copy beside it.
+    const QString copy = saveFolder.filePath("copy.json");
+    ASSERT_TRUE(QFile::copy(SavePath(), copy));
+    PlayedGame next(copy);
     ASSERT_TRUE(next.boxes.empty());
     next.game.Continue();
     EXPECT_FALSE(next.game.TitleStage().isVisible());
@@ -214,6 +217,7 @@ TEST_F(ContinueTitleTest, OffersContinueUnderNewGameOnlyWithASavedGame) {
     EXPECT_EQ(TitreWindow().EtiContinue, nullptr);
     NewGame();
     Advance(kIncomeTick);
+    runtime.End();
 
     PlayedGame next(SavePath());
     const Titre& titre = next.TitreWindow();
@@ -230,6 +234,7 @@ TEST_F(ContinueTitleTest, OffersContinueUnderNewGameOnlyWithASavedGame) {
 TEST_F(ContinueTitleTest, NewGameKeepsTheGameItReplacesOnceAsPrevious) {
     NewGame();
     Advance(kIncomeTick);
+    runtime.End();
     const QByteArray first = FileBytes(SavePath());
 
     PlayedGame next(SavePath());
@@ -237,20 +242,24 @@ TEST_F(ContinueTitleTest, NewGameKeepsTheGameItReplacesOnceAsPrevious) {
     EXPECT_FALSE(QFile::exists(SavePath() + ".previous"));
     EXPECT_EQ(FileBytes(SavePath()), first) << "nothing new to keep yet";
     next.clock.Advance(kIncomeTick);
+    next.Settle();
     EXPECT_EQ(FileBytes(SavePath() + ".previous"), first);
     const auto fresh = SavedGameJson::Read(FileBytes(SavePath())).game;
     ASSERT_TRUE(fresh.has_value());
     EXPECT_EQ(fresh->Stocks, (Ledger::Texts{"150", "250", "150", "75"}));
     next.clock.Advance(kIncomeTick);
+    next.Settle();
     EXPECT_EQ(FileBytes(SavePath() + ".previous"), first) << "kept once, not at every save";
 }
 
 TEST_F(ContinueTitleTest, AContinuedGameKeepsNoPrevious) {
     NewGame();
     Advance(kIncomeTick);
+    runtime.End();
     PlayedGame next(SavePath());
     next.game.Continue();
     next.clock.Advance(kIncomeTick);
+    next.Settle();
     EXPECT_FALSE(QFile::exists(SavePath() + ".previous"));
     ASSERT_TRUE(Saved().has_value());
     EXPECT_EQ(Saved()->Stocks, (Ledger::Texts{"200", "300", "200", "100"}));

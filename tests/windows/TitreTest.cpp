@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <algorithm>
 
@@ -38,7 +39,7 @@ TEST_F(TitreTest, BubblesAreLightBlueCirclesOfGrowingRadius) {
     numbers.push_back(0.5F);
     numbers.push_back(3000.0F / 6075.0F);
     ScriptedRandom bubbles(numbers);
-    Game bubbleGame(bubbleRuntime, bubbles, saveFolder.filePath("bubbles.json"));
+    Game bubbleGame(bubbleRuntime, bubbles, QFile::encodeName(saveFolder.filePath("bubbles.json")));
     bubbleGame.Start();
     Titre& titre = bubbleRuntime.Forms().Get<Titre>("Titre");
     const QImage pixels = bubbleGame.TitleStage().grab().toImage();
@@ -60,7 +61,7 @@ TEST_F(TitreTest, StrokesEndFlatSoABedOfNoHeightShowsNothing) {
     forms::ManualClock sinkingClock;
     forms::Runtime sinkingRuntime(sinkingClock, [](int) {});
     ScriptedRandom sinking({0.9F});
-    Game sinkingGame(sinkingRuntime, sinking, SavePath());
+    Game sinkingGame(sinkingRuntime, sinking, QFile::encodeName(SavePath()));
     sinkingGame.Start();
     Titre& titre = sinkingRuntime.Forms().Get<Titre>("Titre");
     const QImage pixels = sinkingGame.TitleStage().grab().toImage();
