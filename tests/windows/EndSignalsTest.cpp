@@ -22,7 +22,7 @@ class EndSignalsTest : public SaveFixture, public ::testing::WithParamInterface<
         }
     }
 
-    EndSignals endSignals{[this] { runtime.Dispatch([this] { runtime.End(); }); }};
+    EndSignals endSignals{[this] { game.EndBySignal(); }};
 };
 
 TEST_P(EndSignalsTest, EndsTheGameAsExitDoesAfterSaving) {
