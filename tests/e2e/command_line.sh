@@ -55,5 +55,12 @@ saved-game|'saved-game'
 --save-file|'--save-file'
 CASES
 
+# An empty path names no file: it must not fall back to the game's own file in silence.
+for empty in separate joined; do
+    if [ "$empty" = separate ]; then run --save-file ""; else run --save-file=; fi
+    [ "$status" -eq 2 ] || fail "an empty --save-file ($empty) ended with status $status, expected 2"
+    grep -qF -- "--save-file" "$work/err" || fail "an empty --save-file ($empty): the error does not name it"
+done
+
 [ "$failures" -eq 0 ] || exit 1
 echo "PASS [command_line]"
