@@ -56,8 +56,8 @@ TEST(SaveClaimTest, OfTwoProcessesOnOneFileOnlyOnePlaysWithIt) {
         Holder second(path);
         const QString box = second.Line();
         EXPECT_TRUE(box.startsWith("box: The saved game " + path)) << box.toStdString();
-        EXPECT_TRUE(box.contains(QStringLiteral("another TORVELLA II is playing with it (process %1")
-                                     .arg(first->Id())))
+        EXPECT_TRUE(box.contains(
+            QStringLiteral("another TORVELLA II is playing with it (process %1").arg(first->Id())))
             << box.toStdString();
         EXPECT_EQ(second.Line(), "playing");
         second.End();

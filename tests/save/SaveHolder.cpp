@@ -21,7 +21,8 @@ namespace {
 class PrintedBox : public torvella::MessageBox {
   public:
     void Show(const std::string& text) override {
-        std::printf("box: %s\n", QString::fromStdString(text).replace('\n', ' ').toLocal8Bit().constData());
+        std::printf("box: %s\n",
+                    QString::fromStdString(text).replace('\n', ' ').toLocal8Bit().constData());
         std::fflush(stdout);
     }
 };

@@ -49,7 +49,8 @@ Seen OpenAsPlayer(const QByteArray& path) {
         }
         const Seen seen = Open(path);
         const QByteArray answer = static_cast<char>(seen.kind) + seen.reason.toUtf8();
-        const bool sent = ::write(pipe[1], answer.constData(), static_cast<std::size_t>(answer.size())) == answer.size();
+        const bool sent = ::write(pipe[1], answer.constData(),
+                                  static_cast<std::size_t>(answer.size())) == answer.size();
         ::_exit(sent ? 0 : 1);
     }
     ::close(pipe[1]);

@@ -150,10 +150,10 @@ TEST_P(FailedLastSaveTest, IsToldInWordsForAnEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryEnd, FailedLastSaveTest,
-    ::testing::Values(Ending{"EXIT",
-                             [](PlayedGame& g) { g.BarWindow().EtiRess[4]->ClickWithoutMouse(); }},
-                      Ending{"closing the window", [](PlayedGame& g) { g.game.GameStage().close(); }},
-                      Ending{"a signal", [](PlayedGame& g) { g.game.EndBySignal(); }, false}),
+    ::testing::Values(
+        Ending{"EXIT", [](PlayedGame& g) { g.BarWindow().EtiRess[4]->ClickWithoutMouse(); }},
+        Ending{"closing the window", [](PlayedGame& g) { g.game.GameStage().close(); }},
+        Ending{"a signal", [](PlayedGame& g) { g.game.EndBySignal(); }, false}),
     tests::CaseName());
 
 }  // namespace

@@ -38,7 +38,8 @@ bool MakeSocket(const QString& path) {
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    const bool bound =
+        ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
     ::close(fd);
     return bound;
 }
@@ -51,8 +52,9 @@ TEST_P(NotAFileTest, IsToldAndLeftAsItIsAndTheGamePlaysWithoutSaving) {
     const QString path = saveFolder.filePath("saved-game.json");
     ASSERT_TRUE(GetParam().make(path));
     const QFileInfo before(path);
-    const QStringList around = QDir(saveFolder.path()).entryList(QDir::AllEntries | QDir::System |
-                                                                 QDir::NoDotAndDotDot | QDir::Hidden);
+    const QStringList around =
+        QDir(saveFolder.path())
+            .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden);
 
     PlayedGame next(path);
     ASSERT_EQ(next.boxes.size(), 1U);
@@ -78,22 +80,23 @@ TEST_P(NotAFileTest, IsToldAndLeftAsItIsAndTheGamePlaysWithoutSaving) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, NotAFileTest,
-    ::testing::Values(
-        NotAFile{"a folder with a file in it",
-                 [](const QString& path) {
-                     QFile inside(path + "/keep.txt");
-                     return QDir().mkpath(path) && inside.open(QIODevice::WriteOnly) &&
-                            inside.write("the player's") == 12;
-                 },
-                 "a folder"},
-        NotAFile{"a FIFO with no writer",
-                 [](const QString& path) {
-                     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
-                 },
-                 "a FIFO"},
-        NotAFile{"a socket", MakeSocket, "a socket"},
-        NotAFile{"a link to a device",
-                 [](const QString& path) { return QFile::link("/dev/null", path); }, "a device"}),
+    ::testing::Values(NotAFile{"a folder with a file in it",
+                               [](const QString& path) {
+                                   QFile inside(path + "/keep.txt");
+                                   return QDir().mkpath(path) &&
+                                          inside.open(QIODevice::WriteOnly) &&
+                                          inside.write("the player's") == 12;
+                               },
+                               "a folder"},
+                      NotAFile{"a FIFO with no writer",
+                               [](const QString& path) {
+                                   return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+                               },
+                               "a FIFO"},
+                      NotAFile{"a socket", MakeSocket, "a socket"},
+                      NotAFile{"a link to a device",
+                               [](const QString& path) { return QFile::link("/dev/null", path); },
+                               "a device"}),
     tests::CaseName());
 
 using SavedGameLinkTest = SaveFixture;
@@ -150,7 +153,8 @@ TEST_F(SavedGameLinkTest, ALinkToNothingYetOrToABadFileStaysALink) {
     WriteFile(target, "not a game");
     PlayedGame next(link);
     ASSERT_EQ(next.boxes.size(), 1U);
-    EXPECT_TRUE(next.boxes.front().contains(target + ".unreadable-")) << next.boxes.front().toStdString();
+    EXPECT_TRUE(next.boxes.front().contains(target + ".unreadable-"))
+        << next.boxes.front().toStdString();
     EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
