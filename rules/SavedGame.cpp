@@ -18,8 +18,8 @@ namespace {
 // A figure the way the rules write it: digits, a minus sign before a negative one, and
 // exactly the text that NumberText writes for the value it reads as. The rules count in
 // double and stop only at infinity (a run-time error), so any whole double up to the largest
-// (309 digits) is a figure they can hold; past 2^53 a double keeps fewer digits than the text
-// has, and a text that the rules would write otherwise ("9007199254740993") is none of theirs.
+// (309 digits) is a figure they can hold; past 2^53 not every whole number is a double, and
+// one that is not ("9007199254740993", read as 2^53) is no figure of theirs.
 bool IsFigure(const std::string& text) {
     const bool digitsOnly =
         !text.empty() && std::all_of(text.begin() + (text.front() == '-' ? 1 : 0), text.end(),

@@ -51,8 +51,12 @@ INSTANTIATE_TEST_SUITE_P(
                   [](SavedGame& g) { g.Stocks[0] = "9007199254740993"; }, "stock 0"},
         FaultCase{"a stock past the largest double",
                   [](SavedGame& g) { g.Stocks[0] = "1" + std::string(309, '0'); }, "stock 0"},
-        FaultCase{"a negative income a digit past the largest double",
-                  [](SavedGame& g) { g.Incomes[1] = "-17976931348623158" + std::string(292, '0'); },
+        FaultCase{"a negative income one past the largest double",
+                  [](SavedGame& g) {
+                      const std::string largest =
+                          NumberText::Write(std::numeric_limits<double>::max());
+                      g.Incomes[1] = '-' + largest.substr(0, largest.size() - 1) + '9';
+                  },
                   "income 1"},
         FaultCase{"a stock of a thousand digits",
                   [](SavedGame& g) { g.Stocks[0] = std::string(1000, '9'); }, "stock 0"},

@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                  Written([](SavedGame& g) { g.Incomes[3] = '-' + kLargest; }), ""},
         ReadCase{"a stock the rules write otherwise",
                  Written([](SavedGame& g) { g.Stocks[1] = "9007199254740993"; }), "stock 1"},
-        ReadCase{"a stock a digit past the largest double", Written([](SavedGame& g) {
-                     g.Stocks[2] = "17976931348623158" + std::string(292, '0');
+        ReadCase{"a stock one past the largest double", Written([](SavedGame& g) {
+                     g.Stocks[2] = kLargest.substr(0, kLargest.size() - 1) + '9';
                  }),
                  "stock 2"},
         ReadCase{"a stock past the largest double",
