@@ -16,16 +16,15 @@ namespace torvella {
 namespace {
 
 // A figure the way the rules write it: digits, a minus sign before a negative one, and
-// a value the rules count exactly, so that it reads back as the same text.
+// exactly the text that NumberText writes for the value it reads as. The rules count in
+// double and stop only at infinity (a run-time error), so any whole double up to the largest
+// (309 digits) is a figure they can hold; past 2^53 not every whole number is a double, and
+// one that is not ("9007199254740993", read as 2^53) is no figure of theirs.
 bool IsFigure(const std::string& text) {
     const bool digitsOnly =
         !text.empty() && std::all_of(text.begin() + (text.front() == '-' ? 1 : 0), text.end(),
                                      [](char c) { return c >= '0' && c <= '9'; });
-    if (!digitsOnly || text.size() > 20) {
-        return false;
-    }
-    const double value = NumberText::Read(text);
-    return std::fabs(value) <= SavedGame::kLargestFigure && NumberText::Write(value) == text;
+    return digitsOnly && NumberText::Write(NumberText::Read(text)) == text;
 }
 
 std::optional<std::string> FigureFault(const Ledger::Texts& texts, const char* what) {

@@ -21,8 +21,6 @@ class SavedGame {
     // Raised whenever the meaning of a field changes; a reader refuses a higher one.
     static constexpr int kFormatVersion = 1;
     static constexpr std::int32_t kIncomeIntervalMs = Ledger::kIncomeTickMs;
-    // Every whole number up to 2^53 is exact in a double, the type the rules count in.
-    static constexpr double kLargestFigure = 9007199254740992.0;
 
     enum class Screen { Overview, Construction, Ressource };
 

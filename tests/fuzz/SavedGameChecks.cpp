@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -38,7 +39,7 @@ constexpr double kIncomeIntervalMs = 30000;
 constexpr float kFillStart = 15;
 constexpr float kConstructionTrack = 5595;
 constexpr float kOrderTrack = 3200;
-constexpr std::string_view kLargestFigure = "9007199254740992";
+constexpr std::size_t kLargestFigureDigits = 309;
 
 // Restoring never asks the player anything.
 class SilentMessageBox : public MessageBox {
@@ -85,16 +86,34 @@ std::optional<float> FillIn(const QJsonValue& value, float track) {
 }
 
 // Digits with no needless leading zero, a minus sign only before a value other than zero,
-// and at most 2^53 in size.
-bool IsFigure(std::string_view text) {
+// and exactly the digits of the double they read as, every one of them: so at most the 309
+// digits of the largest double.
+bool IsFigure(const std::string& text) {
     const bool negative = !text.empty() && text.front() == '-';
-    const std::string_view digits = text.substr(negative ? 1 : 0);
+    const std::string_view digits = std::string_view(text).substr(negative ? 1 : 0);
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos ||
         (digits.size() > 1 && digits.front() == '0') || (negative && digits == "0")) {
         return false;
     }
-    return digits.size() < kLargestFigure.size() ||
-           (digits.size() == kLargestFigure.size() && digits <= kLargestFigure);
+    std::array<char, kLargestFigureDigits + 1> written{};
+    const auto [end, error] =
+        std::to_chars(written.data(), written.data() + written.size(),
+                      std::strtod(text.c_str(), nullptr), std::chars_format::fixed);
+    return error == std::errc() &&
+           std::string_view(written.data(), static_cast<std::size_t>(end - written.data())) == text;
+}
+
+// A member put first into the object whose brace ends the first `opening` in the text.
+QByteArray WithMember(const QByteArray& text, const QByteArray& opening, const QByteArray& member) {
+    QByteArray changed = text;
+    return changed.insert(changed.indexOf(opening) + opening.size(), member + ',');
+}
+
+// The key as written plainly and with its first letter escaped, which reads the same.
+QStringList Spellings(const QString& key) {
+    return {key, QStringLiteral("\\u%1%2")
+                     .arg(static_cast<uint>(key.front().unicode()), 4, 16, QLatin1Char('0'))
+                     .arg(key.mid(1))};
 }
 
 std::string Printable(const QByteArray& bytes) {
@@ -137,6 +156,7 @@ void SavedGameChecks::CheckRead(const QByteArray& text) {
     CheckText(*reading.game, text);
     CheckRestored(*reading.game, text);
     CheckWrittenBack(*reading.game, text);
+    CheckRepeatedKeys(*reading.game, text);
 }
 
 void SavedGameChecks::CheckNewer(const QByteArray& text) {
@@ -266,6 +286,38 @@ void SavedGameChecks::CheckWrittenBack(const SavedGame& game, const QByteArray& 
     const SavedGameJson::Reading again = SavedGameJson::Read(SavedGameJson::Write(game));
     if (again.game != game) {
         Fail("the game's own text read back otherwise (" + again.fault.toStdString() + ")", text);
+    }
+}
+
+// Each key put in twice, the second time as it stands, which is the one that Qt's parser
+// keeps: the text must be refused as damaged all the same, naming the key. The jobs' keys
+// are put into the game's own text, whose layout is known.
+void SavedGameChecks::CheckRepeatedKeys(const SavedGame& game, const QByteArray& text) {
+    for (const QString& field : kFields) {
+        CheckRepeatedKey(text, "{", field, text);
+    }
+    const QByteArray written = SavedGameJson::Write(game);
+    const std::array<std::pair<QByteArray, QStringList>, 2> jobs = {
+        {{R"("construction": {)", {"kind", "fill"}}, {R"("order": {)", {"resource", "fill"}}}};
+    for (const auto& [opening, fields] : jobs) {
+        for (const QString& field : fields) {
+            if (written.contains(opening)) {
+                CheckRepeatedKey(written, opening, field, text);
+            }
+        }
+    }
+}
+
+void SavedGameChecks::CheckRepeatedKey(const QByteArray& into, const QByteArray& opening,
+                                       const QString& key, const QByteArray& text) {
+    for (const QString& spelling : Spellings(key)) {
+        const SavedGameJson::Reading reading =
+            SavedGameJson::Read(WithMember(into, opening, '"' + spelling.toUtf8() + "\": null"));
+        if (reading.game || reading.newer || !reading.fault.contains('"' + key + '"')) {
+            Fail("the key " + spelling.toStdString() + " put in twice was not refused naming it (" +
+                     reading.fault.toStdString() + ")",
+                 text);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QString>
 #include <string>
 
 #include "rules/SavedGame.h"
@@ -19,7 +20,7 @@ class SavedGameChecks {
   public:
     // A refusal gives a reason and no game; a game it gives has no fault, is what the text
     // says field by field, comes back the same out of the rules' models and out of its own
-    // written text.
+    // written text, and is refused as damaged once any of its keys is written twice.
     static void CheckRead(const QByteArray& text);
 
   private:
@@ -34,6 +35,9 @@ class SavedGameChecks {
     static void CheckOrder(const QJsonValue& value, const SavedGame& game, const QByteArray& text);
     static void CheckRestored(const SavedGame& game, const QByteArray& text);
     static void CheckWrittenBack(const SavedGame& game, const QByteArray& text);
+    static void CheckRepeatedKeys(const SavedGame& game, const QByteArray& text);
+    static void CheckRepeatedKey(const QByteArray& into, const QByteArray& opening,
+                                 const QString& key, const QByteArray& text);
     [[noreturn]] static void Fail(const std::string& what, const QByteArray& input);
 };
 

@@ -86,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"ten to the fifteenth", 1e15, "1000000000000000"},
         WriteCase{"minus ten to the fifteenth", -1e15, "-1000000000000000"},
         WriteCase{"ten to the twentieth", 1e20, "100000000000000000000"},
+        WriteCase{"minus ten to the twentieth", -1e20, "-100000000000000000000"},
         WriteCase{"more digits than a double holds", 123456789012345678.0, "123456789012345680"},
         WriteCase{"a half", 2.5, "2.5"}, WriteCase{"a negative fraction", -0.125, "-0.125"}),
     tests::CaseName());

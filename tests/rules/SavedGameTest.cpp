@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 
+#include "rules/NumberText.h"
 #include "rules/SavedGame.h"
 #include "tests/CaseName.h"
 
@@ -45,8 +47,17 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"a stock with a leading zero", [](SavedGame& g) { g.Stocks[3] = "050"; },
                   "stock 3"},
         FaultCase{"minus zero", [](SavedGame& g) { g.Stocks[0] = "-0"; }, "stock 0"},
-        FaultCase{"a stock past the exact doubles",
+        FaultCase{"a stock the rules write otherwise past the exact doubles",
                   [](SavedGame& g) { g.Stocks[0] = "9007199254740993"; }, "stock 0"},
+        FaultCase{"a stock past the largest double",
+                  [](SavedGame& g) { g.Stocks[0] = "1" + std::string(309, '0'); }, "stock 0"},
+        FaultCase{"a negative income one past the largest double",
+                  [](SavedGame& g) {
+                      const std::string largest =
+                          NumberText::Write(std::numeric_limits<double>::max());
+                      g.Incomes[1] = '-' + largest.substr(0, largest.size() - 1) + '9';
+                  },
+                  "income 1"},
         FaultCase{"a stock of a thousand digits",
                   [](SavedGame& g) { g.Stocks[0] = std::string(1000, '9'); }, "stock 0"},
         FaultCase{"an income that is no number", [](SavedGame& g) { g.Incomes[3] = "x"; },
@@ -65,6 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "kind 1 is on the list twice"},
         FaultCase{"a construction of no kind", [](SavedGame& g) { g.Construction->Kind = 9; },
                   "construction's kind 9"},
+        FaultCase{"a construction of kind 0", [](SavedGame& g) { g.Construction->Kind = 0; },
+                  "construction's kind 0"},
+        FaultCase{"a construction of a negative kind",
+                  [](SavedGame& g) { g.Construction->Kind = -7; }, "construction's kind -7"},
         FaultCase{"a construction of a building still on the list",
                   [](SavedGame& g) { g.Construction->Kind = 1; }, "still on the list"},
         FaultCase{"a construction fill below its start",
@@ -85,9 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "time to the next income"}),
     tests::CaseName());
 
+// The figures reach as far as the rules count: a double, written back as NumberText writes it.
 TEST(SavedGameTest, TakesTheLimitsOfEveryRange) {
+    const std::string largest = NumberText::Write(std::numeric_limits<double>::max());
     SavedGame game;
-    game.Stocks = {"0", "9007199254740992", "-50", "123"};
+    game.Stocks = {"0", largest, "-50", "9007199254740994"};
+    game.Incomes = {"-" + largest, "36028797018962976", "9007199254740992", "123"};
     game.Buildings = {};
     game.Construction = SavedGame::ConstructionJob{7, 5594.5F};
     game.Order = SavedGame::ClownFishOrder{3, 15.0F};

@@ -3,11 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <random>
 #include <string>
+#include <utility>
 
+#include "rules/NumberText.h"
+#include "rules/RuntimeError.h"
 #include "rules/Snapshot.h"
 #include "tests/CaseName.h"
+#include "tests/rules/RulesGame.h"
 #include "tests/windows/SaveFixture.h"
 
 namespace torvella {
@@ -15,6 +23,172 @@ namespace {
 
 constexpr int kCoral = 2;
 constexpr int kWonderLine = 3;
+
+const std::string kLargest = NumberText::Write(std::numeric_limits<double>::max());
+
+// The text the game writes with a construction and an order under way, after a change.
+QByteArray Written(const std::function<void(SavedGame&)>& change) {
+    SavedGame game;
+    game.Buildings = {1, 2, 5};
+    game.Construction = SavedGame::ConstructionJob{3, 1015.0F};
+    game.Order = SavedGame::ClownFishOrder{2, 615.0F};
+    change(game);
+    return SavedGameJson::Write(game);
+}
+
+// That text with a member put first into the object whose brace ends `opening`. Qt's parser
+// keeps the last of a key written twice, so the game's own member is the one it would keep.
+QByteArray WithMember(const QByteArray& opening, const QByteArray& member) {
+    QByteArray text = Written([](SavedGame&) {});
+    return text.insert(text.indexOf(opening) + opening.size(), member + ',');
+}
+
+struct ReadCase {
+    std::string what;
+    QByteArray text;
+    QString refusal;  // a part of the reason; empty when the text is to be taken
+};
+
+class SavedGameReadTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(SavedGameReadTest, TakesWhatTheGameWritesAndRefusesTheRestAsDamaged) {
+    const SavedGameJson::Reading reading = SavedGameJson::Read(GetParam().text);
+    if (GetParam().refusal.isEmpty()) {
+        ASSERT_TRUE(reading.game.has_value()) << reading.fault.toStdString();
+        EXPECT_EQ(SavedGameJson::Write(*reading.game), GetParam().text);
+        return;
+    }
+    EXPECT_FALSE(reading.game.has_value());
+    EXPECT_FALSE(reading.newer);
+    EXPECT_TRUE(reading.fault.contains(GetParam().refusal)) << reading.fault.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SavedGameReadTest,
+    ::testing::Values(
+        ReadCase{"a stock the rules write past 2^53",
+                 Written([](SavedGame& g) { g.Stocks[1] = "9007199254740994"; }), ""},
+        ReadCase{"an income grown past 2^53",
+                 Written([](SavedGame& g) { g.Incomes[0] = "36028797018962976"; }), ""},
+        ReadCase{"the largest double", Written([](SavedGame& g) { g.Stocks[2] = kLargest; }), ""},
+        ReadCase{"minus the largest double",
+                 Written([](SavedGame& g) { g.Incomes[3] = '-' + kLargest; }), ""},
+        ReadCase{"a stock the rules write otherwise",
+                 Written([](SavedGame& g) { g.Stocks[1] = "9007199254740993"; }), "stock 1"},
+        ReadCase{"a stock one past the largest double", Written([](SavedGame& g) {
+                     g.Stocks[2] = kLargest.substr(0, kLargest.size() - 1) + '9';
+                 }),
+                 "stock 2"},
+        ReadCase{"a stock past the largest double",
+                 Written([](SavedGame& g) { g.Stocks[0] = "1" + std::string(309, '0'); }),
+                 "stock 0"},
+        ReadCase{"a construction of kind 0",
+                 Written([](SavedGame& g) { g.Construction->Kind = 0; }), "construction's kind 0"},
+        ReadCase{"a screen named like a field",
+                 Written([](SavedGame& g) { g.Showing = SavedGame::Screen::Construction; }), ""},
+        ReadCase{"a field twice with the same value", WithMember("{", R"("screen": "overview")"),
+                 "\"screen\" is written twice"},
+        ReadCase{"the format twice, a newer one first", WithMember("{", R"("format": 2)"),
+                 "\"format\" is written twice"},
+        ReadCase{"a field twice, once escaped", WithMember("{", R"("\u0073tocks": [])"),
+                 "\"stocks\" is written twice"},
+        ReadCase{"an unknown field twice, escaped two ways",
+                 WithMember("{", R"("a\"b": 1, "a\u0022b": 2)"), "\"a\"b\" is written twice"},
+        ReadCase{"a field of the construction twice",
+                 WithMember(R"("construction": {)", R"("kind": 3)"), "\"kind\" is written twice"},
+        ReadCase{"a field of the order twice, escaped",
+                 WithMember(R"("order": {)", R"("fi\u006cl": 3199)"), "\"fill\" is written twice"}),
+    tests::CaseName());
+
+// Any whole number a double holds, up to the largest: half of them near 2^53, where doubles
+// stop holding every whole number, a quarter near the largest, and now and then a negative.
+double AnyFigure(std::mt19937& random) {
+    constexpr int kLargestExponent = std::numeric_limits<double>::max_exponent - 1;
+    constexpr std::array<std::pair<int, int>, 4> kExponents = {
+        {{45, 60}, {45, 60}, {kLargestExponent - 8, kLargestExponent}, {0, kLargestExponent}}};
+    const auto [low, high] = kExponents.at(random() % kExponents.size());
+    const int exponent = std::uniform_int_distribution(low, high)(random);
+    const double figure =
+        std::trunc(std::ldexp(std::uniform_real_distribution(1.0, 2.0)(random), exponent));
+    return random() % 8 == 0 ? -figure : figure;
+}
+
+// One thing the player or the clock does, as the windows raise it: a click only on what is
+// enabled.
+void TakeAStep(RulesGame& game, std::mt19937& random) {
+    switch (random() % 5) {
+        case 0:
+            for (int tick = 1 << (random() % 5); tick > 0; --tick) {
+                game.ledger.MinRess_Timer();
+            }
+            break;
+        case 1:
+            game.Pass(std::uniform_int_distribution<std::int64_t>(0, 60000)(random));
+            break;
+        case 2:
+            game.resource.Label1_Click(static_cast<std::int16_t>(random() % Ledger::kResources));
+            if (game.resource.ImgAnemonEnabled) {
+                game.resource.ImgAnemon_Click();
+            }
+            break;
+        case 3: {
+            ListBoxState& list = game.construction.ListBuild;
+            if (!list.Enabled || list.Lines.empty()) {
+                break;
+            }
+            list.ListIndex = static_cast<std::int16_t>(random() % list.Lines.size());
+            game.construction.ListBuild_Click();
+            game.construction.EtiBuild_Click();
+            break;
+        }
+        default:
+            game.world.ShowScreen(static_cast<SavedGame::Screen>(random() % 3));
+    }
+}
+
+::testing::AssertionResult ReadsBackAsWritten(const SavedGame& game) {
+    const QByteArray text = SavedGameJson::Write(game);
+    const SavedGameJson::Reading reading = SavedGameJson::Read(text);
+    if (reading.game == game) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << reading.fault.toStdString() << " in\n"
+                                         << text.toStdString();
+}
+
+// Whatever the game can hold, it reads back: walks from figures of every size through income
+// ticks, orders, constructions and screens, until the rules stop at a figure past the
+// largest double, which ends the game with the state it had then.
+TEST(SavedGameWalkTest, EveryStateTheRulesReachReadsBackAsWritten) {
+    constexpr int kWalks = 2000;
+    constexpr int kSteps = 6;
+    bool stopped = false;
+    bool built = false;
+    bool ordered = false;
+    for (int walk = 0; walk < kWalks; ++walk) {
+        std::mt19937 random(20260417U + static_cast<unsigned>(walk));
+        RulesGame game;
+        for (std::size_t i = 0; i < Ledger::kResources; ++i) {
+            game.ledger.Stock(i) = NumberText::Write(AnyFigure(random));
+            game.ledger.Income(i) = NumberText::Write(AnyFigure(random));
+        }
+        bool going = true;
+        for (int step = 0; going && step < kSteps; ++step) {
+            try {
+                TakeAStep(game, random);
+            } catch (const RuntimeError& error) {
+                ASSERT_EQ(error.code(), RuntimeError::Code::FloatingPointFault);
+                stopped = true;
+                going = false;
+            }
+            const SavedGame taken = game.world.Take();
+            built = built || taken.Construction.has_value();
+            ordered = ordered || taken.Order.has_value();
+            ASSERT_TRUE(ReadsBackAsWritten(taken)) << "walk " << walk << ", step " << step;
+        }
+    }
+    EXPECT_TRUE(stopped && built && ordered) << "the walks reach every kind of state";
+}
 
 struct Phase {
     std::string what;
