@@ -63,9 +63,15 @@ start_and_signal "a folder as the saved game" TERM "$work/folder" /dev/null
 [ "$(cat "$work/folder/keep.txt")" = "the player's" ] || fail "the folder's file changed"
 ls "$work" | grep -q unreadable && fail "something was moved aside: $(ls "$work")"
 
-# As root nothing would stop a rename of the device node: nothing may try.
-start_and_signal "a device as the saved game" TERM /dev/full /dev/null
-[ -c /dev/full ] || fail "/dev/full is no longer a device"
+# As root nothing would stop a rename of a device node: nothing may try. The test makes a
+# node of its own, a twin of /dev/full, so that a fault harms nothing of the system.
+if [ "$(id -u)" -eq 0 ] && mknod "$work/full" c 1 7; then
+    device="$work/full"
+else
+    device=/dev/full
+fi
+start_and_signal "a device as the saved game" TERM "$device" /dev/null
+[ -c "$device" ] || fail "$device is no longer a device"
 
 # The box at the start waits for OK; a signal still ends the program.
 for signal in TERM HUP; do
