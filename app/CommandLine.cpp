@@ -64,7 +64,9 @@ std::optional<int> CommandLine::Answer(int argc, char* argv[]) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("TORVELLA II, an economy and building game under the sea.\n"
-                       "Played with the mouse; closing the window ends the game."));
+                       "Played with the mouse or the keys (Tab, Return, Space, the arrows;\n"
+                       "see the manual page), and read by screen readers. EXIT, a stock\n"
+                       "figure or closing the window ends the game, saved."));
     // "-platform" reads as one unknown option, not as eight unknown letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The saved game: how long one save and one load take, and how often a game writes. Plays
-// half an hour of game time on a hand-advanced clock as a busy player would (a building
-// whenever the list is free and affordable, a clown fish whenever none is swimming) and
-// counts the writes; then times saves and loads of the file it left. Prints key=value lines.
+// The saved game: what a save costs the event thread, how long one write and one load take,
+// and how often a game writes. Plays half an hour of game time on a hand-advanced clock as a
+// busy player would (a building whenever the list is free and affordable, a clown fish
+// whenever none is swimming), timing the saver's part of every event that saved (the
+// snapshot handed to the writing thread, while that thread may still be writing the last
+// one); then times whole writes and loads of the file it left. Prints key=value lines.
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -68,17 +70,29 @@ int main(int argc, char* argv[]) {
     game.Start();
     runtime.Dispatch([&] { runtime.Forms().Get<torvella::Titre>("Titre").EtiNew_Click(); });
 
+    torvella::GameSaver& saver = game.Saver();
+    std::vector<double> handOvers;
+    runtime.SetAfterEvent([&saver, &handOvers] {
+        const int before = saver.Writes();
+        const std::int64_t start = BenchClock::NowNs();
+        saver.AfterEvent();
+        const std::int64_t end = BenchClock::NowNs();
+        if (saver.Writes() > before) {
+            handOvers.push_back(BenchClock::ToMs(end - start));
+        }
+    });
     for (int step = 0; step < kPlayMinutes * 60 * 1000 / kTickMs; ++step) {
         Play(runtime, step);
         clock.Advance(kTickMs);
     }
-    const int written = game.Saver().Writes();
+    runtime.SetAfterEvent([&saver] { saver.AfterEvent(); });
+    const int written = saver.Writes();
 
-    // A save as the game makes it: the snapshot, the text, the file forced to the disk.
+    // A whole write, waited for: the snapshot, the text, the file forced to the disk.
     std::vector<double> saves;
     for (int save = 0; save < kTimed; ++save) {
         const std::int64_t before = BenchClock::NowNs();
-        game.Saver().SaveNow();
+        saver.SaveNow();
         saves.push_back(BenchClock::ToMs(BenchClock::NowNs() - before));
     }
 
@@ -97,6 +111,7 @@ int main(int argc, char* argv[]) {
         }
     }
 
+    Print("event_thread", Summary::Of(handOvers));
     Print("save", Summary::Of(saves));
     Print("load", Summary::Of(loads));
     std::printf("saves=%d\nplay_minutes=%d\nsaves_per_minute=%.2f\n", written, kPlayMinutes,

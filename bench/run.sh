@@ -109,6 +109,8 @@ row "CPU per minute of play, both jobs (s/min)" "${game_play[cpu_s_per_min]}" "$
 row "200 ms timer lateness, mean (ms)" "${game_play[tick_late_mean_ms]}" "${floor_ticks[tick_late_mean_ms]}"
 row "200 ms timer lateness, max (ms)" "${game_play[tick_late_max_ms]}" "${floor_ticks[tick_late_max_ms]}"
 row "30 s timer lateness, first tick (ms)" "${game_play[income_late_max_ms]}" ""
+row "a save's cost to the event thread, median (ms)" "${game_save[event_thread_median_ms]}" ""
+row "a save's cost to the event thread, max (ms)" "${game_save[event_thread_max_ms]}" ""
 row "one save, written and flushed, median (ms)" "${game_save[save_median_ms]}" ""
 row "one save, max (ms)" "${game_save[save_max_ms]}" ""
 row "one load, read and checked, median (ms)" "${game_save[load_median_ms]}" ""

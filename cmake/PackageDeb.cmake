@@ -19,7 +19,8 @@ set(CPACK_PACKAGE_DESCRIPTION
   "TORVELLA II is a small single-player economy and building game set on the sea
 floor. Four resources grow every thirty seconds by their incomes; spend them on
 buildings in the construction center or on a clown fish that raises an income
-in the resource center. It is played with the mouse.")
+in the resource center. It is played with the mouse or the keyboard, and a
+screen reader reads every control.")
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
 set(CPACK_STRIP_FILES ON)
 # One package of the shared data and the Debian files; the executable in bin/ (component

@@ -14,8 +14,8 @@ namespace torvella {
 
 // Everything that puts a player back where they left: the economy as its texts, the
 // buildings still to order, the jobs under way with their fills, the time to the next
-// income tick and the screen. The cost panel and the selections are left out: every return
-// to a screen clears them anyway. A default-made game is a fresh one.
+// income tick and the screen. The cost panel and the selections are left out: a game taken
+// up again starts with none, as a new one does. A default-made game is a fresh one.
 class SavedGame {
   public:
     // Raised whenever the meaning of a field changes; a reader refuses a higher one.

@@ -3,9 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that one use of the source tree needs; does nothing when they
 # are all present, so it is safe to run again.
-# Usage: install-deps.sh play|test
+# Usage: install-deps.sh play|test|list GROUP
 #   play  what building and playing the game need (scripts/play.sh)
 #   test  that and what the tests, the checks and the Debian package need (scripts/test.sh)
+#   list  prints the packages of GROUP (run, build or test), one a line, and installs nothing:
+#         the README's table of packages is checked against it
 set -euo pipefail
 
 # What the installed game needs at run time.
@@ -34,13 +36,24 @@ test_packages=(
   dpkg-dev file lintian
 )
 
+usage() {
+  echo "usage: $0 play|test|list run|build|test" >&2
+  exit 2
+}
+
 case "${1:-}" in
+  list)
+    case "${2:-}" in
+      run) printf '%s\n' "${run_packages[@]}" ;;
+      build) printf '%s\n' "${build_packages[@]}" ;;
+      test) printf '%s\n' "${test_packages[@]}" ;;
+      *) usage ;;
+    esac
+    exit 0
+    ;;
   play) packages=("${run_packages[@]}" "${build_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${build_packages[@]}" "${test_packages[@]}") ;;
-  *)
-    echo "usage: $0 play|test" >&2
-    exit 2
-    ;;
+  *) usage ;;
 esac
 
 missing=()
