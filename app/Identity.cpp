@@ -20,6 +20,9 @@ void Identity::Declare() {
 QIcon Identity::WindowIcon() {
     QIcon icon;
     for (const int size : GameArt::kIconSizes) {
+        if (size > GameArt::kLargestWindowIcon) {
+            continue;
+        }
         icon.addFile(QStringLiteral(":/assets/icons/hicolor/%1x%1/apps/org.torvella.TorvellaII.png")
                          .arg(size),
                      QSize(size, size));

@@ -45,6 +45,10 @@ class GameArt {
 
     // Square, in pixels; the resource holds them and the install puts them into the hicolor theme.
     static constexpr std::array<int, 9> kIconSizes{16, 22, 24, 32, 48, 64, 128, 256, 512};
+    // The largest the window itself carries (X11's _NET_WM_ICON, for task bars and window
+    // switchers): desktops take larger ones from the installed theme, and decoding those at
+    // every start would hold up the title's first frame.
+    static constexpr int kLargestWindowIcon = 128;
 
     // Every picture above, once: the three single ones, then the resources and the buildings.
     static constexpr auto Pictures() {

@@ -6,7 +6,7 @@
 # measured in the same run. Takes a minute and a half or so.
 # Usage: bench/run.sh [BUILD_DIR]    (default build/default, with the bench targets built:
 #   cmake --build --preset default --target bench_floor bench_title bench_play bench_startup
-#   bench_save)
+#   bench_first_frame bench_save torvella)
 
 set -euo pipefail
 
@@ -15,7 +15,8 @@ readonly WARMUP_RUNS=2
 readonly PLAY_WINDOW_MS=20000
 
 bin="${1:-build/default}/bench"
-for program in bench_floor bench_title bench_play bench_startup bench_save; do
+game="${1:-build/default}/app/torvella"
+for program in bench_floor bench_title bench_play bench_startup bench_first_frame bench_save; do
     if [ ! -x "$bin/$program" ]; then
         echo "no $bin/$program: build the bench targets first" >&2
         exit 1
@@ -70,13 +71,17 @@ measure() {
     done <"$output"
 }
 
-declare -A floor_start game_start game_play floor_ticks game_save
+[ -x "$game" ] || { echo "no $game: build the game first" >&2; exit 1; }
+
+declare -A floor_start game_start outside game_play floor_ticks game_save
 echo "warming up (fonts, caches)..." >&2
 "$bin/bench_startup" "$WARMUP_RUNS" "$bin/bench_floor" >/dev/null
 "$bin/bench_startup" "$WARMUP_RUNS" "$bin/bench_title" >/dev/null
 echo "start-up, $STARTUP_RUNS runs each..." >&2
 measure floor_start "$bin/bench_startup" "$STARTUP_RUNS" "$bin/bench_floor"
 measure game_start "$bin/bench_startup" "$STARTUP_RUNS" "$bin/bench_title"
+echo "start-up seen from the X server, $STARTUP_RUNS interleaved pairs of the game and the floor..." >&2
+measure outside "$bin/bench_first_frame" "$STARTUP_RUNS" "$game" -- "$bin/bench_floor" --ticks 60000
 echo "play, ${PLAY_WINDOW_MS} ms with both jobs, then up to the first income tick..." >&2
 measure game_play "$bin/bench_play" "$PLAY_WINDOW_MS"
 echo "floor repainting at 5 Hz for ${PLAY_WINDOW_MS} ms..." >&2
@@ -91,17 +96,20 @@ row() {
     fi
     awk -v what="$1" -v game="$2" -v floor="$3" -v scale="${4:-1}" 'BEGIN {
         g = game / scale
-        if (floor == "") { printf "%-46s %10.2f %10s %8s\n", what, g, "-", "-"; exit }
+        if (floor == "") { printf "%-52s %10.2f %10s %8s\n", what, g, "-", "-"; exit }
         f = floor / scale
         ratio = f > 0 ? sprintf("%.2f", g / f) : "-"
-        printf "%-46s %10.2f %10.2f %8s\n", what, g, f, ratio
+        printf "%-52s %10.2f %10.2f %8s\n", what, g, f, ratio
     }'
 }
 
 echo
-printf '%-46s %10s %10s %8s\n' "measure" "game" "floor" "ratio"
-printf '%-46s %10s %10s %8s\n' "----------------------------------------------" "----------" "----------" "--------"
-row "start to first title frame, median (ms)" "${game_start[startup_median_ms]}" "${floor_start[startup_median_ms]}"
+printf '%-52s %10s %10s %8s\n' "measure" "game" "floor" "ratio"
+printf '%-52s %10s %10s %8s\n' "----------------------------------------------------" "----------" "----------" "--------"
+row "fork to first frame on the X server, median (ms)" "${outside[a_frame_median_ms]}" "${outside[b_frame_median_ms]}"
+row "  fastest of the $STARTUP_RUNS pairs (ms)" "${outside[a_frame_min_ms]}" "${outside[b_frame_min_ms]}"
+row "fork to the window mapped, median (ms)" "${outside[a_map_median_ms]}" "${outside[b_map_median_ms]}"
+row "start to first title frame, in-process, median (ms)" "${game_start[startup_median_ms]}" "${floor_start[startup_median_ms]}"
 row "  fastest of the $STARTUP_RUNS runs (ms)" "${game_start[startup_min_ms]}" "${floor_start[startup_min_ms]}"
 row "peak memory, started to the title (MB)" "${game_start[peak_rss_kb]}" "${floor_start[peak_rss_kb]}" 1024
 row "peak memory, through play (MB)" "${game_play[peak_rss_kb]}" "${floor_ticks[peak_rss_kb]}" 1024

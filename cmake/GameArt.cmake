@@ -5,6 +5,7 @@
 # tests include. The build reads the same list out of it:
 #   TORVELLA_PICTURES    the picture files, each entry written there as {"file name", width, height}
 #   TORVELLA_ICON_SIZES  the sizes of the application icon, from its kIconSizes
+#   TORVELLA_LARGEST_WINDOW_ICON  the largest of them the window carries
 # and configures again whenever the header changes.
 set(torvella_game_art_header ${PROJECT_SOURCE_DIR}/assets/GameArt.h)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${torvella_game_art_header})
@@ -21,6 +22,10 @@ endforeach()
 string(REGEX MATCH "kIconSizes{([0-9, ]+)}" torvella_icon_sizes "${torvella_game_art}")
 string(REGEX REPLACE "[, ]+" ";" TORVELLA_ICON_SIZES "${CMAKE_MATCH_1}")
 
-if(NOT TORVELLA_PICTURES OR NOT TORVELLA_ICON_SIZES)
+string(REGEX MATCH "kLargestWindowIcon = ([0-9]+)" torvella_largest_window_icon
+  "${torvella_game_art}")
+set(TORVELLA_LARGEST_WINDOW_ICON "${CMAKE_MATCH_1}")
+
+if(NOT TORVELLA_PICTURES OR NOT TORVELLA_ICON_SIZES OR NOT TORVELLA_LARGEST_WINDOW_ICON)
   message(FATAL_ERROR "${torvella_game_art_header}: no picture entries or no kIconSizes found")
 endif()
