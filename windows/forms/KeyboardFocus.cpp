@@ -27,7 +27,8 @@ constexpr int kRingGap = 2;
 // Bright against the dark blue of every form and against the letterbox.
 constexpr QRgb kRingColour = qRgb(255, 215, 0);
 
-// Tab and Shift+Tab reach Move instead.
+// The keys of a keyboard player, besides Tab and Shift+Tab that reach Move: those that move
+// the focus or the selection, and those that click.
 bool MovesOrActsOnTheFocus(int key) {
     switch (key) {
         case Qt::Key_Left:

@@ -213,9 +213,9 @@ TEST_F(FocusTest, TheRingShowsAfterAKeyAndFollowsTheFocus) {
 
 TEST_F(FocusTest, OnlyKeysThatMoveOrActOnTheFocusShowTheRing) {
     struct Case {
-        int key;
+        int key = 0;
         Qt::KeyboardModifiers modifiers;
-        bool shows;
+        bool shows = false;
     };
     for (const Case& step :
          {Case{Qt::Key_Tab, Qt::NoModifier, true}, Case{Qt::Key_Backtab, Qt::ShiftModifier, true},
