@@ -33,7 +33,8 @@ readonly BUILD=(7200 1440 690 300)
 readonly CONS_BACK=(10440 10680 2280 300)
 readonly CONS_TRACK=(7200 1800 5595 135)
 
-# Resource center.
+# Resource center; the header INCOME stands in the income frame at (9840, 1440).
+readonly INCOME_TITLE=($((9840 + 600)) $((1440 + 240)) 1590 510)
 # The strip of the SEA WEED income figure, right-aligned near the income frame's right edge.
 readonly FIRST_INCOME=($((9840 + 1275)) $((1440 + 1440)) 1260 435)
 readonly CORAL_NAME=($((9840 + 240)) $((1440 + 3360)) 2295 375)

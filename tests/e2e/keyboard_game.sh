@@ -21,8 +21,11 @@ e2e_start "$1" "$2" keyboard_game
 
 wait_for_window "$(px "$TITLE_W")" "$(px "$TITLE_H")"
 wait_for_screen "the title" title_painted
-wait_for_screen "the focus ring around NEW GAME" ring_around "${NEW_GAME[@]}"
+no_ring_around "${NEW_GAME[@]}" || fail "a focus ring stands around NEW GAME before any key"
+# The ring shows from the first key that moves the focus; NEW GAME is all the chain holds.
 focus_game_window "$(px "$TITLE_W")" "$(px "$TITLE_H")"
+press Tab
+wait_for_screen "the focus ring around NEW GAME" ring_around "${NEW_GAME[@]}"
 press Return
 
 wait_for_window "$(px "$STAGE_W")" "$(px "$STAGE_H")"
@@ -34,6 +37,7 @@ keep_shot keyboard-overview
 # The resource center: INCOME, SEA WEED, GLASS FISH, then CORAL; two more to CLOWN FISH.
 press Return
 wait_for_screen "the resource center" ressource_shown
+wait_for_screen "the focus ring around INCOME" ring_around "${INCOME_TITLE[@]}"
 press Tab Tab Tab Return
 wait_for_screen "the CORAL picture" resource_chosen
 press Tab Tab Return

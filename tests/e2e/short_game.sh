@@ -10,6 +10,8 @@ here=$(dirname "$0")
 source "$here/e2e_lib.sh"
 # shellcheck source=game_screens.sh
 source "$here/game_screens.sh"
+# shellcheck source=e2e_keys.sh
+source "$here/e2e_keys.sh"
 
 [ $# -eq 2 ] || fail_early "usage: short_game.sh PROGRAM OUTPUT_DIR"
 e2e_start "$1" "$2" short_game
@@ -20,6 +22,8 @@ click_control "${NEW_GAME[@]}"
 new_game_at=$SECONDS
 wait_for_window "$(px "$STAGE_W")" "$(px "$STAGE_H")"
 wait_for_screen "the overview" overview_shown
+# Each screen takes the focus as it shows; a game played with the mouse shows no ring.
+no_ring_around "${IMG_RESS_CENTER[@]}" || fail "a focus ring stands around the first picture"
 check_starting_stocks
 starting_stocks=("${stock_prints[@]}")
 
@@ -33,6 +37,7 @@ income_note() {
 # BARRACK costs 100, 100, 500, 250 against stocks of 100, 200, 100, 50.
 click_control "${IMG_CONS_CENTER[@]}"
 wait_for_screen "the construction center" construction_shown
+no_ring_around "${LIST_BUILD[@]}" || fail "a focus ring stands around the list"
 unsold_list=$(region_prints "$(region "${LIST_BUILD[@]}")")
 click_twips "${FIRST_LIST_LINE[@]}"
 wait_for_screen "the BARRACK price in the cost panel" cost_panel_shown
@@ -57,6 +62,7 @@ click_control "${CONS_BACK[@]}"
 wait_for_screen "the overview" overview_shown
 click_control "${IMG_RESS_CENTER[@]}"
 wait_for_screen "the resource center" ressource_shown
+no_ring_around "${INCOME_TITLE[@]}" || fail "a focus ring stands around INCOME"
 screen_has "$(region "${IMG_RESS[@]}") $DARK_BLUE eq 100" || fail "a resource is shown before any was chosen"
 click_control "${CORAL_NAME[@]}"
 wait_for_screen "the CORAL picture" resource_chosen

@@ -10,6 +10,8 @@ here=$(dirname "$0")
 source "$here/e2e_lib.sh"
 # shellcheck source=game_screens.sh
 source "$here/game_screens.sh"
+# shellcheck source=e2e_keys.sh
+source "$here/e2e_keys.sh"
 
 [ $# -eq 2 ] || fail_early "usage: title.sh PROGRAM OUTPUT_DIR"
 e2e_start "$1" "$2" title
@@ -24,6 +26,8 @@ fi
 
 wait_for_screen "the title's sea-weed bed on dark blue" title_painted
 wait_for_screen "a bubble on the title" title_has_bubbles
+# The focus stands on NEW GAME, but its ring is for keyboard players only.
+no_ring_around "${NEW_GAME[@]}" || fail "a focus ring stands around NEW GAME"
 keep_shot title
 
 click_control "${NEW_GAME[@]}"
@@ -33,6 +37,7 @@ if ((window_x != 0 || window_y != 0)); then
     fail "the stage lies at $window_x,$window_y, not filling the screen"
 fi
 wait_for_screen "the overview beside the bar" overview_shown
+no_ring_around "${IMG_RESS_CENTER[@]}" || fail "a focus ring stands around the first picture"
 check_starting_stocks
 keep_shot overview
 

@@ -60,6 +60,26 @@ TEST_F(AccessibleGameTest, EveryScreenShowsItsNamedControls) {
     EXPECT_EQ(Face(*r.Label1[1])->text(QAccessible::Description), "chosen");
 }
 
+// The focus ring is for the eyes of keyboard players; a screen reader hears the focus of
+// every screen however the player plays.
+TEST_F(AccessibleGameTest, AScreenReaderHearsTheFocusOfEveryScreenInAMouseOnlyGame) {
+    const auto heard = [](const char* screen, const forms::Control& control) {
+        SCOPED_TRACE(screen);
+        QAccessibleInterface* stage =
+            QAccessible::queryAccessibleInterface(&control.OwnerForm().GetStage());
+        EXPECT_EQ(stage->focusChild(), Face(control));
+        EXPECT_TRUE(Face(control)->state().focused);
+    };
+    heard("title", TitreWindow().EtiNew);
+    NewGame();
+    heard("overview", OverviewWindow().ImgRessCenter);
+    Click(OverviewWindow().EtiConsCenter);
+    heard("construction center", ConstructionWindow().ListBuild);
+    Click(ConstructionWindow().EtiBack);
+    Click(OverviewWindow().ImgRessCenter);
+    heard("resource center", *RessourceWindow().Label1[5]);
+}
+
 TEST_F(AccessibleGameTest, TheStockFiguresAreReadButOfferNothingToPress) {
     NewGame();
     Bar& bar = BarWindow();

@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QImage>
+#include <QRgb>
+
 #include "tests/windows/GameFixture.h"
 
 namespace torvella {
@@ -26,6 +29,27 @@ class KeyboardPlayTest : public GameFixture {
             GameKey(Qt::Key_Tab);
         }
         FAIL() << "the focus chain misses the control";
+    }
+    // The ring runs a few pixels outside the focused control's box, in a colour of its own.
+    static bool RingAround(const forms::Control& control) {
+        constexpr QRgb kRing = qRgb(255, 215, 0);
+        const QImage shot = control.OwnerForm().GetStage().grab().toImage();
+        const QRectF box = control.RectInForm();
+        const QPoint edge = Pixel(control.OwnerForm(), QPointF(box.center().x(), box.top()));
+        for (int above = 1; above <= 6; ++above) {
+            if (shot.pixel(edge - QPoint(0, above)) == kRing) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // The screen shows its focus on the control, with a ring or without one.
+    static void ExpectFocus(const char* screen, const forms::Control& control, bool ring) {
+        SCOPED_TRACE(screen);
+        const forms::Stage& stage = control.OwnerForm().GetStage();
+        EXPECT_EQ(stage.FocusedControl(), &control);
+        EXPECT_EQ(stage.FocusRingShown(), ring);
+        EXPECT_EQ(RingAround(control), ring);
     }
     void KeyboardNewGame() {
         ASSERT_EQ(game.TitleStage().FocusedControl(), &TitreWindow().EtiNew);
@@ -98,6 +122,40 @@ TEST_F(KeyboardPlayTest, AGameFromNewGameToExitWithTheKeysAlone) {
 
     GameKey(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(ends, std::vector<int>{0});
+}
+
+// Every screen takes the focus as it shows, but only a keyboard player sees the ring.
+TEST_F(KeyboardPlayTest, AMouseOnlyGameShowsNoFocusRingOnAnyScreen) {
+    ExpectFocus("title", TitreWindow().EtiNew, false);
+    NewGame();
+    ExpectFocus("overview", OverviewWindow().ImgRessCenter, false);
+    Click(OverviewWindow().EtiConsCenter);
+    ExpectFocus("construction center", ConstructionWindow().ListBuild, false);
+    SelectLine(0);
+    ExpectFocus("construction center, a line chosen", ConstructionWindow().ListBuild, false);
+    Click(ConstructionWindow().EtiBack);
+    Click(OverviewWindow().ImgRessCenter);
+    ExpectFocus("resource center", *RessourceWindow().Label1[5], false);
+}
+
+TEST_F(KeyboardPlayTest, AKeyboardGameShowsTheFocusRingOnEveryScreenUntilTheMouseComes) {
+    Key(game.TitleStage(), Qt::Key_Tab);
+    ExpectFocus("title", TitreWindow().EtiNew, true);
+    Key(game.TitleStage(), Qt::Key_Return);
+    ExpectFocus("overview", OverviewWindow().ImgRessCenter, true);
+    GameKey(Qt::Key_Return);
+    ExpectFocus("resource center", *RessourceWindow().Label1[5], true);
+    TabTo(RessourceWindow().EtiBack);
+    GameKey(Qt::Key_Return);
+    TabTo(OverviewWindow().ImgConsCenter);
+    GameKey(Qt::Key_Return);
+    ExpectFocus("construction center", ConstructionWindow().ListBuild, true);
+
+    Click(ConstructionWindow().EtiBack);
+    Click(OverviewWindow().ImgConsCenter);
+    ExpectFocus("construction center, by the mouse", ConstructionWindow().ListBuild, false);
+    GameKey(Qt::Key_Down);
+    ExpectFocus("construction center, a line chosen", ConstructionWindow().ListBuild, true);
 }
 
 TEST_F(KeyboardPlayTest, TheStockFiguresTakeNoKeyAndNoStrayKeyEndsTheGame) {

@@ -14,6 +14,7 @@
 #include "forms/Container.h"
 #include "forms/Control.h"
 #include "forms/EventDispatcher.h"
+#include "forms/FocusVisibility.h"
 #include "forms/Form.h"
 #include "forms/Stage.h"
 
@@ -25,6 +26,25 @@ constexpr int kRingWidth = 2;
 constexpr int kRingGap = 2;
 // Bright against the dark blue of every form and against the letterbox.
 constexpr QRgb kRingColour = qRgb(255, 215, 0);
+
+// The keys of a keyboard player, besides Tab and Shift+Tab that reach Move: those that move
+// the focus or the selection, and those that click.
+bool MovesOrActsOnTheFocus(int key) {
+    switch (key) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            return true;
+        default:
+            return false;
+    }
+}
 
 void CollectShown(const Container& container, std::vector<Control*>& into) {
     for (Control* child : container.Children()) {
@@ -40,8 +60,12 @@ void CollectShown(const Container& container, std::vector<Control*>& into) {
 
 }  // namespace
 
-KeyboardFocus::KeyboardFocus(Stage& stage, EventDispatcher& events, const std::vector<Form*>& forms)
-    : stage_(stage), events_(events), forms_(forms) {}
+KeyboardFocus::KeyboardFocus(Stage& stage, EventDispatcher& events, FocusVisibility& rings,
+                             const std::vector<Form*>& forms)
+    : stage_(stage), events_(events), rings_(rings), forms_(forms) {
+    // The stage owns this unit: with the stage goes the connection.
+    QObject::connect(&rings_, &FocusVisibility::Changed, &stage_, [this] { RepaintRing(); });
+}
 
 void KeyboardFocus::SetFocusTo(Control* control) {
     if (focused_ != nullptr) {
@@ -92,6 +116,7 @@ void KeyboardFocus::Forget(const Form& form) {
 // From a control that has left the chain (BUILD disabled by its own click), the focus
 // goes on from where that control stands.
 void KeyboardFocus::Move(bool forward) {
+    rings_.SetVisible(true);
     const std::vector<Control*> shown = ReadingOrder();
     const auto at = std::find(shown.begin(), shown.end(), focused_);
     const auto size = static_cast<std::ptrdiff_t>(shown.size());
@@ -107,6 +132,9 @@ void KeyboardFocus::Move(bool forward) {
 }
 
 bool KeyboardFocus::HandleKey(const QKeyEvent& event) {
+    if (MovesOrActsOnTheFocus(event.key())) {
+        rings_.SetVisible(true);
+    }
     if (focused_ == nullptr || !focused_->Shown() || !focused_->Responds()) {
         return false;
     }
@@ -120,6 +148,14 @@ bool KeyboardFocus::HandleKey(const QKeyEvent& event) {
     }
     focused_->KeyPress(key);
     return focused_->TakesFocus();
+}
+
+void KeyboardFocus::MousePressed() {
+    rings_.SetVisible(false);
+}
+
+bool KeyboardFocus::RingShown() const {
+    return rings_.Visible() && focused_ != nullptr && focused_->Shown();
 }
 
 std::vector<Control*> KeyboardFocus::ReadingOrder() const {
@@ -160,14 +196,19 @@ QRectF KeyboardFocus::RingPixels(const Control& control) const {
 }
 
 void KeyboardFocus::RepaintRingOf(const Control& control) {
-    if (&control != focused_) {
-        return;
+    if (&control == focused_ && rings_.Visible()) {
+        RepaintRing();
     }
-    stage_.RepaintPixels(RingPixels(control).toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+void KeyboardFocus::RepaintRing() {
+    if (focused_ != nullptr) {
+        stage_.RepaintPixels(RingPixels(*focused_).toAlignedRect().adjusted(-1, -1, 1, 1));
+    }
 }
 
 void KeyboardFocus::PaintRing(QPainter& painter) const {
-    if (focused_ == nullptr || !focused_->Shown()) {
+    if (!RingShown()) {
         return;
     }
     constexpr double kHalf = kRingWidth / 2.0;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "forms/EventDispatcher.h"
+#include "forms/FocusVisibility.h"
 #include "forms/FormRegistry.h"
 #include "forms/PictureStore.h"
 
@@ -29,6 +30,8 @@ class Runtime : public EventDispatcher {
     Clock& GetClock() { return clock_; }
     FormRegistry& Forms() { return forms_; }
     PictureStore& Pictures() { return pictures_; }
+    // Whether the stages' focus rings show: for keyboard players only.
+    FocusVisibility& FocusRings() { return focusRings_; }
 
     // Runs one event handler, then refreshes every loaded form (Bind). A std::exception
     // escaping the handler is a run-time error: its text is shown and the program ends
@@ -72,6 +75,7 @@ class Runtime : public EventDispatcher {
     std::function<void()> beforeEnd_;
     int depth_ = 0;
     PictureStore pictures_;
+    FocusVisibility focusRings_;
     FormRegistry forms_;
     Form* active_ = nullptr;
     bool ended_ = false;

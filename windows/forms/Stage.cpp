@@ -25,7 +25,7 @@ Stage::Stage(Runtime& runtime, QSize designTwips, QRgb letterbox, QSize screenTw
       letterbox_(Colour::ToQColor(letterbox)),
       fit_(*this, design_ / Twips::kPerPixel,
            QSizeF(screenTwips.isEmpty() ? designTwips : screenTwips) / Twips::kPerPixel),
-      focus_(*this, runtime, forms_) {
+      focus_(*this, runtime, runtime.FocusRings(), forms_) {
     setWindowTitle(QGuiApplication::applicationDisplayName());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -137,8 +137,10 @@ void Stage::PaintForms(QPainter& painter, const QRect& dirty) const {
     }
 }
 
-// Only the primary button clicks: the others do nothing anywhere.
+// Only the primary button clicks: the others do nothing anywhere but hide the focus ring,
+// as any press does.
 void Stage::mousePressEvent(QMouseEvent* event) {
+    focus_.MousePressed();
     if (event->button() != Qt::LeftButton) {
         return;
     }

@@ -53,8 +53,10 @@ class Stage : public QWidget, public ControlSurface {
     // What has been scheduled for repainting since the last paint, in widget pixels.
     QRegion PendingRepaint() const { return pending_; }
 
-    // The control that takes the keys, or none; a ring shows it while it is on screen.
+    // The control that takes the keys, or none; a ring shows it to keyboard players while
+    // it is on screen: from a key that moves or acts on the focus to the next mouse press.
     Control* FocusedControl() const { return focus_.Focused(); }
+    bool FocusRingShown() const { return focus_.RingShown(); }
     // Moves the focus; the control's MouseMove runs, as if the pointer came over it.
     void SetFocusTo(Control* control) { focus_.SetFocusTo(control); }
     // The controls that Tab and Shift+Tab visit, in reading order: the forms from left to

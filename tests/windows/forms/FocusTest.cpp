@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QAccessibleInterface>
 #include <QImage>
+#include <algorithm>
+#include <memory>
 
 #include "forms/Frame.h"
 #include "forms/Label.h"
@@ -56,6 +59,27 @@ class FocusTest : public FormsFixture {
 
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(&stage, static_cast<Qt::Key>(key), modifiers);
+    }
+
+    // The ring runs a few pixels outside the control's box, in a colour of its own.
+    static bool RingAround(const Control& control) {
+        constexpr QRgb kRing = qRgb(255, 215, 0);
+        Stage& on = control.OwnerForm().GetStage();
+        const QImage shot = on.grab().toImage();
+        const QRectF box =
+            control.RectInForm().translated(control.OwnerForm().ClientTwips().topLeft());
+        const QPoint edge = on.ToPixels(QPointF(box.center().x(), box.top())).toPoint();
+        for (int above = 1; above <= 6; ++above) {
+            if (shot.pixel(edge - QPoint(0, above)) == kRing) {
+                return true;
+            }
+        }
+        return false;
+    }
+    bool RingAroundAny() const {
+        const std::vector<Control*> chain = stage.FocusChain();
+        return std::any_of(chain.begin(), chain.end(),
+                           [](const Control* control) { return RingAround(*control); });
     }
 
     RecordingForm& left;
@@ -175,25 +199,86 @@ TEST_F(FocusTest, F11AndAltEnterToggleFullScreenAndEscapeLeavesIt) {
     EXPECT_TRUE(log.empty()) << "Alt+Enter clicks nothing";
 }
 
-TEST_F(FocusTest, ARingShowsTheFocusedControlAndFollowsIt) {
-    constexpr QRgb kRing = qRgb(255, 215, 0);
-    // The ring runs a few pixels outside the control's box.
-    const auto ringAbove = [this](const Control& control) {
-        const QImage shot = stage.grab().toImage();
-        const QPointF topCentre(control.RectInForm().center().x(), control.RectInForm().top());
-        const QPoint edge = Pixel(control.OwnerForm(), topCentre);
-        for (int above = 1; above <= 6; ++above) {
-            if (shot.pixel(edge - QPoint(0, above)) == kRing) {
-                return true;
-            }
-        }
-        return false;
-    };
-    EXPECT_TRUE(ringAbove(list));
-    EXPECT_FALSE(ringAbove(beside));
+TEST_F(FocusTest, TheRingShowsAfterAKeyAndFollowsTheFocus) {
+    EXPECT_FALSE(RingAroundAny()) << "no key yet";
+    EXPECT_FALSE(stage.FocusRingShown());
     Key(Qt::Key_Tab);
-    EXPECT_FALSE(ringAbove(list));
-    EXPECT_TRUE(ringAbove(beside));
+    EXPECT_TRUE(RingAround(beside));
+    EXPECT_FALSE(RingAround(list));
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(RingAround(list));
+    EXPECT_FALSE(RingAround(beside));
+    EXPECT_TRUE(stage.FocusRingShown());
+}
+
+TEST_F(FocusTest, OnlyKeysThatMoveOrActOnTheFocusShowTheRing) {
+    struct Case {
+        int key = 0;
+        Qt::KeyboardModifiers modifiers;
+        bool shows = false;
+    };
+    for (const Case& step :
+         {Case{Qt::Key_Tab, Qt::NoModifier, true}, Case{Qt::Key_Backtab, Qt::ShiftModifier, true},
+          Case{Qt::Key_Left, Qt::NoModifier, true}, Case{Qt::Key_Right, Qt::NoModifier, true},
+          Case{Qt::Key_Up, Qt::NoModifier, true}, Case{Qt::Key_Down, Qt::NoModifier, true},
+          Case{Qt::Key_Home, Qt::NoModifier, true}, Case{Qt::Key_End, Qt::NoModifier, true},
+          Case{Qt::Key_Return, Qt::NoModifier, true}, Case{Qt::Key_Enter, Qt::KeypadModifier, true},
+          Case{Qt::Key_Space, Qt::NoModifier, true}, Case{Qt::Key_X, Qt::NoModifier, false},
+          Case{Qt::Key_Escape, Qt::NoModifier, false},
+          Case{Qt::Key_Shift, Qt::ShiftModifier, false},
+          Case{Qt::Key_Q, Qt::ControlModifier, false}}) {
+        SCOPED_TRACE(step.key);
+        Press(left, QPointF(6000, 11000));
+        stage.SetFocusTo(&below);
+        Key(step.key, step.modifiers);
+        EXPECT_EQ(stage.FocusRingShown(), step.shows);
+        EXPECT_EQ(RingAroundAny(), step.shows);
+    }
+}
+
+TEST_F(FocusTest, AnyMousePressHidesTheRingAndKeepsTheFocus) {
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(button);
+        Key(Qt::Key_Tab);
+        Control* focused = stage.FocusedControl();
+        ASSERT_TRUE(RingAround(*focused));
+        QTest::mousePress(&stage, button, Qt::NoModifier, Pixel(left, QPointF(6000, 11000)));
+        EXPECT_FALSE(RingAroundAny());
+        EXPECT_EQ(stage.FocusedControl(), focused);
+        EXPECT_TRUE(focused->Accessible()->state().focused) << "a screen reader hears no change";
+        QTest::mouseRelease(&stage, button, Qt::NoModifier, Pixel(left, QPointF(6000, 11000)));
+    }
+    Click(left, list.RectInForm().center());
+    EXPECT_EQ(stage.FocusedControl(), &list) << "a list pressed takes the focus, without a ring";
+    EXPECT_FALSE(RingAroundAny());
+}
+
+// The way of playing is the player's, not a window's: a stage that comes on screen after a
+// key shows its ring at once, and a press anywhere hides every ring.
+TEST_F(FocusTest, EveryStageOfTheProgramShowsOrHidesItsRingAlike) {
+    Stage other(runtime, QSize(kStageWidth, kStageHeight), TestColours::kLetterbox);
+    runtime.Forms().Register("Other", [this, &other] {
+        return std::make_unique<RecordingForm>(runtime, other, QRect(0, 0, 7000, kStageHeight), log,
+                                               "Other");
+    });
+    auto& otherForm = runtime.Forms().Get<RecordingForm>("Other");
+    Label& there = Clicking(otherForm, otherForm, QRect(1000, 1000, 1500, 400), "there");
+    otherForm.Show();
+    ASSERT_EQ(other.FocusedControl(), &there);
+    EXPECT_FALSE(other.FocusRingShown());
+
+    other.grab();
+    Key(Qt::Key_Tab);
+    EXPECT_TRUE(other.PendingRepaint().contains(other.ToPixels(there.Geometry()).toRect()))
+        << "the other stage paints its ring anew";
+    EXPECT_TRUE(other.FocusRingShown());
+    EXPECT_TRUE(RingAround(there));
+
+    other.grab();
+    QTest::mouseClick(&stage, Qt::LeftButton, Qt::NoModifier, Pixel(left, QPointF(6000, 11000)));
+    EXPECT_TRUE(other.PendingRepaint().contains(other.ToPixels(there.Geometry()).toRect()));
+    EXPECT_FALSE(other.FocusRingShown());
+    EXPECT_FALSE(RingAround(there));
 }
 
 TEST_F(FocusTest, AFormComingOnScreenTakesTheFocus) {
