@@ -3,7 +3,8 @@
 
 # The game's art is listed once, in assets/GameArt.h, which the windows, the painter and the
 # tests include. The build reads the same list out of it:
-#   TORVELLA_PICTURES    the picture files, each entry written there as {"file name", width, height}
+#   TORVELLA_PICTURES    the picture files, each entry written there as {"file name", width, height
+#                        and, where it is shown stretched, the shape it is painted for}
 #   TORVELLA_ICON_SIZES  the sizes of the application icon, from its kIconSizes
 #   TORVELLA_LARGEST_WINDOW_ICON  the largest of them the window carries
 # and configures again whenever the header changes.
@@ -11,7 +12,7 @@ set(torvella_game_art_header ${PROJECT_SOURCE_DIR}/assets/GameArt.h)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${torvella_game_art_header})
 file(READ ${torvella_game_art_header} torvella_game_art)
 
-string(REGEX MATCHALL "{\"[^\"]+\", [0-9]+, [0-9]+}" torvella_picture_entries
+string(REGEX MATCHALL "{\"[^\"]+\", [0-9]+, [0-9]+[,}]" torvella_picture_entries
   "${torvella_game_art}")
 set(TORVELLA_PICTURES)
 foreach(entry IN LISTS torvella_picture_entries)

@@ -15,6 +15,7 @@ class GamePictures {
   public:
     static constexpr const GameArt::Picture& kConsCenter = GameArt::kConsCenter;
     static constexpr const GameArt::Picture& kRessCenter = GameArt::kRessCenter;
+    static constexpr const GameArt::Picture& kRessCenterScreen = GameArt::kRessCenterScreen;
     static constexpr const GameArt::Picture& kAnemon = GameArt::kAnemon;
     // By resource 0 to 3.
     static constexpr const auto& kResources = GameArt::kResources;

@@ -19,7 +19,7 @@ Ressource::Ressource(forms::Runtime& runtime, forms::Stage& stage, GameWorld& wo
       ImgRessource(AddPictureBoxes()),
       FIncome(AddIncomeFrame()),
       Image1(Add<forms::Image>(*this, QRect(120, 1440, 4800, 3600),
-                               GamePictures::Load(runtime, GamePictures::kRessCenter), true)),
+                               GamePictures::Load(runtime, GamePictures::kRessCenterScreen), true)),
       SCurrent(Add<forms::Shape>(*this, QRectF(9480, 9840, ProgressTrack::kStartWidth, 135),
                                  GameColours::kBlue, GameColours::kBlue, false)),
       Shape1(Add<forms::Shape>(*this, QRectF(9480, 9840, ResourceCenter::kTrackWidth, 135),

@@ -50,9 +50,13 @@ QString doubledName(const char* fileName) {
     return name.insert(name.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
 }
 
-QImage decode(const char* fileName) {
-    QImageReader reader(resourcePath(fileName));
+QImage decode(const QString& fileName) {
+    QImageReader reader(QStringLiteral(":/assets/") + fileName);
     return reader.read();
+}
+
+QImage decode(const char* fileName) {
+    return decode(QString::fromLatin1(fileName));
 }
 
 // Reads a file from the resource and expects it to be of the given format; a missing or
@@ -109,6 +113,20 @@ TEST_P(PicturesTest, ComesAtTwiceItsSizeAsTheSamePicture) {
     const QImage single = decode(expected.fileName);
     ASSERT_FALSE(single.isNull());
     EXPECT_LT(meanDifference(thumbnail(single), thumbnail(doubled)), kSameImage);
+}
+
+// The windows' test of the boxes reads from each picture the shape its scene was painted for;
+// a picture painted before its entry changed, or not by the painter, says another or none.
+TEST_P(PicturesTest, SaysItWasPaintedForTheShapeItsEntryGives) {
+    const GameArt::Picture& expected = GetParam();
+    const GameArt::Shape shape = expected.PaintedShape();
+    const QString paintedFor = QStringLiteral("%1:%2").arg(shape.width).arg(shape.height);
+    for (const QString& file :
+         {QString::fromLatin1(expected.fileName), doubledName(expected.fileName)}) {
+        const QImage image = decode(file);
+        EXPECT_EQ(image.text(QString::fromLatin1(GameArt::kPaintedForKey)), paintedFor)
+            << file.toStdString();
+    }
 }
 
 // Named by the file without its extension: "overview-cons-center.jpg" is OverviewConsCenter.

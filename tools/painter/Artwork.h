@@ -5,7 +5,9 @@
 
 #include <QImage>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
+#include <string>
 
 #include "assets/GameArt.h"
 
@@ -15,11 +17,16 @@ namespace torvella::painter {
 
 class Random;
 
-// One subject of the game's art. Each picture draws itself at its own pixel size; its
-// random stream is seeded from its file name so the subjects never disturb one another.
+// One subject of the game's art. Each picture draws its scene in the shape of the box that
+// shows it, as tall as the picture, and the render stretches that onto the picture's own
+// pixels; its random stream is seeded from its file name so the subjects never disturb one
+// another.
 class Artwork {
   public:
     explicit Artwork(const GameArt::Picture& picture);
+    // The scene of `sameSceneAs` painted again for another picture and the shape of its box:
+    // the same random stream, so that it is the same scene.
+    Artwork(const GameArt::Picture& picture, const GameArt::Picture& sameSceneAs);
     Artwork(const Artwork&) = delete;
     Artwork& operator=(const Artwork&) = delete;
     Artwork(Artwork&&) = delete;
@@ -28,7 +35,10 @@ class Artwork {
 
     // The file name at a scale: name.jpg at 1, name@2x.jpg at 2.
     QString FileName(int scale = 1) const;
-    QSize Size() const { return size_; }
+    // The scene's own units, in which a picture paints.
+    QSizeF Size() const { return sceneSize_; }
+    // The stored picture's pixels at scale 1.
+    QSize PixelSize() const { return size_; }
     QImage Render(int scale = 1) const;
 
   protected:
@@ -36,7 +46,10 @@ class Artwork {
 
   private:
     QString fileName_;
+    std::string seedName_;
     QSize size_;
+    GameArt::Shape shape_;
+    QSizeF sceneSize_;
 };
 
 }  // namespace torvella::painter

@@ -22,7 +22,8 @@ namespace torvella::painter {
 
 std::vector<std::unique_ptr<Artwork>> Gallery::Pictures() {
     std::vector<std::unique_ptr<Artwork>> all;
-    all.push_back(std::make_unique<StripedSchoolPicture>());
+    all.push_back(std::make_unique<StripedSchoolPicture>(GameArt::kRessCenter));
+    all.push_back(std::make_unique<StripedSchoolPicture>(GameArt::kRessCenterScreen));
     all.push_back(std::make_unique<SeaWeedPicture>());
     all.push_back(std::make_unique<CoralPolypsPicture>());
     all.push_back(std::make_unique<GoldenSchoolPicture>());

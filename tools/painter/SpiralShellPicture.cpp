@@ -35,9 +35,10 @@ double smoothStep(double from, double to, double value) {
 
 }  // namespace
 
+// The shell sits a little left of the middle, its aperture opening toward the free side.
 SpiralShellPicture::SpiralShellPicture()
     : Artwork(GameArt::kResources[3]),
-      centre_(94, 128),
+      centre_(Size().width() / 2 - 23, 128),
       scale_(138.0 / std::exp(kGrowth * kAperture)) {}
 
 void SpiralShellPicture::Paint(QPainter& painter, Random& random) const {
@@ -67,9 +68,12 @@ void SpiralShellPicture::PaintBackdrop(QPainter& painter) const {
     painter.restore();
 }
 
+// Sampled on the picture's own pixels and mapped back into the scene, so that a scene painted
+// for a box of another shape is no less sharp.
 void SpiralShellPicture::PaintShell(QPainter& painter, const Noise& noise) const {
     const double ratio = painter.device()->devicePixelRatio();
-    QImage shell(Size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    const QTransform toScene = painter.transform().inverted();
+    QImage shell(PixelSize() * ratio, QImage::Format_ARGB32_Premultiplied);
     shell.setDevicePixelRatio(ratio);
     for (int row = 0; row < shell.height(); ++row) {
         auto* line = reinterpret_cast<QRgb*>(shell.scanLine(row));
@@ -81,8 +85,9 @@ void SpiralShellPicture::PaintShell(QPainter& painter, const Noise& noise) const
             for (int sub = 0; sub < kSupersample * kSupersample; ++sub) {
                 const int subRow = sub / kSupersample;
                 const int subColumn = sub % kSupersample;
-                const QPointF point((column + (subColumn + 0.5) / kSupersample) / ratio,
-                                    (row + (subRow + 0.5) / kSupersample) / ratio);
+                const QPointF point =
+                    toScene.map(QPointF((column + (subColumn + 0.5) / kSupersample) / ratio,
+                                        (row + (subRow + 0.5) / kSupersample) / ratio));
                 const Sample hit = SampleAt(point, noise);
                 if (hit.inside) {
                     red += hit.colour.redF();
@@ -97,7 +102,10 @@ void SpiralShellPicture::PaintShell(QPainter& painter, const Noise& noise) const
                 static_cast<int>(255 * blue / samples), static_cast<int>(255 * covered / samples));
         }
     }
+    painter.save();
+    painter.resetTransform();
     painter.drawImage(0, 0, shell);
+    painter.restore();
 }
 
 // The angle on the last whorl that lies in this direction from the centre.

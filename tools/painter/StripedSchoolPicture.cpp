@@ -21,7 +21,8 @@ const BackdropSettings kBackdrop{Palette::OpenWater(), Sunlight{0.4, 12, 0.22}, 
 
 }  // namespace
 
-StripedSchoolPicture::StripedSchoolPicture() : Artwork(GameArt::kRessCenter) {}
+StripedSchoolPicture::StripedSchoolPicture(const GameArt::Picture& picture)
+    : Artwork(picture, GameArt::kRessCenter) {}
 
 void StripedSchoolPicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());

@@ -7,10 +7,11 @@
 
 namespace torvella::painter {
 
-// A reef with a school of yellow-striped fish sweeping over it.
+// A reef with a school of yellow-striped fish sweeping over it: the resource center, which the
+// overview and the center's own screen show in boxes of different shapes.
 class StripedSchoolPicture : public Artwork {
   public:
-    StripedSchoolPicture();
+    explicit StripedSchoolPicture(const GameArt::Picture& picture);
 
   protected:
     void Paint(QPainter& painter, Random& random) const override;
