@@ -10,6 +10,8 @@
 #include "forms/Control.h"
 #include "forms/Font.h"
 
+class QFontMetricsF;
+
 namespace torvella::forms {
 
 // Text on a transparent background. '\r' breaks a line. An auto-sized label takes the size
@@ -40,6 +42,9 @@ class Label : public Control {
   private:
     // Where the text lies, in the container's twips, as laid out in the box.
     QRectF TextRect() const;
+    // Where the face draws the line of that index from, in the container's twips: the top
+    // of its own ascent, which a face fitted into a shorter line puts above the line's top.
+    double FaceTop(qsizetype line, const QFontMetricsF& metrics) const;
     // The rectangle that the text needs, keeping the aligned edge of the current box.
     QRectF FittedGeometry() const;
     QStringList Lines() const;
@@ -49,6 +54,8 @@ class Label : public Control {
 
     QString text_;
     QFont twipsFont_;
+    double lineHeight_;
+    double baseline_;
     QRgb fore_;
     Qt::Alignment alignment_;
     bool autoSize_;
