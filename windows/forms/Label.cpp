@@ -83,10 +83,16 @@ void Label::Paint(QPainter& painter) const {
 }
 
 QRectF Label::PaintedRect() const {
-    // At a fractional scale the font is hinted to whole pixels and the glyphs may pass
-    // their laid-out lines by a pixel or so; a quarter line is room enough at any scale.
-    const double margin = QFontMetricsF(twipsFont_).height() / 4;
-    return Geometry().united(TextRect()).adjusted(-margin, -margin, margin, margin);
+    // Every partial repaint asks each label, and laying out the text costs ten times the
+    // painting of a progress fill: it is measured again only when the text or box change.
+    if (measured_.text != text_ || measured_.box != Geometry() || measured_.painted.isNull()) {
+        // At a fractional scale the font is hinted to whole pixels and the glyphs may pass
+        // their laid-out lines by a pixel or so; a quarter line is room enough at any scale.
+        const double margin = QFontMetricsF(twipsFont_).height() / 4;
+        measured_ = {text_, Geometry(),
+                     Geometry().united(TextRect()).adjusted(-margin, -margin, margin, margin)};
+    }
+    return measured_.painted;
 }
 
 QRectF Label::TextRect() const {

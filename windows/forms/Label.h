@@ -52,6 +52,13 @@ class Label : public Control {
     // line within its width, and never inside a word.
     QStringList ShownLines() const;
 
+    // What PaintedRect last found, and for which text and box.
+    struct Measured {
+        QString text;
+        QRectF box;
+        QRectF painted;
+    };
+
     QString text_;
     QFont twipsFont_;
     double lineHeight_;
@@ -59,6 +66,7 @@ class Label : public Control {
     QRgb fore_;
     Qt::Alignment alignment_;
     bool autoSize_;
+    mutable Measured measured_;
 };
 
 }  // namespace torvella::forms
