@@ -136,8 +136,13 @@ class WholeText : public GameFixture {
             CollectLabels(*form, labels);
         }
         ASSERT_FALSE(labels.empty()) << screen;
+        ExpectUncut(labels, screen);
+        ExpectApart(labels, screen);
+    }
+
+    void ExpectUncut(const std::vector<const forms::Label*>& labels, const std::string& screen) {
         for (const forms::Label* label : labels) {
-            if (!checked_.insert({label, label->Text()}).second) {
+            if (!checked_.insert(Shown(*label)).second) {
                 continue;
             }
             for (const double scale : Scales()) {
@@ -146,12 +151,16 @@ class WholeText : public GameFixture {
                     << scale;
             }
         }
+    }
+
+    void ExpectApart(const std::vector<const forms::Label*>& labels, const std::string& screen) {
         // Two pixels at the smallest scale: clips this far apart share no pixel.
         constexpr double kApart = 60;
         for (auto first = labels.begin(); first != labels.end(); ++first) {
             const QRectF near = Clip(**first).adjusted(-kApart, -kApart, kApart, kApart);
             for (auto second = std::next(first); second != labels.end(); ++second) {
-                if (!near.intersects(Clip(**second))) {
+                if (!near.intersects(Clip(**second)) ||
+                    !checkedPairs_.insert({Shown(**first), Shown(**second)}).second) {
                     continue;
                 }
                 for (const double scale : Scales()) {
@@ -172,7 +181,12 @@ class WholeText : public GameFixture {
     }
 
   private:
-    std::set<std::pair<const forms::Label*, QString>> checked_;
+    // A label with the text it shows: where it paints follows from the two.
+    using ShownText = std::pair<const forms::Label*, QString>;
+    static ShownText Shown(const forms::Label& label) { return {&label, label.Text()}; }
+
+    std::set<ShownText> checked_;
+    std::set<std::pair<ShownText, ShownText>> checkedPairs_;
 };
 
 TEST_F(WholeText, OnTheTitle) {
