@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -51,25 +52,43 @@ class WholeText : public GameFixture {
         }
     }
 
-    // Pixels of ink on or outside the edge of the label's clip, at the scale.
-    static int InkOnTheEdge(double scale, const forms::Label& label) {
-        const forms::Form& form = label.OwnerForm();
-        // The container's origin on the stage, in twips.
-        const QPointF origin = form.ClientTwips().topLeft() + label.RectInForm().topLeft() -
-                               label.Geometry().topLeft();
+    // The origin of the label's container on the stage, in twips.
+    static QPointF Origin(const forms::Label& label) {
+        return label.OwnerForm().ClientTwips().topLeft() + label.RectInForm().topLeft() -
+               label.Geometry().topLeft();
+    }
+
+    // Where the label may paint, in stage twips.
+    static QRectF Clip(const forms::Label& label) {
+        return label.PaintedRect().translated(Origin(label));
+    }
+
+    // Where the label may paint, in stage pixels at the scale.
+    static QRectF ClipPixels(double scale, const forms::Label& label) {
         const double twipsToPixels = scale / forms::Twips::kPerPixel;
-        const QRectF clip(label.PaintedRect().translated(origin).topLeft() * twipsToPixels,
-                          label.PaintedRect().size() * twipsToPixels);
-        const QRect area = clip.toAlignedRect().adjusted(-8, -8, 8, 8);
+        const QRectF clip = Clip(label);
+        return {clip.topLeft() * twipsToPixels, clip.size() * twipsToPixels};
+    }
+
+    // The label painted alone, as the stage paints it at the scale, into an image of the
+    // area (stage pixels).
+    static QImage Painted(double scale, const forms::Label& label, const QRect& area) {
+        const double twipsToPixels = scale / forms::Twips::kPerPixel;
         QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
-        {
-            QPainter painter(&image);
-            painter.translate(-QPointF(area.topLeft()));
-            painter.scale(twipsToPixels, twipsToPixels);
-            painter.translate(origin);
-            label.Paint(painter);
-        }
+        QPainter painter(&image);
+        painter.translate(-QPointF(area.topLeft()));
+        painter.scale(twipsToPixels, twipsToPixels);
+        painter.translate(Origin(label));
+        label.Paint(painter);
+        return image;
+    }
+
+    // Pixels of ink on or outside the edge of the label's clip, at the scale.
+    static int InkOnTheEdge(double scale, const forms::Label& label) {
+        const QRectF clip = ClipPixels(scale, label);
+        const QRect area = clip.toAlignedRect().adjusted(-8, -8, 8, 8);
+        const QImage image = Painted(scale, label, area);
         // The clip keeps every pixel whose centre lies inside it; one a side further in
         // is where a glyph cut by the clip would show its cut.
         const QRectF inner = clip.translated(-area.topLeft()).adjusted(1.5, 1.5, -1.5, -1.5);
@@ -85,21 +104,71 @@ class WholeText : public GameFixture {
         return onEdge;
     }
 
-    // Checks every shown label of the forms at every scale, each text once.
+    // Pixels that both labels ink, at the scale. Neither inks outside its clip, so only
+    // where the clips meet needs a look.
+    static int InkOverInk(double scale, const forms::Label& first, const forms::Label& second) {
+        const QRect area = ClipPixels(scale, first)
+                               .toAlignedRect()
+                               .intersected(ClipPixels(scale, second).toAlignedRect());
+        if (area.isEmpty()) {
+            return 0;
+        }
+        const QImage one = Painted(scale, first, area);
+        const QImage other = Painted(scale, second, area);
+        int both = 0;
+        for (int y = 0; y < area.height(); ++y) {
+            const auto* oneRow = reinterpret_cast<const QRgb*>(one.constScanLine(y));
+            const auto* otherRow = reinterpret_cast<const QRgb*>(other.constScanLine(y));
+            for (int x = 0; x < area.width(); ++x) {
+                if (qAlpha(oneRow[x]) != 0 && qAlpha(otherRow[x]) != 0) {
+                    ++both;
+                }
+            }
+        }
+        return both;
+    }
+
+    // Checks every shown label of the forms at every scale, each text once: no glyph is cut,
+    // and no label inks over the ink of another, as a title's feet over the line below.
     void ExpectWholeText(const std::vector<forms::Form*>& forms, const std::string& screen) {
         std::vector<const forms::Label*> labels;
         for (const forms::Form* form : forms) {
             CollectLabels(*form, labels);
         }
         ASSERT_FALSE(labels.empty()) << screen;
+        ExpectUncut(labels, screen);
+        ExpectApart(labels, screen);
+    }
+
+    void ExpectUncut(const std::vector<const forms::Label*>& labels, const std::string& screen) {
         for (const forms::Label* label : labels) {
-            if (!checked_.insert({label, label->Text()}).second) {
+            if (!checked_.insert(Shown(*label)).second) {
                 continue;
             }
             for (const double scale : Scales()) {
                 ASSERT_EQ(InkOnTheEdge(scale, *label), 0)
                     << screen << ": \"" << label->Text().toStdString() << "\" is cut at scale "
                     << scale;
+            }
+        }
+    }
+
+    void ExpectApart(const std::vector<const forms::Label*>& labels, const std::string& screen) {
+        // Two pixels at the smallest scale: clips this far apart share no pixel.
+        constexpr double kApart = 60;
+        for (auto first = labels.begin(); first != labels.end(); ++first) {
+            const QRectF near = Clip(**first).adjusted(-kApart, -kApart, kApart, kApart);
+            for (auto second = std::next(first); second != labels.end(); ++second) {
+                if (!near.intersects(Clip(**second)) ||
+                    !checkedPairs_.insert({Shown(**first), Shown(**second)}).second) {
+                    continue;
+                }
+                for (const double scale : Scales()) {
+                    ASSERT_EQ(InkOverInk(scale, **first, **second), 0)
+                        << screen << ": \"" << (*first)->Text().toStdString() << "\" and \""
+                        << (*second)->Text().toStdString() << "\" ink over each other at scale "
+                        << scale;
+                }
             }
         }
     }
@@ -112,7 +181,12 @@ class WholeText : public GameFixture {
     }
 
   private:
-    std::set<std::pair<const forms::Label*, QString>> checked_;
+    // A label with the text it shows: where it paints follows from the two.
+    using ShownText = std::pair<const forms::Label*, QString>;
+    static ShownText Shown(const forms::Label& label) { return {&label, label.Text()}; }
+
+    std::set<ShownText> checked_;
+    std::set<std::pair<ShownText, ShownText>> checkedPairs_;
 };
 
 TEST_F(WholeText, OnTheTitle) {

@@ -21,14 +21,18 @@ Control* Container::ChildAt(QPointF twips) const {
 }
 
 void Container::PaintChildren(QPainter& painter) const {
-    // A small repaint, such as the 200 ms progress fill, lays out no text outside it. The
-    // margin keeps antialiased edges that reach into the repainted area.
+    // A small repaint, such as the 200 ms progress fill, paints only the children whose
+    // drawing reaches it. That is judged by what a child paints, not by its box: a text wider
+    // or taller than its box shows past it, and a window-system expose of that part alone
+    // must bring it back. The margin keeps antialiased edges that reach into the area.
     constexpr double kMarginTwips = 30.0;
     const QRectF repainted = painter.clipBoundingRect().adjusted(-kMarginTwips, -kMarginTwips,
                                                                  kMarginTwips, kMarginTwips);
     for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
-        const bool needed = !painter.hasClipping() || (*child)->Geometry().intersects(repainted);
-        if ((*child)->Visible() && needed) {
+        if (!(*child)->Visible()) {
+            continue;
+        }
+        if (!painter.hasClipping() || (*child)->PaintedRect().intersects(repainted)) {
             (*child)->Paint(painter);
         }
     }

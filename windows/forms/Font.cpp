@@ -3,6 +3,7 @@
 
 #include "forms/Font.h"
 
+#include <QFontMetricsF>
 #include <cmath>
 
 #include "forms/Twips.h"
@@ -14,6 +15,16 @@ QFont Font::InTwips() const {
     font.setPixelSize(static_cast<int>(std::lround(pointSize * Twips::kPerPoint)));
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     return font;
+}
+
+double Font::LineHeight() const {
+    const QFont font = InTwips();
+    return lineEms > 0 ? lineEms * font.pixelSize() : QFontMetricsF(font).height();
+}
+
+double Font::Baseline() const {
+    const QFontMetricsF metrics(InTwips());
+    return LineHeight() * metrics.ascent() / metrics.height();
 }
 
 }  // namespace torvella::forms

@@ -19,6 +19,8 @@ Label::Label(Container& container, QRect twips, QString text, const Font& font, 
     : Control(container, twips),
       text_(std::move(text)),
       twipsFont_(font.InTwips()),
+      lineHeight_(font.LineHeight()),
+      baseline_(font.Baseline()),
       fore_(foreColour),
       alignment_(alignment),
       autoSize_(autoSize) {
@@ -69,11 +71,10 @@ void Label::Paint(QPainter& painter) const {
     painter.setPen(Responds()
                        ? Colour::ToQColor(fore_)
                        : QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text));
-    const double lineHeight = QFontMetricsF(twipsFont_).height();
+    const QFontMetricsF metrics(twipsFont_);
     const QStringList lines = ShownLines();
     for (qsizetype index = 0; index < lines.size(); ++index) {
-        const QRectF row(Left(), Top() + static_cast<double>(index) * lineHeight, Width(),
-                         lineHeight);
+        const QRectF row(Left(), FaceTop(index, metrics), Width(), metrics.height());
         // Qt would clip a line wider than its row to the row.
         painter.drawText(row, static_cast<int>(alignment_ | Qt::AlignTop | Qt::TextDontClip),
                          lines[index]);
@@ -82,10 +83,16 @@ void Label::Paint(QPainter& painter) const {
 }
 
 QRectF Label::PaintedRect() const {
-    // At a fractional scale the font is hinted to whole pixels and the glyphs may pass
-    // their laid-out lines by a pixel or so; a quarter line is room enough at any scale.
-    const double margin = QFontMetricsF(twipsFont_).height() / 4;
-    return Geometry().united(TextRect()).adjusted(-margin, -margin, margin, margin);
+    // Every partial repaint asks each label, and laying out the text costs ten times the
+    // painting of a progress fill: it is measured again only when the text or box change.
+    if (measured_.text != text_ || measured_.box != Geometry() || measured_.painted.isNull()) {
+        // At a fractional scale the font is hinted to whole pixels and the glyphs may pass
+        // their laid-out lines by a pixel or so; a quarter line is room enough at any scale.
+        const double margin = QFontMetricsF(twipsFont_).height() / 4;
+        measured_ = {text_, Geometry(),
+                     Geometry().united(TextRect()).adjusted(-margin, -margin, margin, margin)};
+    }
+    return measured_.painted;
 }
 
 QRectF Label::TextRect() const {
@@ -100,10 +107,13 @@ QRectF Label::TextRect() const {
         } else if (alignment_ & Qt::AlignHCenter) {
             left = Geometry().center().x() - width / 2;
         }
-        const double top = Top() + static_cast<double>(index) * metrics.height();
-        covered = covered.united(QRectF(left, top, width, metrics.height()));
+        covered = covered.united(QRectF(left, FaceTop(index, metrics), width, metrics.height()));
     }
     return covered;
+}
+
+double Label::FaceTop(qsizetype line, const QFontMetricsF& metrics) const {
+    return Top() + static_cast<double>(line) * lineHeight_ + baseline_ - metrics.ascent();
 }
 
 QRectF Label::FittedGeometry() const {
@@ -113,7 +123,7 @@ QRectF Label::FittedGeometry() const {
     for (const QString& line : lines) {
         width = std::max(width, metrics.horizontalAdvance(line));
     }
-    const double height = static_cast<double>(lines.size()) * metrics.height();
+    const double height = static_cast<double>(lines.size()) * lineHeight_;
     const QRectF now = Geometry();
     double left = now.left();
     if (alignment_ & Qt::AlignRight) {

@@ -10,6 +10,8 @@
 #include "forms/Control.h"
 #include "forms/Font.h"
 
+class QFontMetricsF;
+
 namespace torvella::forms {
 
 // Text on a transparent background. '\r' breaks a line. An auto-sized label takes the size
@@ -40,6 +42,9 @@ class Label : public Control {
   private:
     // Where the text lies, in the container's twips, as laid out in the box.
     QRectF TextRect() const;
+    // Where the face draws the line of that index from, in the container's twips: the top
+    // of its own ascent, which a face fitted into a shorter line puts above the line's top.
+    double FaceTop(qsizetype line, const QFontMetricsF& metrics) const;
     // The rectangle that the text needs, keeping the aligned edge of the current box.
     QRectF FittedGeometry() const;
     QStringList Lines() const;
@@ -47,11 +52,21 @@ class Label : public Control {
     // line within its width, and never inside a word.
     QStringList ShownLines() const;
 
+    // What PaintedRect last found, and for which text and box.
+    struct Measured {
+        QString text;
+        QRectF box;
+        QRectF painted;
+    };
+
     QString text_;
     QFont twipsFont_;
+    double lineHeight_;
+    double baseline_;
     QRgb fore_;
     Qt::Alignment alignment_;
     bool autoSize_;
+    mutable Measured measured_;
 };
 
 }  // namespace torvella::forms

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "forms/Label.h"
+#include "forms/Twips.h"
 #include "tests/CaseName.h"
 #include "tests/windows/forms/FormsFixture.h"
 
@@ -66,6 +67,38 @@ TEST_F(LabelTest, AnAutoSizedLabelIsAsTallAsItsLines) {
 
     EXPECT_DOUBLE_EQ(label.Height(), 3 * oneLine);
     EXPECT_DOUBLE_EQ(label.Width(), metrics.horizontalAdvance("widest line"));
+}
+
+// A face whose own line is taller than the layout's (DejaVu Sans: 1.16 em) is fitted into
+// the layout's line, ascent and descent scaled alike: the box is as tall as that line, and
+// the capitals stand inside it, as far down as the face's proportions put its baseline,
+// rather than on its own ascent, near the box's foot.
+TEST_F(LabelTest, AFaceFittedIntoAShorterLineKeepsItsCapitalsInItsBox) {
+    RecordingForm& form = ShownForm("F", QRect(0, 0, kStageWidth, kStageHeight));
+    Font fitted = Sans(48);
+    fitted.lineEms = 0.9375;
+    const QFontMetricsF metrics(fitted.InTwips());
+    ASSERT_GT(metrics.height(), 1000);
+    auto& label = form.Add<Label>(form, QRect(1500, 1500, 100, 100), "HEX", fitted, 0x00FFFFFF,
+                                  Qt::AlignLeft, true);
+    EXPECT_DOUBLE_EQ(label.Height(), 900);
+
+    constexpr int kAround = 40;
+    const QRect box = stage.ToPixels(label.Geometry()).toAlignedRect();
+    const QImage pixels = stage.grab(box.adjusted(0, -kAround, 0, kAround)).toImage();
+    int inkTop = pixels.height();
+    int inkBottom = -1;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (pixels.pixel(x, y) != TestColours::kBack) {
+                inkTop = std::min(inkTop, y);
+                inkBottom = std::max(inkBottom, y);
+            }
+        }
+    }
+    EXPECT_GE(inkTop, kAround);
+    const double baseline = 900 * metrics.ascent() / metrics.height() / Twips::kPerPixel;
+    EXPECT_NEAR(inkBottom + 1 - kAround, baseline, 1.0);
 }
 
 // The brightest pixel of a label's text tells its colour: white text lights all three

@@ -5,6 +5,7 @@
 
 #include "forms/Label.h"
 #include "forms/Shape.h"
+#include "tests/CaseName.h"
 #include "tests/windows/forms/FormsFixture.h"
 
 namespace torvella::forms {
@@ -94,6 +95,60 @@ TEST_F(RepaintTest, AHiddenFormSchedulesNoRepaint) {
 
     EXPECT_TRUE(stage.PendingRepaint().isEmpty());
 }
+
+// A label whose text reaches past its box, and a strip of the form that only that overflow
+// covers, well clear of the box.
+struct Overflow {
+    const char* what;
+    QRect box;
+    const char* text;
+    double points;
+    Qt::Alignment alignment;
+    QRectF strip;
+};
+
+class OverflowExposeTest : public RepaintTest, public ::testing::WithParamInterface<Overflow> {
+  protected:
+    static int InkPixels(const QImage& image, const QRect& area) {
+        int ink = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                ink += image.pixel(x, y) != TestColours::kBack ? 1 : 0;
+            }
+        }
+        return ink;
+    }
+};
+
+// The window system asks for the strip alone when something that covered only it goes away
+// (another window, a tooltip): the text's ink there comes back.
+TEST_P(OverflowExposeTest, AnExposeOfTheOverflowAloneDrawsItsInk) {
+    const Overflow& c = GetParam();
+    form.Add<Label>(form, c.box, c.text, Sans(c.points), 0x00FFFFFF, c.alignment, false);
+    QImage full(stage.size(), QImage::Format_RGB32);
+    stage.render(&full);
+    const QRect strip = stage.ToPixels(c.strip).toAlignedRect();
+    ASSERT_GT(InkPixels(full, strip), 0) << "the strip holds none of the text";
+
+    QImage exposed(stage.size(), QImage::Format_RGB32);
+    exposed.fill(TestColours::kBack);
+    stage.render(&exposed, strip.topLeft(), QRegion(strip));
+
+    EXPECT_EQ(InkPixels(exposed, strip), InkPixels(full, strip));
+    EXPECT_TRUE(exposed.copy(strip) == full.copy(strip));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Overflows, OverflowExposeTest,
+    ::testing::Values(Overflow{"a face taller than its box, below it", QRect(1500, 1500, 3000, 150),
+                               "TALL", 24, Qt::AlignLeft, QRectF(1500, 1740, 900, 180)},
+                      Overflow{"a word wider than its box, to the right",
+                               QRect(1500, 4500, 600, 300), "WIDEWIDEWIDE", 12, Qt::AlignLeft,
+                               QRectF(2400, 4500, 900, 300)},
+                      Overflow{"a centred word wider than its box, to the left",
+                               QRect(9000, 4500, 600, 300), "WIDEWIDEWIDE", 12, Qt::AlignHCenter,
+                               QRectF(8400, 4500, 450, 300)}),
+    tests::CaseName());
 
 }  // namespace
 }  // namespace torvella::forms
