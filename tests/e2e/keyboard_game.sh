@@ -44,8 +44,14 @@ press Tab Tab Return
 wait_for_screen "the clown-fish order's progress bar" order_running
 keep_shot keyboard-ressource
 
-# CLOWN FISH is disabled while the order runs; the focus goes on to BACK TO OVERVIEW.
-press Tab Return
+# The faster clock ends the order within a second, often before a loaded machine presses
+# the next key; the keys wait for its end, so that they meet one state: the ring on the
+# CLOWN FISH caption, then the picture, then BACK TO OVERVIEW.
+order_done() {
+    ! order_running
+}
+wait_for_screen "the clown-fish order's end" order_done
+press Tab Tab Return
 wait_for_screen "the overview again" overview_shown
 press Tab Return
 wait_for_screen "the construction center" construction_shown
