@@ -26,8 +26,6 @@
 #include "bench/BenchClock.h"
 #include "bench/Summary.h"
 
-extern char** environ;
-
 namespace {
 
 using torvella::bench::BenchClock;
