@@ -117,16 +117,12 @@ void GameSaver::AfterEvent() {
 }
 
 void GameSaver::SaveNow() {
-    if (Playing()) {
-        Hand(Take());
-    }
+    HandWhatIsUnderWay();
     Settle();
 }
 
 void GameSaver::SaveAtEnd() {
-    if (Playing()) {
-        Hand(Take());
-    }
+    HandWhatIsUnderWay();
     thread_.Wait();
     file_.Release();
     const auto outcomes = thread_.TakeOutcomes();
@@ -138,6 +134,12 @@ void GameSaver::SaveAtEnd() {
 void GameSaver::Settle() {
     thread_.Wait();
     TellOutcomes();
+}
+
+void GameSaver::HandWhatIsUnderWay() {
+    if (Playing()) {
+        Hand(Take());
+    }
 }
 
 // A new game in place of one that could have been continued keeps that one, once.

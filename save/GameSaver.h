@@ -65,6 +65,7 @@ class GameSaver {
   private:
     bool Claim();
     void Hand(const SavedGame& game);
+    void HandWhatIsUnderWay();
     void TellOutcomes();
     void Tell(const QString& fault, const QString& consequence);
 

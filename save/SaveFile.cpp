@@ -95,14 +95,6 @@ std::optional<QString> SyncFolder(const QByteArray& folder) {
 
 const QByteArray kTemporarySuffix = ".tmp-";
 
-QByteArray FolderOf(const QByteArray& path) {
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0) {
-        return ".";
-    }
-    return slash == 0 ? QByteArray("/") : path.left(slash);
-}
-
 QByteArray NameOf(const QByteArray& path) {
     return path.mid(path.lastIndexOf('/') + 1);
 }
@@ -119,6 +111,14 @@ bool Gone(const QByteArray& processId) {
 }
 
 }  // namespace
+
+QByteArray SaveFile::FolderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0) {
+        return ".";
+    }
+    return slash == 0 ? QByteArray("/") : path.left(slash);
+}
 
 void SaveFile::RemoveLeftovers(const QByteArray& path) {
     const QByteArray folder = FolderOf(path);

@@ -22,6 +22,8 @@ class SaveFile {
     // Removes the temporary files of writers of that file that stopped in the middle of a
     // save and are gone; nobody else ever would. A running writer's file is left alone.
     static void RemoveLeftovers(const QByteArray& path);
+    // The folder part of a path as the system reads it: "." for a bare name, "/" at the root.
+    static QByteArray FolderOf(const QByteArray& path);
     // Makes the folder and those above it that are missing; the reason when it failed.
     static std::optional<QString> MakeFolder(const QByteArray& folder);
 };

@@ -28,14 +28,6 @@ QString SystemError(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-QByteArray FolderOf(const QByteArray& path) {
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0) {
-        return ".";
-    }
-    return slash == 0 ? QByteArray("/") : path.left(slash);
-}
-
 // The name at the end of the chain of links; a link that cannot be read ends the chain
 // there, and opening it then says why.
 QByteArray FollowLinks(QByteArray path) {
@@ -50,7 +42,7 @@ QByteArray FollowLinks(QByteArray path) {
             return path;
         }
         QByteArray next(target.data(), length);
-        path = next.startsWith('/') ? next : FolderOf(path) + '/' + next;
+        path = next.startsWith('/') ? next : SaveFile::FolderOf(path) + '/' + next;
     }
     return path;
 }
@@ -248,7 +240,7 @@ bool SavedGameFile::Claim(QString& reason) {
     if (lock_) {
         return true;
     }
-    SaveFile::MakeFolder(FolderOf(target_));
+    SaveFile::MakeFolder(SaveFile::FolderOf(target_));
     auto lock = LockFor(LockPath());
     if (auto holder = HeldBy(*lock)) {
         guarded_ = true;
