@@ -120,6 +120,29 @@ def press(node):
     fail(f'"{node.name}" offers no Press action')
 
 
+RESOURCES = ["SEA WEED", "GLASS FISH", "CORAL", "SEASHELL"]
+
+
+def stock_label(resource):
+    prefix = f"{resource} stock "
+    for name, _, node in controls():
+        if name.startswith(prefix):
+            return node
+    raise LookupError(f"no {resource} stock is read out")
+
+
+def stock_read(resource):
+    """The figure in the name of a resource's stock, as a screen reader hears it."""
+    return int(stock_label(resource).name[len(f"{resource} stock "):])
+
+
+def starting_stocks_read():
+    stocks = [stock_read(resource) for resource in RESOURCES]
+    ticks = (stocks[0] - 100) // 50
+    return ticks >= 0 and stocks == [100 + 50 * ticks, 200 + 50 * ticks, 100 + 50 * ticks,
+                                     50 + 25 * ticks]
+
+
 def require(names, screen):
     present = {name for name, _, _ in controls()}
     missing = [name for name in names if name not in present]
@@ -135,9 +158,11 @@ def main():
 
     wait_for("EXIT", "push button")
     record("overview")
-    require(["OVERVIEW", "CONSTRUCTION CENTER", "RESSOURCE CENTER", "SEA WEED stock 100",
-             "GLASS FISH stock 200", "CORAL stock 100", "SEASHELL stock 50"], "overview")
-    stock = named("SEA WEED stock 100")()
+    require(["OVERVIEW", "CONSTRUCTION CENTER", "RESSOURCE CENTER"], "overview")
+    # The faster clock may have brought a tick or two already: the stocks read as the start
+    # (100, 200, 100, 50) plus the same number of incomes (50, 50, 50, 25).
+    poll("the starting stocks read out", starting_stocks_read)
+    stock = stock_label("SEA WEED")
     if stock.getRoleName() != "label" or action_count(stock) != 0:
         fail("a stock figure, which ends the game when clicked, offers an action")
     press(named("RESSOURCE CENTER", "push button")())
@@ -152,7 +177,10 @@ def main():
     progress = wait_for("clown-fish order progress", "progress bar")
     record("resource center, ordering")
     poll("the order's progress to grow", lambda: progress.queryValue().currentValue > 1)
-    wait_for("SEA WEED stock 50")
+    # The order pays 50 SEA WEED and 100 GLASS FISH. Both incomes are 50, so whatever
+    # ticks the faster clock has brought, the stocks then read 50 apart, not 100.
+    poll("the order's price to leave the stocks read out",
+         lambda: stock_read("GLASS FISH") - stock_read("SEA WEED") == 50)
     press(named("BACK TO OVERVIEW", "push button")())
 
     press(wait_for("CONSTRUCTION CENTER", "push button"))

@@ -57,16 +57,27 @@ press Tab Return
 wait_for_screen "the construction center" construction_shown
 wait_for_screen "the focus ring around the list" ring_around "${LIST_BUILD[@]}"
 
-# BARRACK costs 100, 100, 500, 250; its price is shown anew at each selection, white
-# where the stock covers it.
-barrack_covered() {
-    press Down Home
+# BARRACK costs 100, 100, 500, 250; its price is worked out anew at each selection, white
+# where the stock covers it. Each try moves the selection to the list's end and back, and
+# reads the price only once the screen shows BARRACK selected again: a screenshot taken
+# before the keys arrive would still show the clown fish's price, covered.
+first_line_selected() {
+    screen_has "$(region "${FIRST_LIST_LINE[@]}" 1500 150) $DARK_BLUE lt 10"
+}
+first_line_plain() {
+    ! first_line_selected
+}
+barrack_covered_when_selected_anew() {
+    press End
+    wait_for_screen "the list's last line selected" first_line_plain
+    press Home
+    wait_for_screen "BARRACK selected" first_line_selected
     screen_has "$(ink "$(cost_region 0)" "$WHITE")" "$(no_ink "$(cost_region 0)" "$RED")" \
         "$(ink "$(cost_region 1)" "$WHITE")" "$(no_ink "$(cost_region 1)" "$RED")" \
         "$(ink "$(cost_region 2)" "$WHITE")" "$(no_ink "$(cost_region 2)" "$RED")" \
         "$(ink "$(cost_region 3)" "$WHITE")" "$(no_ink "$(cost_region 3)" "$RED")"
 }
-wait_for_screen "BARRACK to become affordable" barrack_covered
+poll_until "BARRACK to become affordable" barrack_covered_when_selected_anew
 press Tab Return
 wait_for_screen "the construction's progress bar" \
     screen_has "$(region "${CONS_TRACK[@]}") $RED ge 5"
