@@ -17,7 +17,9 @@ namespace {
 const QString kGlyphs = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
 
 bool Draws(const forms::Font& face) {
-    const QFontMetricsF metrics(face.InTwips());
+    QFont font = face.InTwips();
+    font.setStyleStrategy(QFont::NoFontMerging);
+    const QFontMetricsF metrics(font);
     for (const QChar glyph : kGlyphs) {
         if (!metrics.inFont(glyph)) {
             return false;

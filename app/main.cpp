@@ -60,7 +60,6 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication application(argc, argv);
-    QApplication::setWindowIcon(torvella::Identity::WindowIcon());
     const QByteArray savePath = SavePath(commandLine);
     torvella::FontStandIns::Install();
     if (const auto problem = torvella::FontCheck::Problem()) {
@@ -71,6 +70,10 @@ int main(int argc, char* argv[]) {
     torvella::forms::Runtime runtime(clock, EndProgram);
     torvella::ClockSeededRandom random;
     torvella::Game game(runtime, random, savePath);
+    // Decoding the icon's sizes would hold up the title; the window manager takes them a
+    // moment later.
+    game.TitleStage().AfterFirstFrame(
+        [] { QApplication::setWindowIcon(torvella::Identity::WindowIcon()); });
     const torvella::EndSignals endSignals([&game] { game.EndBySignal(); });
     // Started from within the event loop, so that a signal ends the program even while the
     // first message box waits for OK.

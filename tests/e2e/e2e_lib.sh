@@ -343,11 +343,10 @@ window_of_size() {
 # The window found last carries the game's icon for the window manager, in every size that
 # the game's list of its art names up to the largest a window carries; ctest passes them
 # (tests/e2e/CMakeLists.txt).
+# The window's icons come a moment after its first frame, so that decoding them does not
+# hold it up: waits for them.
 check_window_icon() {
-    local sizes expected=""
-    # xprop reads 64 KiB of a property unless told more; the 512 x 512 icon alone takes 1 MiB.
-    sizes=$(xprop -len $((16 << 20)) -id "$window_id" _NET_WM_ICON 2>/dev/null |
-        sed -nE 's/.*Icon \(([0-9]+) x ([0-9]+)\):.*/\1x\2/p' | sort -n | tr '\n' ' ')
+    local size expected=""
     [ -n "${TORVELLA_ICON_SIZES:-}" ] && [ -n "${TORVELLA_LARGEST_WINDOW_ICON:-}" ] ||
         fail "no TORVELLA_ICON_SIZES or TORVELLA_LARGEST_WINDOW_ICON: run the scenario through ctest"
     for size in $TORVELLA_ICON_SIZES; do
@@ -355,7 +354,13 @@ check_window_icon() {
             expected+="${size}x$size "
         fi
     done
-    [ "$sizes" = "$expected" ] || fail "the window carries icons of '${sizes% }', expected '${expected% }'"
+    poll_until "the window to carry icons of '${expected% }'" window_icons_are "$expected"
+}
+
+window_icons_are() {
+    # xprop reads 64 KiB of a property unless told more; the 512 x 512 icon alone takes 1 MiB.
+    [ "$(xprop -len $((16 << 20)) -id "$window_id" _NET_WM_ICON 2>/dev/null |
+        sed -nE 's/.*Icon \(([0-9]+) x ([0-9]+)\):.*/\1x\2/p' | sort -n | tr '\n' ' ')" = "$1" ]
 }
 
 # Waits for a visible window of the game whose size has the aspect of a design of

@@ -8,7 +8,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "forms/Colour.h"
 #include "forms/Control.h"
@@ -119,6 +121,14 @@ void Stage::paintEvent(QPaintEvent* event) {
     painter.fillRect(rect(), letterbox_);
     PaintForms(painter, event->rect());
     focus_.PaintRing(painter);
+    if (afterFirstFrame_) {
+        // Queued, so that the frame is flushed to the screen before the work begins.
+        QTimer::singleShot(0, this, std::exchange(afterFirstFrame_, {}));
+    }
+}
+
+void Stage::AfterFirstFrame(std::function<void()> work) {
+    afterFirstFrame_ = std::move(work);
 }
 
 void Stage::PaintForms(QPainter& painter, const QRect& dirty) const {

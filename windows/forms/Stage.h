@@ -9,6 +9,7 @@
 #include <QRgb>
 #include <QSize>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "forms/ControlSurface.h"
@@ -52,6 +53,9 @@ class Stage : public QWidget, public ControlSurface {
     void RepaintPixels(QRect pixels);
     // What has been scheduled for repainting since the last paint, in widget pixels.
     QRegion PendingRepaint() const { return pending_; }
+    // Runs work once, from the event loop, after the stage's next frame has gone out. Set
+    // before the window shows, it keeps what the first frame does not need from holding it up.
+    void AfterFirstFrame(std::function<void()> work);
 
     // The control that takes the keys, or none; a ring shows it to keyboard players while
     // it is on screen: from a key that moves or acts on the focus to the next mouse press.
@@ -105,6 +109,7 @@ class Stage : public QWidget, public ControlSurface {
     std::vector<Form*> forms_;  // bottom-most first
     Control* pressed_ = nullptr;
     QRegion pending_;
+    std::function<void()> afterFirstFrame_;
     ScreenFit fit_;
     KeyboardFocus focus_;
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 
@@ -121,6 +122,21 @@ TEST_F(StageTest, ShowsItsWindowWithItsFirstFormAndHidesItWithTheLast) {
     EXPECT_TRUE(stage.isVisible());
     bar.Hide();
     EXPECT_FALSE(stage.isVisible());
+}
+
+// The window icon waits for the title's first frame: the work must come after that frame,
+// from the event loop, and only once.
+TEST_F(StageTest, RunsTheWorkSetForAfterTheFirstFrameOnceThatFrameIsOut) {
+    int runs = 0;
+    stage.AfterFirstFrame([&runs] { ++runs; });
+    ShownForm("F", QRect(0, 0, kStageWidth, kStageHeight));
+    stage.grab();
+    EXPECT_EQ(runs, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 1);
+    stage.grab();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 1);
 }
 
 }  // namespace
