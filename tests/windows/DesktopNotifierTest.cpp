@@ -4,42 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QObject>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QStringList>
 #include <QTest>
-#include <QVariantMap>
-#include <vector>
 
+#include "tests/windows/FakeNotifications.h"
 #include "windows/DesktopNotifier.h"
 
 namespace torvella {
 namespace {
-
-// The notification service of a desktop, as far as the game uses it.
-class FakeNotifications : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-
-  public:
-    struct Call {
-        QString appName;
-        QString appIcon;
-        QString summary;
-        QVariantMap hints;
-    };
-    std::vector<Call> calls;
-
-  public slots:
-    uint Notify(const QString& appName, uint /*replacesId*/, const QString& appIcon,
-                const QString& summary, const QString& /*body*/, const QStringList& /*actions*/,
-                const QVariantMap& hints, int /*timeout*/) {
-        calls.push_back({appName, appIcon, summary, hints});
-        return static_cast<uint>(calls.size());
-    }
-};
 
 // A session bus of the test's own, so that nothing reaches the developer's desktop.
 class DesktopNotifierTest : public ::testing::Test {
@@ -125,5 +98,3 @@ TEST(DesktopNotifierNoBusTest, WithNoBusTheLineGoesNowhere) {
 
 }  // namespace
 }  // namespace torvella
-
-#include "DesktopNotifierTest.moc"
