@@ -283,8 +283,10 @@ void Stage::resizeEvent(QResizeEvent* event) {
     fit_.MovedOrResized();
 }
 
+// A window lower than its menu bar leaves the design no room, never a negative one.
 QRect Stage::DesignArea() const {
-    return rect().adjusted(0, MenuBarHeight(), 0, 0);
+    const int bar = MenuBarHeight();
+    return {0, bar, width(), std::max(0, height() - bar)};
 }
 
 QPointF Stage::Offset() const {

@@ -108,6 +108,11 @@ TEST_F(StageMenuBarTest, HidingTheBarGivesItsRoomBackToTheDesign) {
     EXPECT_DOUBLE_EQ(stage.Scale(), withBar);
 }
 
+TEST_F(StageMenuBarTest, AWindowLowerThanItsBarLeavesTheDesignNoRoom) {
+    stage.resize(1024, BarHeight() / 2);
+    EXPECT_DOUBLE_EQ(stage.Scale(), 0.0);
+}
+
 TEST_F(StageMenuBarTest, OpensFittedWithTheBarAboveTheDesign) {
     ShownForm("F", QRect(0, 0, kStageWidth, kStageHeight));
     const int designHeight = 768 - BarHeight();
