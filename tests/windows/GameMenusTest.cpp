@@ -238,6 +238,9 @@ TEST_F(GameMenusTest, FullScreenFollowsTheWindowWhicheverKeyLeavesIt) {
     Make();
     Key(Qt::Key_F11);
     EXPECT_TRUE(stage.isFullScreen());
+    // The whole screen, the design at the largest scale under the bar, letterboxed.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stage.size() == QSize(1024, 768); }));
+    EXPECT_DOUBLE_EQ(stage.Scale(), (768.0 - stage.MenuBarHeight()) / 768);
     EXPECT_TRUE(Action("fullScreen").isChecked());
     EXPECT_TRUE(NextRun()->On(Switch::FullScreen));
     Key(Qt::Key_Escape);
