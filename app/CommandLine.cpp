@@ -66,7 +66,9 @@ std::optional<int> CommandLine::Answer(int argc, char* argv[]) {
         QStringLiteral("TORVELLA II, an economy and building game under the sea.\n"
                        "Played with the mouse or the keys (Tab, Return, Space, the arrows;\n"
                        "see the manual page), and read by screen readers. EXIT, a stock\n"
-                       "figure or closing the window ends the game, saved."));
+                       "figure or closing the window ends the game, saved.\n"
+                       "The settings of the Settings menu are kept in\n"
+                       "~/.config/torvella/torvella.conf (under $XDG_CONFIG_HOME when set)."));
     // "-platform" reads as one unknown option, not as eight unknown letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},

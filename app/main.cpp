@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTimer>
@@ -20,6 +21,8 @@
 #include "startup/EndSignals.h"
 #include "startup/FontStandIns.h"
 #include "windows/Game.h"
+#include "windows/GameDesktop.h"
+#include "windows/GameSettings.h"
 
 namespace {
 
@@ -70,6 +73,9 @@ int main(int argc, char* argv[]) {
     torvella::forms::Runtime runtime(clock, EndProgram);
     torvella::ClockSeededRandom random;
     torvella::Game game(runtime, random, savePath);
+    torvella::GameSettings settings(torvella::GameSettings::DefaultPath());
+    const torvella::GameDesktop desktop(game, runtime, settings,
+                                        [] { return QDBusConnection::sessionBus(); });
     // Decoding the icon's sizes would hold up the title; the window manager takes them a
     // moment later.
     game.TitleStage().AfterFirstFrame(

@@ -3,6 +3,8 @@
 
 #include "rules/ConstructionCenter.h"
 
+#include <utility>
+
 #include "rules/BuildingCatalogue.h"
 
 namespace torvella {
@@ -14,6 +16,10 @@ ConstructionCenter::ConstructionCenter(Module1& module1, GameTimer& minBuild)
 
 void ConstructionCenter::HoldPictures(const std::array<Picture, 7>& buildingPictures) {
     buildingPictures_ = buildingPictures;
+}
+
+void ConstructionCenter::SetCompletedHook(std::function<void(const std::string&)> hook) {
+    completed_ = std::move(hook);
 }
 
 Picture ConstructionCenter::ImgBuiding(std::int32_t kind) const {
@@ -60,6 +66,9 @@ void ConstructionCenter::Complete() {
     ListBuild.Enabled = true;
     Progress.Reset();
     MinBuild.SetEnabled(false);
+    if (completed_) {
+        completed_(BuildingCatalogue::Kind(BuildKind).Name);
+    }
 }
 
 void ConstructionCenter::Form_Activate() {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "rules/GameTimer.h"
@@ -30,6 +31,10 @@ class ConstructionCenter {
     // it is made.
     void HoldPictures(const std::array<Picture, 7>& buildingPictures);
 
+    // Told the name of the building when its construction completes, after the center has
+    // come back to rest.
+    void SetCompletedHook(std::function<void(const std::string& building)> hook);
+
     void ListBuild_Click();
     void EtiBuild_Click();
     void MinBuild_Timer();
@@ -52,6 +57,7 @@ class ConstructionCenter {
 
     Module1& module1_;
     std::array<Picture, 7> buildingPictures_{};
+    std::function<void(const std::string&)> completed_;
 };
 
 }  // namespace torvella

@@ -3,6 +3,8 @@
 
 #include "rules/ResourceCenter.h"
 
+#include <utility>
+
 #include "rules/Checked.h"
 #include "rules/NumberText.h"
 
@@ -106,6 +108,13 @@ void ResourceCenter::Complete() {
     MinAnemon.SetEnabled(false);
     ImgRess = Picture();
     EtiInfo.clear();
+    if (completed_) {
+        completed_(resource);
+    }
+}
+
+void ResourceCenter::SetCompletedHook(std::function<void(std::size_t)> hook) {
+    completed_ = std::move(hook);
 }
 
 }  // namespace torvella

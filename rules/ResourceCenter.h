@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "rules/GameTimer.h"
@@ -31,6 +33,10 @@ class ResourceCenter {
 
     // The stored resource pictures, one per resource index: the window's, once it is made.
     void HoldPictures(const std::array<Picture, Ledger::kResources>& resourcePictures);
+
+    // Told the resource whose income an order raised when it completes, the new income
+    // already in the ledger.
+    void SetCompletedHook(std::function<void(std::size_t resource)> hook);
 
     void Label1_Click(std::int16_t Index);
     void ImgAnemon_MouseMove();
@@ -61,6 +67,7 @@ class ResourceCenter {
     MessageBox& messageBox_;
     std::array<Picture, Ledger::kResources> resourcePictures_{};
     std::uint8_t matchIndex_ = 0;
+    std::function<void(std::size_t)> completed_;
 };
 
 }  // namespace torvella

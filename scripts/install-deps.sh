@@ -12,7 +12,7 @@ set -euo pipefail
 
 # What the installed game needs at run time.
 run_packages=(
-  libqt6widgets6 libqt6gui6
+  libqt6widgets6 libqt6gui6 libqt6dbus6
   # fonts: the stand-ins for the game's four families
   fonts-dosis fonts-open-sans fonts-oxygen fontconfig
 )

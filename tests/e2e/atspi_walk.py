@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Plays the game as a screen reader user does, over AT-SPI: reads each screen's tree,
-finds the named controls, orders a clown fish and, once the stocks cover it, builds
-BARRACK, all through the accessible actions, then presses EXIT.
+"""Plays the game as a screen reader user does, over AT-SPI: reads each screen's tree and
+the menu bar's menus and items, finds the named controls, orders a clown fish and, once
+the stocks cover it, builds BARRACK, all through the accessible actions, then presses EXIT.
 
 Usage: atspi_walk.py TREE_FILE   (the trees read on each screen are written there)
 """
@@ -150,6 +150,39 @@ def require(names, screen):
         fail(f"the {screen} lacks {missing}")
 
 
+MENUS = {
+    "Game": ["Pause", "Speed", "Quit"],
+    "Settings": ["Pause when the window is inactive", "Notify when work is done",
+                 "Full screen", "Show menu bar"],
+    "Help": ["Keys", "About TORVELLA II"],
+}
+
+
+def menu_bar():
+    """The game window's menus and the names of what each holds, shown or not, or None."""
+    for window in showing_windows():
+        for node in descendants(window):
+            if node.getRole() != pyatspi.ROLE_MENU_BAR:
+                continue
+            menus = {}
+            for index in range(node.childCount):
+                menu = node.getChildAtIndex(index)
+                menus[menu.name] = [item.name for item in descendants(menu) if item.name]
+            return menus
+    return None
+
+
+def check_menu_bar():
+    menus = poll("the game window's menu bar", menu_bar)
+    trees.append("== menu bar\n" + "\n".join(f"{menu}: {items}" for menu, items in menus.items()))
+    if list(menus) != list(MENUS):
+        fail(f"the menu bar reads {list(menus)}, expected {list(MENUS)}")
+    for menu, expected in MENUS.items():
+        missing = [name for name in expected if name not in menus[menu]]
+        if missing:
+            fail(f"the {menu} menu lacks {missing}; it reads {menus[menu]}")
+
+
 def main():
     new_game = wait_for("NEW GAME", "push button")
     record("title")
@@ -159,6 +192,7 @@ def main():
     wait_for("EXIT", "push button")
     record("overview")
     require(["OVERVIEW", "CONSTRUCTION CENTER", "RESSOURCE CENTER"], "overview")
+    check_menu_bar()
     # The faster clock may have brought a tick or two already: the stocks read as the start
     # (100, 200, 100, 50) plus the same number of incomes (50, 50, 50, 25).
     poll("the starting stocks read out", starting_stocks_read)

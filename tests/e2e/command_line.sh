@@ -33,7 +33,7 @@ run --version
 for help in --help -h; do
     run "$help"
     [ "$status" -eq 0 ] || fail "$help ended with status $status"
-    for expected in "Usage: torvella [options]" "--help" "--version"; do
+    for expected in "Usage: torvella [options]" "--help" "--version" "torvella/torvella.conf"; do
         grep -qF -- "$expected" "$work/out" || fail "$help does not show '$expected'"
     done
 done

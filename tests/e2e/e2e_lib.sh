@@ -11,9 +11,10 @@
 
 set -euo pipefail
 
-# A scenario may set its own screen size before sourcing this.
+# A scenario may set its own screen size before sourcing this. The default holds the stage
+# at scale 1 with its menu bar above it.
 readonly SCREEN_W=${SCREEN_W:-1024}
-readonly SCREEN_H=${SCREEN_H:-768}
+readonly SCREEN_H=${SCREEN_H:-832}
 readonly TWIPS_PER_PIXEL=15
 readonly POLL_SECONDS=0.05
 # Generous: a loaded two-core machine may take seconds where an idle one takes 100 ms.
@@ -54,10 +55,12 @@ window_x=0
 window_y=0
 window_w=0
 window_h=0
-# Pixels per 15 twips of the current window, and where its design starts inside it.
+# Pixels per 15 twips of the current window, and where its design starts inside it, under
+# its menu bar if it shows one.
 window_scale=1
 origin_x=0
 origin_y=0
+menu_bar_height=0
 
 e2e_start() {
     e2e_prepare "$@"
@@ -214,8 +217,10 @@ process_state() {
 start_game() {
     export XDG_RUNTIME_DIR="$e2e_work/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
-    # Each scenario starts without a saved game and keeps its own away from the player's.
+    # Each scenario starts without a saved game and keeps its own away from the player's;
+    # so with the settings.
     export XDG_DATA_HOME="$e2e_work/data"
+    export XDG_CONFIG_HOME="$e2e_work/settings"
     # A launcher must exec the game (as env does), so that game_pid stays the game's own.
     "${game_launcher[@]}" "$e2e_program" >"$e2e_work/game.log" 2>&1 &
     game_pid=$!
@@ -334,6 +339,7 @@ window_of_size() {
             window_scale=1
             origin_x=0
             origin_y=0
+            menu_bar_height=0
             return 0
         fi
     done
@@ -377,12 +383,16 @@ window_shaped() {
         eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9]+$')"
         [ -n "$WIDTH" ] && [ -n "$HEIGHT" ] || continue
         # The scale is the smaller of the two ratios; the window is of this design when
-        # the other side is within two pixels of the design's shape.
+        # the other side is within two pixels of the design's shape. The game's window may
+        # carry a menu bar: then the design takes the whole width, under a band at the top.
         fit=$(awk -v w="$WIDTH" -v h="$HEIGHT" -v dw="$1" -v dh="$2" -v t="$TWIPS_PER_PIXEL" 'BEGIN {
             s = w * t / dw; if (h * t / dh < s) s = h * t / dh
-            if (w - dw * s / t > 2 || h - dh * s / t > 2) exit 1
-            printf "%.6f %.3f %.3f", s, (w - dw * s / t) / 2, (h - dh * s / t) / 2 }') || continue
-        read -r window_scale origin_x origin_y <<<"$fit"
+            if (w - dw * s / t <= 2 && h - dh * s / t <= 2) {
+                printf "%.6f %.3f %.3f 0", s, (w - dw * s / t) / 2, (h - dh * s / t) / 2; exit 0 }
+            s = w * t / dw; band = h - dh * s / t
+            if (band < 8 || band > 64) exit 1
+            printf "%.6f 0 %.3f %d", s, band, band }') || continue
+        read -r window_scale origin_x origin_y menu_bar_height <<<"$fit"
         window_id=$id
         # Under a window manager xdotool counts the frame twice; xwininfo does not.
         window_x=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left X: *//p')

@@ -28,9 +28,9 @@ press Tab
 wait_for_screen "the focus ring around NEW GAME" ring_around "${NEW_GAME[@]}"
 press Return
 
-wait_for_window "$(px "$STAGE_W")" "$(px "$STAGE_H")"
+wait_for_scaled_window "$STAGE_W" "$STAGE_H"
 wait_for_screen "the overview" overview_shown
-focus_game_window "$(px "$STAGE_W")" "$(px "$STAGE_H")"
+focus_game_window "$window_w" "$window_h"
 wait_for_screen "the focus ring around the first picture" ring_around "${IMG_RESS_CENTER[@]}"
 keep_shot keyboard-overview
 

@@ -20,7 +20,7 @@ wait_for_window "$(px "$TITLE_W")" "$(px "$TITLE_H")"
 wait_for_screen "the title" title_painted
 click_control "${NEW_GAME[@]}"
 new_game_at=$SECONDS
-wait_for_window "$(px "$STAGE_W")" "$(px "$STAGE_H")"
+wait_for_scaled_window "$STAGE_W" "$STAGE_H"
 wait_for_screen "the overview" overview_shown
 # Each screen takes the focus as it shows; a game played with the mouse shows no ring.
 no_ring_around "${IMG_RESS_CENTER[@]}" || fail "a focus ring stands around the first picture"

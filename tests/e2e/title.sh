@@ -31,10 +31,14 @@ no_ring_around "${NEW_GAME[@]}" || fail "a focus ring stands around NEW GAME"
 keep_shot title
 
 click_control "${NEW_GAME[@]}"
-wait_for_window "$(px "$STAGE_W")" "$(px "$STAGE_H")"
+wait_for_scaled_window "$STAGE_W" "$STAGE_H"
 check_window_icon
-if ((window_x != 0 || window_y != 0)); then
-    fail "the stage lies at $window_x,$window_y, not filling the screen"
+# At scale 1, with the menu bar above the design, centred on the screen.
+stage_y=$(((SCREEN_H - window_h) / 2))
+if [ "$window_scale" != 1.000000 ] || ((menu_bar_height == 0)) || ((window_x != 0)) ||
+    ((window_y < stage_y - 1 || window_y > stage_y + 1)); then
+    fail "the stage lies at $window_x,$window_y at scale $window_scale under a bar of" \
+        "$menu_bar_height px; expected scale 1 under a menu bar, across the screen at y = $stage_y"
 fi
 wait_for_screen "the overview beside the bar" overview_shown
 no_ring_around "${IMG_RESS_CENTER[@]}" || fail "a focus ring stands around the first picture"

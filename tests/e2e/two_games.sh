@@ -38,7 +38,7 @@ end_by_signal() {
 wait_for_window "$(px "$TITLE_W")" "$(px "$TITLE_H")"
 wait_for_screen "the title" title_painted
 click_control "${NEW_GAME[@]}"
-wait_for_window "$(px "$STAGE_W")" "$(px "$STAGE_H")"
+wait_for_scaled_window "$STAGE_W" "$STAGE_H"
 wait_for_screen "the overview" overview_shown
 poll_until "the first game's claim on the saved game" [ -s "$saved.lock" ]
 [ "$(head -n 1 "$saved.lock")" = "$game_pid" ] || fail "the claim is not the first game's"

@@ -192,6 +192,21 @@ INSTANTIATE_TEST_SUITE_P(Speeds, ConstructionCenterDurationTest,
                                            DurationCase{"wonder", kWonder, 1116}),
                          tests::CaseName());
 
+TEST_F(ConstructionCenterTest, TellsTheBuildingsNameOnceWhenItsConstructionCompletes) {
+    std::vector<std::string> told;
+    construction.SetCompletedHook([&](const std::string& building) {
+        EXPECT_TRUE(construction.EtiBuildEnabled) << "told once the center is at rest";
+        told.push_back(building);
+    });
+    SetStocks({"1000", "1000", "1000", "1000"});
+    Select(kOutpost);
+    construction.EtiBuild_Click();
+    JobRun::ToCompletion(
+        construction, &ConstructionCenter::MinBuild_Timer, construction.MinBuild,
+        [&](int /*tick*/) { EXPECT_EQ(told.empty(), construction.MinBuild.Enabled()); });
+    EXPECT_EQ(told, std::vector<std::string>{"OUTPOST"});
+}
+
 TEST_F(ConstructionCenterTest, ActivationDuringAConstructionClearsTheSelectionOnly) {
     SetStocks({"1000", "1000", "1000", "1000"});
     Select(kBarrack);

@@ -143,6 +143,19 @@ TEST_F(ResourceCenterTest, OrderRunsFor107TicksAndRaisesTheChosenIncome) {
     EXPECT_EQ(messageBox.shown.size(), 1U) << "completion clears the choice";
 }
 
+TEST_F(ResourceCenterTest, TellsTheRaisedResourceOnceWhenTheOrderCompletes) {
+    std::vector<std::size_t> told;
+    resource.SetCompletedHook([&](std::size_t raised) {
+        EXPECT_EQ(Incomes()[raised], "75") << "told with the new income in the ledger";
+        told.push_back(raised);
+    });
+    resource.Label1_Click(kCoral);
+    resource.ImgAnemon_Click();
+    OrderTicksUntilDone(
+        [&](int /*tick*/) { EXPECT_EQ(told.empty(), resource.MinAnemon.Enabled()); });
+    EXPECT_EQ(told, std::vector<std::size_t>{static_cast<std::size_t>(kCoral)});
+}
+
 TEST_F(ResourceCenterTest, CompletionRaisesTheResourceChosenWhenTheOrderWasPlaced) {
     resource.Label1_Click(3);
     resource.ImgAnemon_Click();

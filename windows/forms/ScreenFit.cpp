@@ -18,14 +18,15 @@ QMargins ScreenFit::lastFrame_;
 ScreenFit::ScreenFit(QWidget& window, QSizeF design, QSizeF screenDesign)
     : window_(window), design_(design), screenDesign_(screenDesign) {}
 
-QSize ScreenFit::Fitted(QSizeF design, QSizeF screenDesign, QRect available, QMargins frame) {
-    const QSizeF room = available.marginsRemoved(frame).size();
+QSize ScreenFit::Fitted(QSizeF design, QSizeF screenDesign, QRect available, QMargins frame,
+                        int barHeight) {
+    const QSizeF room = available.marginsRemoved(frame).size() - QSizeF(0, barHeight);
     const double scale =
         std::min({room.width() / design.width(), room.height() / design.height(),
                   room.width() / screenDesign.width(), room.height() / screenDesign.height()});
     // Whole pixels, rounded down: a window one pixel too large would lose its frame's edge.
     return {std::max(1, static_cast<int>(std::floor(design.width() * scale + 1e-9))),
-            std::max(1, static_cast<int>(std::floor(design.height() * scale + 1e-9)))};
+            std::max(1, static_cast<int>(std::floor(design.height() * scale + 1e-9))) + barHeight};
 }
 
 QPoint ScreenFit::KeptInside(QRect frame, QRect available) {
@@ -39,9 +40,9 @@ QPoint ScreenFit::KeptInside(QRect frame, QRect available) {
 QSize ScreenFit::FittedSize() const {
     const QScreen* display = Display();
     if (display == nullptr) {
-        return design_.toSize();
+        return design_.toSize() + QSize(0, barHeight_);
     }
-    return Fitted(design_, screenDesign_, display->availableGeometry(), FrameMargins());
+    return Fitted(design_, screenDesign_, display->availableGeometry(), FrameMargins(), barHeight_);
 }
 
 void ScreenFit::CentreOnScreen() {

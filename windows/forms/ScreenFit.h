@@ -32,16 +32,20 @@ class ScreenFit : public QObject {
     // scale this one shares, in pixels (the design itself for a window of its own).
     ScreenFit(QWidget& window, QSizeF design, QSizeF screenDesign);
 
-    // The largest client size in whole pixels, in the design's proportions, at which a
-    // window with this frame fits the available area, and at which a window of
-    // screenDesign would fit as well; never less than one pixel.
-    static QSize Fitted(QSizeF design, QSizeF screenDesign, QRect available, QMargins frame);
+    // The largest client size in whole pixels at which a window with this frame fits the
+    // available area, and at which a window of screenDesign would fit as well; never less
+    // than one pixel. The design keeps its proportions below a menu bar of barHeight pixels,
+    // which does not scale.
+    static QSize Fitted(QSizeF design, QSizeF screenDesign, QRect available, QMargins frame,
+                        int barHeight = 0);
     // Where a framed window's frame goes to lie inside the available area: as near as it
     // can to where it is, and at the area's top left edges when it is larger than the area.
     static QPoint KeptInside(QRect frame, QRect available);
 
     // The fitted client size on the window's screen now.
     QSize FittedSize() const;
+    // The height of the menu bar above the design, 0 when there is none on show.
+    void SetBarHeight(int pixels) { barHeight_ = pixels; }
     void CentreOnScreen();
     // Sizes the window to the largest scale that fits its screen and centres it there.
     void FitToScreen();
@@ -68,6 +72,7 @@ class ScreenFit : public QObject {
     QWidget& window_;
     QSizeF design_;
     QSizeF screenDesign_;
+    int barHeight_ = 0;
     bool fitted_ = false;
     bool awaitingFrame_ = false;
     QMetaObject::Connection availableWatch_;

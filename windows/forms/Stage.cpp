@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -39,8 +40,9 @@ Stage::Stage(Runtime& runtime, QSize designTwips, QRgb letterbox, QSize screenTw
 Stage::~Stage() = default;
 
 double Stage::Scale() const {
-    const double across = width() / (design_.width() / Twips::kPerPixel);
-    const double down = height() / (design_.height() / Twips::kPerPixel);
+    const QRect area = DesignArea();
+    const double across = area.width() / (design_.width() / Twips::kPerPixel);
+    const double down = area.height() / (design_.height() / Twips::kPerPixel);
     return std::min(across, down);
 }
 
@@ -237,6 +239,42 @@ void Stage::setVisible(bool visible) {
     QWidget::setVisible(visible);
 }
 
+void Stage::SetFullScreen(bool on) {
+    setWindowState(on ? windowState() | Qt::WindowFullScreen
+                      : windowState() & ~Qt::WindowFullScreen);
+}
+
+void Stage::CarryMenuBar(QMenuBar& bar) {
+    menuBar_ = &bar;
+    bar.setParent(this);
+    ShowMenuBar(true);
+}
+
+void Stage::ShowMenuBar(bool shown) {
+    if (menuBar_ == nullptr) {
+        return;
+    }
+    menuBar_->setVisible(shown);
+    PlaceMenuBar();
+}
+
+int Stage::MenuBarHeight() const {
+    if (menuBar_ == nullptr || menuBar_->isHidden() || menuBar_->isNativeMenuBar()) {
+        return 0;
+    }
+    return menuBar_->sizeHint().height();
+}
+
+void Stage::PlaceMenuBar() {
+    const int height = MenuBarHeight();
+    if (menuBar_ != nullptr) {
+        menuBar_->setGeometry(0, 0, width(), height);
+    }
+    fit_.SetBarHeight(height);
+    pending_ += rect();
+    update();
+}
+
 void Stage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     fit_.Shown();
@@ -249,14 +287,24 @@ void Stage::moveEvent(QMoveEvent* event) {
 
 void Stage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (menuBar_ != nullptr) {
+        menuBar_->setGeometry(0, 0, width(), MenuBarHeight());
+    }
     fit_.MovedOrResized();
 }
 
+// A window lower than its menu bar leaves the design no room, never a negative one.
+QRect Stage::DesignArea() const {
+    const int bar = MenuBarHeight();
+    return {0, bar, width(), std::max(0, height() - bar)};
+}
+
 QPointF Stage::Offset() const {
+    const QRect area = DesignArea();
     const double scale = Scale();
     const double usedWidth = design_.width() / Twips::kPerPixel * scale;
     const double usedHeight = design_.height() / Twips::kPerPixel * scale;
-    return {(width() - usedWidth) / 2, (height() - usedHeight) / 2};
+    return {(area.width() - usedWidth) / 2, area.top() + (area.height() - usedHeight) / 2};
 }
 
 Form* Stage::FormAt(QPointF stageTwips) const {

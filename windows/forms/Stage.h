@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QColor>
+#include <QMenuBar>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QRgb>
 #include <QSize>
@@ -24,9 +26,10 @@ class Runtime;
 
 // A top-level window whose client area is a fixed design size in twips. It paints its
 // forms and their controls itself, under one uniform scale, letterboxed in a colour of the
-// application's choosing, and routes the mouse to them. Its title is the application's
-// display name. Its fit to the screen and the keyboard's way through its controls are
-// units of their own, each to be read and tested alone.
+// application's choosing, and routes the mouse to them. It may carry a menu bar above that
+// area, which takes its own height and leaves the stage's layout as it is. Its title is the
+// application's display name. Its fit to the screen and the keyboard's way through its
+// controls are units of their own, each to be read and tested alone.
 class Stage : public QWidget, public ControlSurface {
     Q_OBJECT
 
@@ -46,6 +49,18 @@ class Stage : public QWidget, public ControlSurface {
     // Sizes the window to the largest scale that fits its screen and centres it there.
     void FitToScreen() { fit_.FitToScreen(); }
     void setVisible(bool visible) override;
+    // Leaves or enters full screen, now or, before the window is shown, when it is shown.
+    void SetFullScreen(bool on);
+
+    // Takes the bar as its own child, above the design, and shows it. The fit to the screen
+    // counts the bar while it is on show; hiding it gives its room back to the design.
+    void CarryMenuBar(QMenuBar& bar);
+    void ShowMenuBar(bool shown);
+    // The height the menu bar takes above the design: 0 when there is none, or it is hidden
+    // or shown by the desktop outside the window.
+    int MenuBarHeight() const;
+    // The menu bar when it is on show in the window, else none.
+    QMenuBar* ShownMenuBar() const { return MenuBarHeight() > 0 ? menuBar_.data() : nullptr; }
 
     // Repaints a rectangle of the stage given in twips.
     void RepaintTwips(QRectF twips);
@@ -98,12 +113,16 @@ class Stage : public QWidget, public ControlSurface {
     // A control's shortcut clicks it wherever the focus is.
     bool HandleShortcut(const QKeyEvent& event);
 
+    // The part of the window under the menu bar, where the design is letterboxed.
+    QRect DesignArea() const;
     QPointF Offset() const;
+    void PlaceMenuBar();
     Form* FormAt(QPointF stageTwips) const;
     Control* ControlAt(Form& form, QPointF stageTwips) const;
     void PaintForms(QPainter& painter, const QRect& dirty) const;
 
     Runtime& runtime_;
+    QPointer<QMenuBar> menuBar_;
     QSizeF design_;
     QColor letterbox_;
     std::vector<Form*> forms_;  // bottom-most first

@@ -3,6 +3,8 @@
 
 #include "forms/StageAccessible.h"
 
+#include <algorithm>
+
 #include "forms/Control.h"
 #include "forms/ListBox.h"
 #include "forms/Stage.h"
@@ -28,37 +30,43 @@ void StageAccessible::InstallFactory() {
 }
 
 int StageAccessible::childCount() const {
-    return static_cast<int>(stage_.AccessibleControls().size());
+    return static_cast<int>(Children().size());
 }
 
 QAccessibleInterface* StageAccessible::child(int index) const {
-    const std::vector<Control*> controls = stage_.AccessibleControls();
-    if (index < 0 || index >= static_cast<int>(controls.size())) {
+    const std::vector<QAccessibleInterface*> children = Children();
+    if (index < 0 || index >= static_cast<int>(children.size())) {
         return nullptr;
     }
-    return controls[static_cast<std::size_t>(index)]->Accessible();
+    return children[static_cast<std::size_t>(index)];
 }
 
 int StageAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    const std::vector<Control*> controls = stage_.AccessibleControls();
-    for (std::size_t index = 0; index < controls.size(); ++index) {
-        if (controls[index]->Accessible() == child) {
-            return static_cast<int>(index);
-        }
-    }
-    return -1;
+    const std::vector<QAccessibleInterface*> children = Children();
+    const auto found = std::find(children.begin(), children.end(), child);
+    return found == children.end() ? -1 : static_cast<int>(found - children.begin());
 }
 
 // The last in reading order lies on top where controls overlap, as a frame's labels do.
 QAccessibleInterface* StageAccessible::childAt(int x, int y) const {
-    const std::vector<Control*> controls = stage_.AccessibleControls();
-    for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
-        QAccessibleInterface* face = (*control)->Accessible();
-        if (face->rect().contains(x, y)) {
-            return face;
+    const std::vector<QAccessibleInterface*> children = Children();
+    for (auto face = children.rbegin(); face != children.rend(); ++face) {
+        if ((*face)->rect().contains(x, y)) {
+            return *face;
         }
     }
     return nullptr;
+}
+
+std::vector<QAccessibleInterface*> StageAccessible::Children() const {
+    std::vector<QAccessibleInterface*> children;
+    if (QMenuBar* bar = stage_.ShownMenuBar()) {
+        children.push_back(QAccessible::queryAccessibleInterface(bar));
+    }
+    for (Control* control : stage_.AccessibleControls()) {
+        children.push_back(control->Accessible());
+    }
+    return children;
 }
 
 QAccessibleInterface* StageAccessible::focusChild() const {

@@ -4,13 +4,14 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <vector>
 
 namespace torvella::forms {
 
 class Stage;
 
-// A stage for assistive technology: a window whose children are the controls its shown
-// forms paint, in reading order.
+// A stage for assistive technology: a window whose children are its menu bar while it is
+// on show, then the controls its shown forms paint, in reading order.
 class StageAccessible : public QAccessibleWidget {
   public:
     explicit StageAccessible(Stage& stage);
@@ -25,6 +26,8 @@ class StageAccessible : public QAccessibleWidget {
     QAccessibleInterface* focusChild() const override;
 
   private:
+    std::vector<QAccessibleInterface*> Children() const;
+
     Stage& stage_;
 };
 

@@ -25,14 +25,16 @@ struct SizeCase {
     QRect available;
     QMargins frame;
     QSize fitted;
+    int barHeight = 0;
 };
 
 class ScreenFitSizeTest : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(ScreenFitSizeTest, TakesTheLargestWholeWindowThatFits) {
     const SizeCase& fit = GetParam();
-    EXPECT_EQ(ScreenFit::Fitted(fit.design, fit.screenDesign, fit.available, fit.frame),
-              fit.fitted);
+    EXPECT_EQ(
+        ScreenFit::Fitted(fit.design, fit.screenDesign, fit.available, fit.frame, fit.barHeight),
+        fit.fitted);
 }
 
 // The title's 472 x 405 pixels scale to 408 high as 407.99999999999994.
@@ -69,7 +71,35 @@ INSTANTIATE_TEST_SUITE_P(
                  {1024, 768},
                  {0, 0, 20, 20},
                  {15, 15, 15, 15},
-                 {1, 1}}),
+                 {1, 1}},
+        SizeCase{"a menu bar on a small screen, which does not scale",
+                 {1024, 768},
+                 {1024, 768},
+                 {0, 0, 800, 600},
+                 {},
+                 {760, 600},
+                 30},
+        SizeCase{"a menu bar under a frame on a laptop",
+                 {1024, 768},
+                 {1024, 768},
+                 {0, 0, 1366, 768},
+                 {1, 30, 1, 1},
+                 {949, 737},
+                 25},
+        SizeCase{"a menu bar on a wide screen takes room from the height only",
+                 {1024, 768},
+                 {1024, 768},
+                 {0, 0, 1920, 1080},
+                 {},
+                 {1400, 1080},
+                 30},
+        SizeCase{"a menu bar taller than the room",
+                 {1024, 768},
+                 {1024, 768},
+                 {0, 0, 640, 20},
+                 {},
+                 {1, 31},
+                 30}),
     tests::CaseName());
 
 struct PlaceCase {

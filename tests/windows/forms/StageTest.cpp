@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMenuBar>
+#include <QPointer>
 
 #include "forms/Colour.h"
 #include "forms/Label.h"
@@ -63,6 +65,83 @@ INSTANTIATE_TEST_SUITE_P(
                       Fit{"taller", {1024, 1068}, 1.0, {0, 150}, {100, 200}},
                       Fit{"half the design", {512, 384}, 0.5, {0, 0}, {50, 25}}),
     tests::CaseName());
+
+class StageMenuBarTest : public FormsFixture {
+  protected:
+    StageMenuBarTest() {
+        bar->addMenu(QStringLiteral("&Game"));
+        stage.CarryMenuBar(*bar);
+    }
+    int BarHeight() const { return bar->sizeHint().height(); }
+
+    QPointer<QMenuBar> bar = new QMenuBar;
+};
+
+TEST_F(StageMenuBarTest, TheDesignLiesUnderTheBarAtItsOwnScale) {
+    ASSERT_GT(BarHeight(), 0);
+    stage.resize(1024, 768 + BarHeight());
+    EXPECT_EQ(stage.MenuBarHeight(), BarHeight());
+    EXPECT_EQ(bar->geometry(), QRect(0, 0, 1024, BarHeight()));
+    EXPECT_DOUBLE_EQ(stage.Scale(), 1.0);
+    EXPECT_EQ(stage.ToPixels(QPointF(0, 0)), QPointF(0, BarHeight()));
+    EXPECT_EQ(stage.ToTwips(QPointF(100, 50 + BarHeight())), QPointF(1500, 750));
+}
+
+TEST_F(StageMenuBarTest, AClickUnderTheBarReachesTheControlThere) {
+    RecordingForm& form = ShownForm("F", QRect(0, 0, kStageWidth, kStageHeight));
+    auto& label = form.Add<Label>(form, QRect(0, 0, 1500, 600), "GO", Sans(), 0x00FFFFFF,
+                                  Qt::AlignLeft, false);
+    label.Click = form.Logs("Go");
+    stage.resize(1024, 768 + BarHeight());
+    QTest::mouseClick(&stage, Qt::LeftButton, Qt::NoModifier, QPoint(5, BarHeight() + 5));
+    EXPECT_EQ(log.back(), "F.Go");
+}
+
+TEST_F(StageMenuBarTest, HidingTheBarGivesItsRoomBackToTheDesign) {
+    stage.resize(1024, 768);
+    const double withBar = stage.Scale();
+    EXPECT_LT(withBar, 1.0);
+    stage.ShowMenuBar(false);
+    EXPECT_EQ(stage.MenuBarHeight(), 0);
+    EXPECT_DOUBLE_EQ(stage.Scale(), 1.0);
+    EXPECT_EQ(stage.ToPixels(QPointF(0, 0)), QPointF(0, 0));
+    stage.ShowMenuBar(true);
+    EXPECT_DOUBLE_EQ(stage.Scale(), withBar);
+}
+
+TEST_F(StageMenuBarTest, AWindowLowerThanItsBarLeavesTheDesignNoRoom) {
+    stage.resize(1024, BarHeight() / 2);
+    EXPECT_DOUBLE_EQ(stage.Scale(), 0.0);
+}
+
+TEST_F(StageMenuBarTest, OpensFittedWithTheBarAboveTheDesign) {
+    ShownForm("F", QRect(0, 0, kStageWidth, kStageHeight));
+    const int designHeight = 768 - BarHeight();
+    EXPECT_EQ(stage.size(), QSize(designHeight * 4 / 3, 768));
+    // Whole pixels across bind the scale.
+    EXPECT_DOUBLE_EQ(stage.Scale(), stage.width() / 1024.0);
+}
+
+TEST_F(StageMenuBarTest, AssistiveTechnologyMeetsTheBarFirstWhileItIsShown) {
+    RecordingForm& form = ShownForm("F", QRect(0, 0, kStageWidth, kStageHeight));
+    form.Add<Label>(form, QRect(0, 0, 1500, 600), "GO", Sans(), 0x00FFFFFF, Qt::AlignLeft, false);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&stage);
+    ASSERT_EQ(window->childCount(), 2);
+    EXPECT_EQ(window->child(0)->role(), QAccessible::MenuBar);
+    EXPECT_EQ(window->indexOfChild(window->child(1)), 1);
+    stage.ShowMenuBar(false);
+    ASSERT_EQ(window->childCount(), 1);
+    EXPECT_EQ(window->child(0)->text(QAccessible::Name), QStringLiteral("GO"));
+}
+
+TEST_F(StageMenuBarTest, FullScreenWaitsForTheWindowToBeShown) {
+    stage.SetFullScreen(true);
+    EXPECT_FALSE(stage.isVisible());
+    ShownForm("F", QRect(0, 0, kStageWidth, kStageHeight));
+    EXPECT_TRUE(stage.isFullScreen());
+    stage.SetFullScreen(false);
+    EXPECT_FALSE(stage.isFullScreen());
+}
 
 TEST_F(StageTest, APressAtAPixelReachesTheControlUnderItAtAnyScale) {
     RecordingForm& form = ShownForm("F", QRect(0, 0, kStageWidth, kStageHeight));

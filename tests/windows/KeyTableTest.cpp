@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QStringList>
+#include <QTextStream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "windows/KeyTable.h"
+
+namespace torvella {
+namespace {
+
+using Rows = std::vector<std::pair<std::string, std::string>>;
+
+// The rows of the table under the README's "## Keys", its heading and rule left out.
+Rows ReadmeKeyRows() {
+    QFile readme(QStringLiteral(TORVELLA_README));
+    EXPECT_TRUE(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+    QTextStream text(&readme);
+    Rows rows;
+    bool inKeys = false;
+    while (!text.atEnd()) {
+        const QString line = text.readLine();
+        if (line.startsWith(QLatin1String("## "))) {
+            inKeys = line == QLatin1String("## Keys");
+            continue;
+        }
+        if (!inKeys || !line.startsWith(u'|')) {
+            continue;
+        }
+        const QStringList cells = line.split(u'|');
+        if (cells.size() != 4 || cells[1].trimmed() == QLatin1String("key") ||
+            cells[1].startsWith(QLatin1String("---"))) {
+            continue;
+        }
+        rows.emplace_back(cells[1].trimmed().toStdString(), cells[2].trimmed().toStdString());
+    }
+    return rows;
+}
+
+TEST(KeyTableTest, HelpShowsTheReadmesTableOfKeysWordForWord) {
+    Rows table;
+    for (const KeyTable::Row& row : KeyTable::kRows) {
+        table.emplace_back(row.keys, row.what);
+    }
+    EXPECT_EQ(ReadmeKeyRows(), table);
+}
+
+}  // namespace
+}  // namespace torvella

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QDBusConnection>
+#include <functional>
+
+#include "forms/Runtime.h"
+#include "windows/DesktopNotifier.h"
+#include "windows/Game.h"
+#include "windows/GameCommands.h"
+#include "windows/GameMenus.h"
+#include "windows/GameSettings.h"
+#include "windows/WorkDoneNotices.h"
+
+namespace torvella {
+
+// The game among the other programs of the desktop: the menu bar over its stage, with the
+// player's settings, and word of work done sent to the desktop's notifications.
+class GameDesktop {
+  public:
+    // bus: the bus for the notifications, asked for at the first (see DesktopNotifier).
+    GameDesktop(Game& game, forms::Runtime& runtime, GameSettings& settings,
+                std::function<QDBusConnection()> bus);
+
+    GameMenus& Menus() { return menus_; }
+
+  private:
+    static GameCommands Commands(Game& game, forms::Runtime& runtime);
+
+    GameMenus menus_;
+    DesktopNotifier notifier_;
+    WorkDoneNotices notices_;
+};
+
+}  // namespace torvella
