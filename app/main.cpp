@@ -74,12 +74,14 @@ int main(int argc, char* argv[]) {
     torvella::ClockSeededRandom random;
     torvella::Game game(runtime, random, savePath);
     torvella::GameSettings settings(torvella::GameSettings::DefaultPath());
-    const torvella::GameDesktop desktop(game, runtime, settings,
-                                        [] { return QDBusConnection::sessionBus(); });
-    // Decoding the icon's sizes would hold up the title; the window manager takes them a
-    // moment later.
-    game.TitleStage().AfterFirstFrame(
-        [] { QApplication::setWindowIcon(torvella::Identity::WindowIcon()); });
+    std::optional<torvella::GameDesktop> desktop;
+    // What the title does not show waits for its first frame, which comes sooner by as much:
+    // the icon's sizes, which the window manager takes a moment later, and the game window's
+    // menus.
+    game.TitleStage().AfterFirstFrame([&game, &runtime, &settings, &desktop] {
+        QApplication::setWindowIcon(torvella::Identity::WindowIcon());
+        desktop.emplace(game, runtime, settings, [] { return QDBusConnection::sessionBus(); });
+    });
     const torvella::EndSignals endSignals([&game] { game.EndBySignal(); });
     // Started from within the event loop, so that a signal ends the program even while the
     // first message box waits for OK.
