@@ -210,7 +210,10 @@ def main():
     press(wait_for("CLOWN FISH", "push button"))
     progress = wait_for("clown-fish order progress", "progress bar")
     record("resource center, ordering")
-    poll("the order's progress to grow", lambda: progress.queryValue().currentValue > 1)
+    # The faster clock ends the order in under a second: its end, told as the new income,
+    # may come before its progress is read.
+    poll("the order's progress to grow, or the order to end",
+         lambda: progress.queryValue().currentValue > 1 or named("CORAL income 75")())
     # The order pays 50 SEA WEED and 100 GLASS FISH. Both incomes are 50, so whatever
     # ticks the faster clock has brought, the stocks then read 50 apart, not 100.
     poll("the order's price to leave the stocks read out",
