@@ -3,6 +3,8 @@
 
 #include "app/FontCheck.h"
 
+#include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QString>
 #include <array>
@@ -16,6 +18,8 @@ namespace {
 // Every text of the game is written in capitals, digits and a few signs.
 const QString kGlyphs = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
 
+// Asks the face itself for each letter, not the fonts that would stand in for those it
+// lacks.
 bool Draws(const forms::Font& face) {
     QFont font = face.InTwips();
     font.setStyleStrategy(QFont::NoFontMerging);
@@ -28,16 +32,42 @@ bool Draws(const forms::Font& face) {
     return true;
 }
 
+// The installed family that draws a face: its own, or the stand-in put in its place.
+QString InstalledFamily(const forms::Font& face) {
+    if (QFontDatabase::hasFamily(face.family)) {
+        return face.family;
+    }
+    return QFont::substitute(face.family);
+}
+
+// Tells from the font database alone, without loading the face: its family is installed
+// and covers the Latin letters.
+bool Installed(const forms::Font& face) {
+    const QString family = InstalledFamily(face);
+    return QFontDatabase::hasFamily(family) &&
+           QFontDatabase::writingSystems(family).contains(QFontDatabase::Latin);
+}
+
+std::string Missing(const forms::Font& face) {
+    return "torvella: no usable font for \"" + face.family.toStdString() +
+           "\": install the Debian packages " +
+           FontStandIns::Packages().join(QLatin1Char(' ')).toStdString();
+}
+
 }  // namespace
 
 std::optional<std::string> FontCheck::Problem() {
-    const std::array<forms::Font, 4> faces = {GameFonts::Title(48), GameFonts::ScreenTitle(48),
-                                              GameFonts::Caption(), GameFonts::Figure()};
-    for (const forms::Font& face : faces) {
-        if (!Draws(face)) {
-            return "torvella: no usable font for \"" + face.family.toStdString() +
-                   "\": install the Debian packages " +
-                   FontStandIns::Packages().join(QLatin1Char(' ')).toStdString();
+    // The title's face is loaded for its first frame anyway; loading the others now would
+    // hold that frame up, so they are only looked up.
+    const forms::Font shownFirst = GameFonts::Title(48);
+    const std::array<forms::Font, 3> shownLater = {GameFonts::ScreenTitle(48), GameFonts::Caption(),
+                                                   GameFonts::Figure()};
+    if (!Draws(shownFirst)) {
+        return Missing(shownFirst);
+    }
+    for (const forms::Font& face : shownLater) {
+        if (!Installed(face)) {
+            return Missing(face);
         }
     }
     return std::nullopt;
