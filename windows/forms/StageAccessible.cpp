@@ -28,7 +28,7 @@ void StageAccessible::InstallFactory() {
 }
 
 QString StageAccessible::text(QAccessible::Text t) const {
-    const QString text = QAccessibleWidget::text(t);
+    QString text = QAccessibleWidget::text(t);
     if (t != QAccessible::Name || stage_.VeilCaption().isEmpty()) {
         return text;
     }
