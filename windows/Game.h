@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QKeyEvent>
 #include <functional>
+#include <utility>
 
 #include "forms/Runtime.h"
 #include "forms/Stage.h"

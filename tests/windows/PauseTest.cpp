@@ -4,12 +4,13 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -201,11 +202,13 @@ TEST_F(PauseTest, TheSpeedShowsInTheCornerWhenItIsNotX1) {
     }
 }
 
-// The player who looks away for a moment, on every screen, finds the speed where no control
-// lies, at every scale, since the corner scales with the stage.
+// The speed lies where no control of any screen lies, with both jobs' progress bars on show;
+// the corner scales with the stage, so this holds at every scale.
 TEST_F(PauseTest, TheSpeedCoversNoControlOnAnyScreen) {
-    Rich();
     NewGame();
+    Rich();
+    Build(kWonderLine);
+    Order(kCoral);
     game.SetSpeed(4);
     const QRectF corner = game.GameStage().CornerTwips();
     ASSERT_FALSE(corner.isEmpty());
@@ -273,7 +276,7 @@ TEST_F(PauseTest, PausedIsReadableAtEveryScale) {
         stage.resize(QSize(1024, 768) * scale);
         const QImage shot = stage.grab().toImage();
         const QRect ink = WhiteInk(shot);
-        EXPECT_TRUE(ink.adjusted(-2, -2, 2, 2).intersects(QRect(QPoint(), shot.size())));
+        ASSERT_FALSE(ink.isEmpty()) << scale;
         EXPECT_TRUE(QRect(QPoint(2, 2), shot.size() - QSize(4, 4)).contains(ink)) << scale;
         EXPECT_LE(std::abs(ink.center().x() - shot.width() / 2), 4 * scale) << scale;
         EXPECT_LE(std::abs(ink.center().y() - shot.height() / 2), 8 * scale) << scale;
