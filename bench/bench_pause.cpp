@@ -6,8 +6,8 @@
 //                                time, the timer events and the event thread's wake-ups per
 //                                minute, and whether the game's time or state moved at all
 //   bench_pause drift RATE SECONDS   a game at x RATE with nothing but the income tick: each
-//                                tick's time against the schedule that its first tick set,
-//                                and the first tick's lateness
+//                                tick's time against the schedule the game set, the first
+//                                tick's lateness, the worst, and the drift from first to last
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -129,7 +129,8 @@ int Drift(int rate, int seconds) {
     game.SetSpeed(rate);
     const std::int64_t setNs = BenchClock::NowNs();
     const double intervalNs = Ledger::kIncomeTickMs * kNsPerMs / rate;
-    const double firstDueNs = setNs + game.World().MinRess().Remaining() * kNsPerMs / rate;
+    const double firstDueNs =
+        static_cast<double>(setNs) + game.World().MinRess().Remaining() * kNsPerMs / rate;
 
     // The income changes the stocks within its event: the timer event after it finds them
     // changed, and the one before was the tick.
@@ -149,17 +150,20 @@ int Drift(int rate, int seconds) {
         std::fprintf(stderr, "bench_pause: no income tick came\n");
         return 1;
     }
-    double driftMax = 0;
-    double driftLast = 0;
+    // Each tick against the schedule that the game set as the speed was chosen: the first
+    // one's lateness, the worst, and how far the last moved from the first.
+    std::vector<double> late;
     for (std::size_t k = 0; k < ticks.size(); ++k) {
-        driftLast = (ticks[k] - ticks.front() - static_cast<double>(k) * intervalNs) / kNsPerMs;
-        driftMax = std::max(driftMax, std::fabs(driftLast));
+        late.push_back(
+            (static_cast<double>(ticks[k]) - firstDueNs - static_cast<double>(k) * intervalNs) /
+            kNsPerMs);
     }
     const char* name = rate == 1 ? "x1" : rate == 2 ? "x2" : "x4";
-    std::printf("%s_ticks=%zu\n%s_game_min=%.2f\n%s_first_late_ms=%.3f\n", name, ticks.size(), name,
-                static_cast<double>(ticks.size() - 1) * Ledger::kIncomeTickMs / 60000.0, name,
-                (ticks.front() - firstDueNs) / kNsPerMs);
-    std::printf("%s_drift_max_ms=%.3f\n%s_drift_last_ms=%.3f\n", name, driftMax, name, driftLast);
+    std::printf("%s_ticks=%zu\n%s_game_min=%.2f\n", name, ticks.size(), name,
+                static_cast<double>(ticks.size() - 1) * Ledger::kIncomeTickMs / 60000.0);
+    std::printf("%s_first_late_ms=%.3f\n%s_late_max_ms=%.3f\n%s_drift_ms=%.3f\n", name,
+                late.front(), name, *std::max_element(late.begin(), late.end()), name,
+                late.back() - late.front());
     return 0;
 }
 

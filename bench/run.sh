@@ -15,8 +15,8 @@ readonly WARMUP_RUNS=2
 readonly PLAY_WINDOW_MS=20000
 readonly PAUSED_S=20
 # Ten minutes of game time at x1 take ten real minutes: the run measures a shortened stretch
-# at each speed, against the schedule its first tick set. bench_pause drift RATE SECONDS runs
-# a longer one.
+# at each speed, against the schedule the game set at its start. bench_pause drift RATE
+# SECONDS runs a longer one.
 readonly DRIFT_S=65
 
 bin="${1:-build/default}/bench"
@@ -139,14 +139,16 @@ row "paused: timer events per minute" "${paused[paused_timer_events_per_min]}" "
 row "paused: event thread wake-ups per minute" "${paused[paused_wakeups_per_min]}" ""
 row "paused: game time moved (ms)" "${paused[paused_game_ms_moved]}" ""
 row "income tick at x1: first tick late (ms)" "${drift1[x1_first_late_ms]}" ""
-row "income tick at x1: drift from its schedule, max (ms)" "${drift1[x1_drift_max_ms]}" ""
+row "income tick at x1: latest tick late (ms)" "${drift1[x1_late_max_ms]}" ""
+row "income tick at x1: drift, first to last tick (ms)" "${drift1[x1_drift_ms]}" ""
 row "income tick at x4: first tick late (ms)" "${drift4[x4_first_late_ms]}" ""
-row "income tick at x4: drift from its schedule, max (ms)" "${drift4[x4_drift_max_ms]}" ""
+row "income tick at x4: latest tick late (ms)" "${drift4[x4_late_max_ms]}" ""
+row "income tick at x4: drift, first to last tick (ms)" "${drift4[x4_drift_ms]}" ""
 echo
 echo "Floor: the bare window; through play and for the CPU, repainted whole every 200 ms."
 echo "Timer fires timed: ${game_play[tick_fires]} of the game's two job timers over ${game_play[wall_s]} s," \
     "${floor_ticks[tick_fires]} of the floor's; ${game_play[income_fires]} income tick."
 echo "Paused: the timer events include the one that ends the bench's stretch; the game's own" \
     "fire none. Drift: ${drift1[x1_ticks]} income ticks at x1 (${drift1[x1_game_min]} game minutes)," \
-    "${drift4[x4_ticks]} at x4 (${drift4[x4_game_min]} game minutes), each against the first."
+    "${drift4[x4_ticks]} at x4 (${drift4[x4_game_min]} game minutes), against the schedule set at the start."
 echo "Total bench time: ${SECONDS} s."

@@ -387,7 +387,7 @@ TEST_F(PauseTest, APausedGameAtX2ComesBackPausedAtX2AndGoesOnInStep) {
     Key(next.game.GameStage(), Qt::Key_P);
     EXPECT_FALSE(next.game.Paused());
     const int left = TimeLeft(next.game)[0];
-    ASSERT_EQ(left, kIncomeTick - kJobTick * 33 - 555 * 2);
+    ASSERT_EQ(left, kIncomeTick - kJobTick * 33 - qint64{555} * 2);
     next.clock.Advance(left / 2 - 1);
     EXPECT_EQ(TimeLeft(next.game)[0], 2);
     next.clock.Advance(1);
