@@ -44,6 +44,8 @@ class PlayScript {
     std::vector<double> JobLatenessMs(std::int64_t untilNs) const;
     std::vector<double> IncomeLatenessMs() const;
 
+    Game& GetGame() { return game_; }
+
   private:
     void NewGame();
     void Build(Construction& construction);

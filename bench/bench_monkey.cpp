@@ -58,6 +58,8 @@ int main(int argc, char* argv[]) {
     std::printf("income ticks     %lld\n", static_cast<long long>(sum.incomeTicks));
     std::printf("constructions    %lld\n", static_cast<long long>(sum.constructions));
     std::printf("clown-fish orders %lld\n", static_cast<long long>(sum.orders));
+    std::printf("pauses           %lld\n", static_cast<long long>(sum.pauses));
+    std::printf("speed changes    %lld\n", static_cast<long long>(sum.speedChanges));
     std::printf("message boxes    %lld\n", static_cast<long long>(sum.boxes));
     std::printf("game time        %.1f h\n", static_cast<double>(sum.gameMilliseconds) / 3.6e6);
     std::printf("wall time        %.1f s (%.0f events/s)\n", seconds,

@@ -3,20 +3,25 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark under a private X server and prints the game's figures against the
 # floor, a bare Qt window of the title's size with the game's fonts and one picture,
-# measured in the same run. Takes a minute and a half or so.
+# measured in the same run. Takes four minutes or so.
 # Usage: bench/run.sh [BUILD_DIR]    (default build/default, with the bench targets built:
 #   cmake --build --preset default --target bench_floor bench_title bench_play bench_startup
-#   bench_first_frame bench_save torvella)
+#   bench_first_frame bench_save bench_pause torvella)
 
 set -euo pipefail
 
 readonly STARTUP_RUNS=15
 readonly WARMUP_RUNS=2
 readonly PLAY_WINDOW_MS=20000
+readonly PAUSED_S=20
+# Ten minutes of game time at x1 take ten real minutes: the run measures a shortened stretch
+# at each speed, against the schedule the game set at its start. bench_pause drift RATE
+# SECONDS runs a longer one.
+readonly DRIFT_S=65
 
 bin="${1:-build/default}/bench"
 game="${1:-build/default}/app/torvella"
-for program in bench_floor bench_title bench_play bench_startup bench_first_frame bench_save; do
+for program in bench_floor bench_title bench_play bench_startup bench_first_frame bench_save bench_pause; do
     if [ ! -x "$bin/$program" ]; then
         echo "no $bin/$program: build the bench targets first" >&2
         exit 1
@@ -73,7 +78,7 @@ measure() {
 
 [ -x "$game" ] || { echo "no $game: build the game first" >&2; exit 1; }
 
-declare -A floor_start game_start outside game_play floor_ticks game_save
+declare -A floor_start game_start outside game_play floor_ticks game_save paused drift1 drift4
 echo "warming up (fonts, caches)..." >&2
 "$bin/bench_startup" "$WARMUP_RUNS" "$bin/bench_floor" >/dev/null
 "$bin/bench_startup" "$WARMUP_RUNS" "$bin/bench_title" >/dev/null
@@ -88,6 +93,11 @@ echo "floor repainting at 5 Hz for ${PLAY_WINDOW_MS} ms..." >&2
 measure floor_ticks "$bin/bench_floor" --ticks "$PLAY_WINDOW_MS"
 echo "saved game: half an hour of busy play on a hand-advanced clock, then saves and loads..." >&2
 measure game_save "$bin/bench_save"
+echo "paused for ${PAUSED_S} s with both jobs under way..." >&2
+measure paused "$bin/bench_pause" paused "$PAUSED_S"
+echo "the income tick's drift, ${DRIFT_S} s at x1 and at x4..." >&2
+measure drift1 "$bin/bench_pause" drift 1 "$DRIFT_S"
+measure drift4 "$bin/bench_pause" drift 4 "$DRIFT_S"
 
 row() {
     if [ -z "$2" ]; then
@@ -124,8 +134,21 @@ row "one save, max (ms)" "${game_save[save_max_ms]}" ""
 row "one load, read and checked, median (ms)" "${game_save[load_median_ms]}" ""
 row "one load, max (ms)" "${game_save[load_max_ms]}" ""
 row "saves per minute of busy play" "${game_save[saves_per_minute]}" ""
+row "paused: CPU per minute (s/min)" "${paused[paused_cpu_s_per_min]}" ""
+row "paused: timer events per minute" "${paused[paused_timer_events_per_min]}" ""
+row "paused: event thread wake-ups per minute" "${paused[paused_wakeups_per_min]}" ""
+row "paused: game time moved (ms)" "${paused[paused_game_ms_moved]}" ""
+row "income tick at x1: first tick late (ms)" "${drift1[x1_first_late_ms]}" ""
+row "income tick at x1: latest tick late (ms)" "${drift1[x1_late_max_ms]}" ""
+row "income tick at x1: drift, first to last tick (ms)" "${drift1[x1_drift_ms]}" ""
+row "income tick at x4: first tick late (ms)" "${drift4[x4_first_late_ms]}" ""
+row "income tick at x4: latest tick late (ms)" "${drift4[x4_late_max_ms]}" ""
+row "income tick at x4: drift, first to last tick (ms)" "${drift4[x4_drift_ms]}" ""
 echo
 echo "Floor: the bare window; through play and for the CPU, repainted whole every 200 ms."
 echo "Timer fires timed: ${game_play[tick_fires]} of the game's two job timers over ${game_play[wall_s]} s," \
     "${floor_ticks[tick_fires]} of the floor's; ${game_play[income_fires]} income tick."
+echo "Paused: the timer events include the one that ends the bench's stretch; the game's own" \
+    "fire none. Drift: ${drift1[x1_ticks]} income ticks at x1 (${drift1[x1_game_min]} game minutes)," \
+    "${drift4[x4_ticks]} at x4 (${drift4[x4_game_min]} game minutes), against the schedule set at the start."
 echo "Total bench time: ${SECONDS} s."

@@ -16,7 +16,7 @@ using Target = MonkeyEvent::Target;
 
 // Weights per thousand. Clock steps and the purposeful pairs are frequent enough for a game
 // to reach its buildings; an end (EXIT or a stock figure) comes every few hundred events.
-constexpr std::array<std::pair<Kind, int>, 14> kKinds = {{
+constexpr std::array<std::pair<Kind, int>, 16> kKinds = {{
     {Kind::Click, 260},
     {Kind::ClickAnywhere, 70},
     {Kind::Move, 70},
@@ -31,7 +31,14 @@ constexpr std::array<std::pair<Kind, int>, 14> kKinds = {{
     {Kind::Close, 1},
     {Kind::LineThenBuild, 60},
     {Kind::ResourceThenClownFish, 60},
+    {Kind::Pause, 20},
+    {Kind::Speed, 20},
 }};
+
+constexpr std::array<int, 2> kPauseKeys = {Qt::Key_P, Qt::Key_Pause};
+constexpr std::array<int, 3> kSpeedKeys = {Qt::Key_Plus, Qt::Key_Equal, Qt::Key_Minus};
+// The ways back from a pause; closing the window is rarer, as the other ends are.
+constexpr int kWaysBack = 4;
 
 struct TargetWeight {
     Target target;
@@ -98,6 +105,14 @@ MonkeyEvent EventGenerator::Next(bool onTitle) {
             break;
         case Kind::ClockToDue:
             event.milliseconds = Uniform(-1, 1);
+            break;
+        case Kind::Pause:
+            event.key = kPauseKeys[static_cast<std::size_t>(Uniform(0, kPauseKeys.size() - 1))];
+            event.milliseconds = std::llround(std::exp(Fraction() * std::log(kLongestStepMs)));
+            event.index = Uniform(0, 49) == 0 ? kWaysBack : Uniform(0, kWaysBack - 1);
+            break;
+        case Kind::Speed:
+            event.key = kSpeedKeys[static_cast<std::size_t>(Uniform(0, kSpeedKeys.size() - 1))];
             break;
         case Kind::Resize:
             event.size = QSize(Uniform(160, 2200), Uniform(120, 1600));

@@ -118,6 +118,8 @@ Monkey::Totals& Monkey::Totals::operator+=(const Totals& other) {
     orders += other.orders;
     boxes += other.boxes;
     gameMilliseconds += other.gameMilliseconds;
+    pauses += other.pauses;
+    speedChanges += other.speedChanges;
     return *this;
 }
 
@@ -150,6 +152,10 @@ void Monkey::NextGame() {
     inGame_ = false;
     over_ = false;
     gameStart_ = 0;
+    gameAnchor_ = game_->clock.Now();
+    realAnchor_ = game_->clock.Now();
+    paused_ = false;
+    speed_ = 1;
     ++totals_.games;
     Require((game_->TitreWindow().EtiContinue != nullptr) == left_.has_value(),
             "CONTINUE is offered exactly when a game was left to take up");
@@ -171,10 +177,11 @@ void Monkey::Play(const MonkeyEvent& event) {
             break;
         case Kind::ClockToDue:
             if (inGame_) {
+                // In real time, rounded up at a speed past x1: the tick is reached.
+                const std::int64_t gameStep = account_.NextDue() + event.milliseconds - GameNow();
                 const std::int64_t step =
-                    account_.NextDue() + event.milliseconds - game_->clock.Now();
-                Act({.clock = true},
-                    [&] { game_->clock.Advance(std::max<std::int64_t>(step, 0)); });
+                    (std::max<std::int64_t>(gameStep, 0) + speed_ - 1) / speed_;
+                Act({.clock = true}, [&] { game_->clock.Advance(step); });
             }
             break;
         case Kind::Close:
@@ -186,10 +193,88 @@ void Monkey::Play(const MonkeyEvent& event) {
         case Kind::ResourceThenClownFish:
             PlayResourceThenClownFish(event);
             break;
+        case Kind::Pause:
+            PlayPause(event);
+            break;
+        case Kind::Speed:
+            PlaySpeed(event);
+            break;
         default:
             PlayMouse(event);
             break;
     }
+}
+
+// Paused, nothing moves however long the clock runs; the way back does nothing else.
+void Monkey::PlayPause(const MonkeyEvent& event) {
+    if (!inGame_) {
+        return;
+    }
+    forms::Stage& stage = StageInPlay();
+    ++totals_.pauses;
+    SetPaused(true);
+    Act({.inert = true}, [&] { QTest::keyClick(&stage, Qt::Key(event.key)); });
+    Act({.clock = true}, [&] { game_->clock.Advance(event.milliseconds); });
+    if (event.index >= 4) {
+        Act({.mayEnd = true, .mustEnd = true}, [&] { stage.close(); });
+        return;
+    }
+    SetPaused(false);
+    const Aim aim = Anywhere(event.at);
+    Act({.inert = true}, [&] {
+        switch (event.index) {
+            case 0:
+                QTest::keyClick(&stage, Qt::Key_P);
+                break;
+            case 1:
+                QTest::keyClick(&stage, Qt::Key_Pause);
+                break;
+            case 2:
+                QTest::mouseClick(aim.stage, Qt::LeftButton, Qt::NoModifier, aim.pixel);
+                break;
+            default:
+                QTest::keyClick(&stage, Qt::Key_A);
+                break;
+        }
+    });
+}
+
+void Monkey::PlaySpeed(const MonkeyEvent& event) {
+    if (!inGame_) {
+        return;
+    }
+    FoldTime();
+    const bool faster = event.key != Qt::Key_Minus;
+    const int speed = speed_;
+    speed_ = faster ? std::min(speed_ * 2, 4) : std::max(speed_ / 2, 1);
+    totals_.speedChanges += speed_ != speed ? 1 : 0;
+    Act({}, [&] { QTest::keyClick(&StageInPlay(), Qt::Key(event.key)); });
+}
+
+std::int64_t Monkey::GameNow() const {
+    return gameAnchor_ + (paused_ ? 0 : (game_->clock.Now() - realAnchor_) * speed_);
+}
+
+void Monkey::FoldTime() {
+    gameAnchor_ = GameNow();
+    realAnchor_ = game_->clock.Now();
+}
+
+void Monkey::SetPaused(bool paused) {
+    FoldTime();
+    paused_ = paused;
+}
+
+void Monkey::CheckTime() {
+    Game& game = game_->game;
+    Require(game.Paused() == paused_, paused_ ? "the game runs on while paused"
+                                              : "the game stands still while it should run");
+    Require(game.GameStage().VeilCaption().isEmpty() == !paused_,
+            "the stage shows PAUSED exactly while paused");
+    Require(game.Speed() == speed_, "the game runs at x" + std::to_string(game.Speed()) +
+                                        ", not x" + std::to_string(speed_));
+    Require(game.GameStage().CornerText().isEmpty() == (speed_ == 1),
+            "the stage shows the speed exactly when it is not x1");
 }
 
 void Monkey::PlayClick(const MonkeyEvent& event) {
@@ -359,7 +444,8 @@ void Monkey::Check(const Expect& expect, const ScreenSnapshot& before,
         }
         continued = CheckStart(after);
     }
-    account_.AdvanceTo(game_->clock.Now());
+    account_.AdvanceTo(GameNow());
+    CheckTime();
     CheckScreens(after);
     // The jobs of a continued game come from its file, not from a payment.
     if (!expect.clock && !continued) {
@@ -381,7 +467,7 @@ bool Monkey::CheckStart(const ScreenSnapshot& after) {
     inGame_ = true;
     gameStart_ = game_->clock.Now();
     if (!game_->game.Saver().Continued()) {
-        account_.NewGame(gameStart_);
+        account_.NewGame(GameNow());
         return false;
     }
     Require(left_.has_value(), "a game was continued that nobody left");
@@ -390,8 +476,18 @@ bool Monkey::CheckStart(const ScreenSnapshot& after) {
                 after.ressourceShown == left_->shot.ressourceShown,
             "CONTINUE shows another screen than the one left");
     account_ = left_->account;
-    account_.Resume(left_->at, gameStart_);
+    account_.Resume(left_->at, GameNow());
     ++totals_.continued;
+    FoldTime();
+    speed_ = left_->speed;
+    paused_ = left_->paused;
+    CheckTime();
+    // A game left paused comes back paused; the monkey plays on from there.
+    if (paused_) {
+        QTest::keyClick(&StageInPlay(), Qt::Key_P);
+        SetPaused(false);
+        CheckTime();
+    }
     return true;
 }
 
@@ -404,9 +500,9 @@ void Monkey::CheckEnd(const Expect& expect, const ScreenSnapshot& before,
     Require(expect.mayEnd, "the game ended by something other than EXIT, a figure or a close");
     Require(game_->ends == std::vector<int>{0}, "the game ends once, with status 0");
     if (inGame_) {
-        account_.AdvanceTo(game_->clock.Now());
+        account_.AdvanceTo(GameNow());
         // The screen on show when the end came, which is the one saved.
-        left_ = Left{account_, game_->clock.Now(), before};
+        left_ = Left{account_, GameNow(), before, paused_, speed_};
     }
     CheckNothingRunsAfterTheEnd();
     over_ = true;
@@ -479,7 +575,7 @@ void Monkey::CheckConstructionOrder(const Expect& expect, const ScreenSnapshot& 
     Require(account_.Covers(building->price),
             "a building was ordered that the stocks did not cover: " + ordered.toStdString() +
                 " with the stocks " + Text(account_.Stocks()));
-    account_.PayConstruction(*building, game_->clock.Now());
+    account_.PayConstruction(*building, GameNow());
 }
 
 void Monkey::CheckClownFishOrder(const Expect& expect, const ScreenSnapshot& before,
@@ -493,7 +589,7 @@ void Monkey::CheckClownFishOrder(const Expect& expect, const ScreenSnapshot& bef
             "an order began with no resource chosen or while one ran");
     Require(account_.Covers(EconomyAccount::kClownFishPrice),
             "a clown fish was ordered that the stocks did not cover");
-    account_.PayOrder(before.chosen, game_->clock.Now());
+    account_.PayOrder(before.chosen, GameNow());
 }
 
 void Monkey::CheckBoxes(const Expect& expect, const ScreenSnapshot& before,
@@ -545,7 +641,7 @@ void Monkey::CheckJobs(const ScreenSnapshot& after) {
             lines.push_back(QString::fromStdString(line));
         }
         Require(after.lines == lines, "the list holds other lines than the ones not ordered");
-        const double fill = account_.ConstructionFill(game_->clock.Now());
+        const double fill = account_.ConstructionFill(GameNow());
         Require(after.buildingFill == fill, "the construction's fill is " +
                                                 std::to_string(after.buildingFill) + ", not " +
                                                 std::to_string(fill));

@@ -42,6 +42,8 @@ class Monkey {
         std::int64_t orders = 0;
         std::int64_t boxes = 0;
         std::int64_t gameMilliseconds = 0;
+        std::int64_t pauses = 0;
+        std::int64_t speedChanges = 0;
 
         Totals& operator+=(const Totals& other);
     };
@@ -80,6 +82,16 @@ class Monkey {
     void PlayMouse(const MonkeyEvent& event);
     void PlayLineThenBuild(const MonkeyEvent& event);
     void PlayResourceThenClownFish(const MonkeyEvent& event);
+    void PlayPause(const MonkeyEvent& event);
+    void PlaySpeed(const MonkeyEvent& event);
+    // The game time of the account: the clock's real time, standing still while the monkey
+    // has paused and running at the speed it chose, counted apart from the game's clock.
+    std::int64_t GameNow() const;
+    // The game time so far becomes the start of a new stretch, before a pause, a resume or a
+    // change of speed.
+    void FoldTime();
+    void SetPaused(bool paused);
+    void CheckTime();
     void GoTo(MonkeyEvent::Target centerLabel, bool shown);
     void LeftClickOn(MonkeyEvent::Target target, int index, QPointF fraction);
     void Act(Expect expect, const std::function<void()>& action);
@@ -126,11 +138,17 @@ class Monkey {
         EconomyAccount account;
         std::int64_t at = 0;
         ScreenSnapshot shot;
+        bool paused = false;
+        int speed = 1;
     };
     std::optional<Left> left_;
     bool inGame_ = false;
     bool over_ = false;
     std::int64_t gameStart_ = 0;
+    std::int64_t gameAnchor_ = 0;
+    std::int64_t realAnchor_ = 0;
+    bool paused_ = false;
+    int speed_ = 1;
     Totals totals_;
     std::string current_;
 };

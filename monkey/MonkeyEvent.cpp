@@ -9,7 +9,7 @@
 namespace torvella {
 namespace {
 
-constexpr std::array<const char*, 14> kKindNames = {
+constexpr std::array<const char*, 16> kKindNames = {
     "click",
     "click anywhere",
     "move",
@@ -24,6 +24,8 @@ constexpr std::array<const char*, 14> kKindNames = {
     "close",
     "line then BUILD",
     "resource then clown fish",
+    "pause",
+    "speed",
 };
 
 constexpr std::array<const char*, 14> kTargetNames = {
@@ -66,6 +68,13 @@ std::string MonkeyEvent::Describe() const {
             text << " at (" << at.x() << ", " << at.y() << ")";
             break;
         case Kind::Close:
+            break;
+        case Kind::Pause:
+            text << " 0x" << std::hex << key << std::dec << " for " << milliseconds
+                 << " ms, back by " << index << " at (" << at.x() << ", " << at.y() << ")";
+            break;
+        case Kind::Speed:
+            text << " 0x" << std::hex << key;
             break;
         default:
             text << ' ' << kTargetNames[static_cast<std::size_t>(target)] << ' ' << index

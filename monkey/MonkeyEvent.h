@@ -28,6 +28,10 @@ struct MonkeyEvent {
         Close,
         LineThenBuild,
         ResourceThenClownFish,
+        // P or Pause, the clock on while paused, then a way back (index): 0 P, 1 Pause, 2 a
+        // click anywhere, 3 another key, 4 closing the window, which leaves the game paused
+        Pause,
+        Speed,  // + (or =) faster, - slower
     };
     // The controls the monkey aims at; index says which member of an array.
     enum class Target {

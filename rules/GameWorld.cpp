@@ -24,6 +24,14 @@ void GameWorld::LoadBar() {
     started_ = true;
 }
 
+void GameWorld::TogglePause() {
+    if (clock_.Paused()) {
+        clock_.Resume();
+    } else {
+        clock_.Pause();
+    }
+}
+
 SavedGame GameWorld::Take() const {
     SavedGame game;
     Snapshot::Take(ledger_, game);
@@ -31,6 +39,8 @@ SavedGame GameWorld::Take() const {
     Snapshot::Take(resource_, game);
     game.MsToIncome = std::clamp(minRess_.Remaining(), 0, SavedGame::kIncomeIntervalMs);
     game.Showing = showing_;
+    game.Paused = clock_.Paused();
+    game.Speed = clock_.Rate();
     return game;
 }
 
@@ -42,6 +52,12 @@ void GameWorld::Restore(const SavedGame& game) {
     Snapshot::Restore(game, construction_);
     Snapshot::Restore(game, resource_);
     showing_ = game.Showing;
+    clock_.SetRate(game.Speed);
+    if (game.Paused) {
+        clock_.Pause();
+    } else {
+        clock_.Resume();
+    }
 }
 
 }  // namespace torvella

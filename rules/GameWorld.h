@@ -52,11 +52,19 @@ class GameWorld {
     void ShowScreen(Screen screen) { showing_ = screen; }
     Screen Showing() const { return showing_; }
 
+    // The game's time as the player holds it: stopped where it stands, or running at one of
+    // the clock's rates. Both are kept with the game.
+    void TogglePause();
+    bool Paused() const { return clock_.Paused(); }
+    // One of GameClock::kRates; anything else is refused with std::invalid_argument.
+    void SetSpeed(int rate) { clock_.SetRate(rate); }
+    int Speed() const { return clock_.Rate(); }
+
     // The game as it stands, to be kept.
     SavedGame Take() const;
     // Takes up a kept game that passed its checks (SavedGame::Fault): the economy, the
-    // income tick with the time it had left, each job from a fresh tick, and the screen
-    // that the windows are then to show.
+    // income tick with the time it had left, each job from a fresh tick, the speed, whether
+    // the clock stood still, and the screen that the windows are then to show.
     void Restore(const SavedGame& game);
 
   private:

@@ -8,6 +8,7 @@
 
 #include "rules/BuildingCatalogue.h"
 #include "rules/ConstructionCenter.h"
+#include "rules/GameClock.h"
 #include "rules/NumberText.h"
 #include "rules/ProgressTrack.h"
 #include "rules/ResourceCenter.h"
@@ -61,6 +62,10 @@ std::optional<std::string> SavedGame::Fault() const {
     if (MsToIncome < 0 || MsToIncome > kIncomeIntervalMs) {
         return "the time to the next income, " + std::to_string(MsToIncome) +
                " ms, lies outside 0 to " + std::to_string(kIncomeIntervalMs) + " ms";
+    }
+    if (std::find(GameClock::kRates.begin(), GameClock::kRates.end(), Speed) ==
+        GameClock::kRates.end()) {
+        return "the speed x" + std::to_string(Speed) + " is not x1, x2 or x4";
     }
     return std::nullopt;
 }
@@ -118,7 +123,8 @@ bool SavedGame::SameHoldings(const SavedGame& other) const {
         return game.Order ? std::optional<std::uint8_t>(game.Order->Resource) : std::nullopt;
     };
     return Stocks == other.Stocks && Incomes == other.Incomes && Buildings == other.Buildings &&
-           kind(*this) == kind(other) && resource(*this) == resource(other);
+           kind(*this) == kind(other) && resource(*this) == resource(other) &&
+           Paused == other.Paused && Speed == other.Speed;
 }
 
 }  // namespace torvella

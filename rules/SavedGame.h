@@ -14,12 +14,13 @@ namespace torvella {
 
 // Everything that puts a player back where they left: the economy as its texts, the
 // buildings still to order, the jobs under way with their fills, the time to the next
-// income tick and the screen. The cost panel and the selections are left out: a game taken
+// income tick, the screen, and the game's time as the player left it: its speed and whether
+// it stood still. The cost panel and the selections are left out: a game taken
 // up again starts with none, as a new one does. A default-made game is a fresh one.
 class SavedGame {
   public:
     // Raised whenever the meaning of a field changes; a reader refuses a higher one.
-    static constexpr int kFormatVersion = 1;
+    static constexpr int kFormatVersion = 2;
     static constexpr std::int32_t kIncomeIntervalMs = Ledger::kIncomeTickMs;
 
     enum class Screen { Overview, Construction, Ressource };
@@ -42,13 +43,17 @@ class SavedGame {
     std::optional<ClownFishOrder> Order;
     std::int32_t MsToIncome = kIncomeIntervalMs;
     Screen Showing = Screen::Overview;
+    bool Paused = false;
+    // One of GameClock::kRates.
+    std::int32_t Speed = 1;
 
     // The first value that play cannot have produced, in words; nothing when every value is
     // one the rules can take back.
     std::optional<std::string> Fault() const;
 
-    // Whether a payment, a completion or an income tick lies between the two: fills, the
-    // time to the tick and the screen change all the time, these only at such moments.
+    // Whether a payment, a completion, an income tick, a pause, a resume or a new speed lies
+    // between the two: fills, the time to the tick and the screen change all the time, these
+    // only at such moments.
     bool SameHoldings(const SavedGame& other) const;
 
     friend bool operator==(const SavedGame&, const SavedGame&) = default;

@@ -19,8 +19,10 @@
 namespace torvella {
 namespace {
 
-const QStringList kFields = {"format",       "stocks", "incomes",        "buildings",
-                             "construction", "order",  "nextIncomeInMs", "screen"};
+// Format 1 lacks the game's time: such a game goes on at x1, running.
+const QStringList kFieldsOfFormat1 = {"format",       "stocks", "incomes",        "buildings",
+                                      "construction", "order",  "nextIncomeInMs", "screen"};
+const QStringList kFields = kFieldsOfFormat1 + QStringList{"paused", "speed"};
 const QStringList kScreens = {"overview", "construction", "ressource"};
 
 // A refusal, with the reason the player reads.
@@ -120,9 +122,17 @@ SavedGame::Screen ScreenNamed(const QJsonValue& value) {
     return static_cast<SavedGame::Screen>(index);
 }
 
-SavedGame Game(const QJsonObject& root) {
-    OnlyFields(root, kFields, QString());
-    for (const QString& name : kFields) {
+bool Boolean(const QJsonValue& value, const QString& name) {
+    if (!value.isBool()) {
+        throw Refusal(QStringLiteral("\"%1\" is neither true nor false").arg(name));
+    }
+    return value.toBool();
+}
+
+SavedGame Game(const QJsonObject& root, std::int64_t version) {
+    const QStringList& fields = version == 1 ? kFieldsOfFormat1 : kFields;
+    OnlyFields(root, fields, QString());
+    for (const QString& name : fields) {
         Field(root, name, QString());
     }
     SavedGame game;
@@ -143,6 +153,10 @@ SavedGame Game(const QJsonObject& root) {
     game.MsToIncome = static_cast<std::int32_t>(
         Whole(root.value("nextIncomeInMs"), "nextIncomeInMs", 0, SavedGame::kIncomeIntervalMs));
     game.Showing = ScreenNamed(root.value("screen"));
+    if (version > 1) {
+        game.Paused = Boolean(root.value("paused"), "paused");
+        game.Speed = static_cast<std::int32_t>(Whole(root.value("speed"), "speed", 1, 4));
+    }
     return game;
 }
 
@@ -271,6 +285,8 @@ QByteArray SavedGameJson::Write(const SavedGame& game) {
                                : QJsonValue(QJsonValue::Null);
     root["nextIncomeInMs"] = game.MsToIncome;
     root["screen"] = kScreens.at(static_cast<qsizetype>(game.Showing));
+    root["paused"] = game.Paused;
+    root["speed"] = game.Speed;
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -286,7 +302,7 @@ SavedGameJson::Reading SavedGameJson::Read(const QByteArray& text) {
                 QStringLiteral("a newer version of the game wrote it (format %1)").arg(version);
             return reading;
         }
-        SavedGame game = Game(root);
+        SavedGame game = Game(root, version);
         if (const auto fault = game.Fault()) {
             throw Refusal(QString::fromStdString(*fault));
         }

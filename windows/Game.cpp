@@ -3,8 +3,10 @@
 
 #include "windows/Game.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 
 #include "forms/Clock.h"
 #include "windows/Bar.h"
@@ -19,6 +21,15 @@ namespace {
 
 // By GameWorld::Screen.
 constexpr std::array<const char*, 3> kScreens = {"Overview", "Construction", "Ressource"};
+
+constexpr auto kRates = GameClock::kRates;
+
+// The rate `steps` places along kRates from `rate`, held at either end.
+int RateBeside(int rate, int steps) {
+    const auto at = std::find(kRates.begin(), kRates.end(), rate) - kRates.begin();
+    const auto last = static_cast<std::ptrdiff_t>(kRates.size()) - 1;
+    return kRates.at(static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(at + steps, 0, last)));
+}
 
 }  // namespace
 
@@ -36,6 +47,8 @@ Game::Game(forms::Runtime& runtime, RandomSource& random, const QByteArray& save
     world_.GetLedger().SetIncomesCreatedHook([this] { runtime_.Forms().Get("Ressource"); });
     runtime_.SetAfterEvent([this] { saver_.AfterEvent(); });
     runtime_.SetBeforeEnd([this] { saver_.SaveAtEnd(); });
+    gameStage_.SetKeyHandler([this](const QKeyEvent& event) { return TakeTimeKey(event); });
+    gameStage_.SetLeftHook([this] { WindowLeft(); });
 }
 
 Game::~Game() {
@@ -80,6 +93,79 @@ void Game::TakeUpSavedGame() {
     forms.Get("Construction");
     forms.Get("Ressource");
     forms.Get(kScreens.at(static_cast<std::size_t>(world_.Showing()))).Show();
+    ShowTime();
+    if (stateChanged_) {
+        stateChanged_();
+    }
+}
+
+void Game::TogglePause() {
+    ChangeTime([this] { world_.TogglePause(); });
+}
+
+void Game::SetSpeed(int rate) {
+    if (std::find(kRates.begin(), kRates.end(), rate) == kRates.end() || rate == Speed()) {
+        return;
+    }
+    ChangeTime([this, rate] { world_.SetSpeed(rate); });
+}
+
+void Game::FasterSpeed() {
+    SetSpeed(RateBeside(Speed(), 1));
+}
+
+void Game::SlowerSpeed() {
+    SetSpeed(RateBeside(Speed(), -1));
+}
+
+// As an event of its own, so that the change is saved when it has run.
+void Game::ChangeTime(const std::function<void()>& change) {
+    if (!world_.Started()) {
+        return;
+    }
+    runtime_.Dispatch([this, &change] {
+        change();
+        ShowTime();
+    });
+    if (stateChanged_) {
+        stateChanged_();
+    }
+}
+
+void Game::ShowTime() {
+    if (world_.Paused()) {
+        gameStage_.SetVeil(QStringLiteral("PAUSED"), [this] { TogglePause(); });
+    } else {
+        gameStage_.SetVeil(QString(), {});
+    }
+    gameStage_.SetCornerText(Speed() == 1 ? QString() : QStringLiteral("\u00D7%1").arg(Speed()));
+}
+
+bool Game::TakeTimeKey(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    switch (event.key()) {
+        case Qt::Key_P:
+        case Qt::Key_Pause:
+            TogglePause();
+            return true;
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            FasterSpeed();
+            return true;
+        case Qt::Key_Minus:
+            SlowerSpeed();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Game::WindowLeft() {
+    if (pauseWhenInactive_ && !Paused()) {
+        TogglePause();
+    }
 }
 
 void Game::EndBySignal() {

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QKeyEvent>
+#include <functional>
+#include <utility>
 
 #include "forms/Runtime.h"
 #include "forms/Stage.h"
@@ -39,6 +42,25 @@ class Game {
     // that fails is told on the standard error.
     void EndBySignal();
 
+    // The game's time in the player's hands. Each change is an event of the game: it shows on
+    // the stage, is saved, and runs the state hook. Before a game is under way they do
+    // nothing: the title's own time is real time.
+    // Pauses a running game, resumes a paused one.
+    void TogglePause();
+    bool Paused() const { return world_.Paused(); }
+    // 1, 2 or 4 (GameClock::kRates); any other rate is ignored.
+    void SetSpeed(int rate);
+    int Speed() const { return world_.Speed(); }
+    // x1 -> x2 -> x4, staying at x4.
+    void FasterSpeed();
+    // x4 -> x2 -> x1, staying at x1.
+    void SlowerSpeed();
+    // When on, the stage window minimised or left for another program pauses the game;
+    // coming back does not resume it. Off at first: the game's own time runs on.
+    void SetPauseWhenInactive(bool on) { pauseWhenInactive_ = on; }
+    // Runs after every pause, resume and change of speed, however it came.
+    void SetStateChanged(std::function<void()> hook) { stateChanged_ = std::move(hook); }
+
     forms::Stage& TitleStage() { return titleStage_; }
     forms::Stage& GameStage() { return gameStage_; }
     GameWorld& World() { return world_; }
@@ -50,6 +72,12 @@ class Game {
     // Shows the bar and the saved screen with the saved game in them. Runs within the event
     // that continues the game, after the title has gone.
     void TakeUpSavedGame();
+    void ChangeTime(const std::function<void()>& change);
+    // Puts the veil over a paused game and the speed in the corner.
+    void ShowTime();
+    // P and Pause, + (=, keypad +) and - (keypad -) on the game's stage.
+    bool TakeTimeKey(const QKeyEvent& event);
+    void WindowLeft();
 
     forms::Runtime& runtime_;
     RuntimeMessageBox messageBox_;
@@ -58,6 +86,8 @@ class Game {
     GameSaver saver_;
     forms::Stage titleStage_;
     forms::Stage gameStage_;
+    bool pauseWhenInactive_ = false;
+    std::function<void()> stateChanged_;
 };
 
 }  // namespace torvella

@@ -12,10 +12,25 @@ GameDesktop::GameDesktop(Game& game, forms::Runtime& runtime, GameSettings& sett
     : menus_(game.GameStage(), settings, Commands(game, runtime)),
       notifier_(std::move(bus)),
       notices_(game.World(), game.GameStage(), settings,
-               [this](const QString& line) { notifier_.Notify(line); }) {}
+               [this](const QString& line) { notifier_.Notify(line); }),
+      game_(game) {
+    // Pause and speed change by keys and clicks on the stage too; the menus' marks follow.
+    game_.SetStateChanged([this] { menus_.Refresh(); });
+}
 
-GameCommands GameDesktop::Commands(Game& /*game*/, forms::Runtime& runtime) {
+GameDesktop::~GameDesktop() {
+    game_.SetStateChanged({});
+}
+
+GameCommands GameDesktop::Commands(Game& game, forms::Runtime& runtime) {
     GameCommands commands;
+    commands.TogglePause = [&game] { game.TogglePause(); };
+    commands.Paused = [&game] { return game.Paused(); };
+    commands.SetSpeed = [&game](int rate) { game.SetSpeed(rate); };
+    commands.Speed = [&game] { return game.Speed(); };
+    commands.FasterSpeed = [&game] { game.FasterSpeed(); };
+    commands.SlowerSpeed = [&game] { game.SlowerSpeed(); };
+    commands.SetPauseWhenInactive = [&game](bool on) { game.SetPauseWhenInactive(on); };
     // As EXIT: the runtime's end, which writes the saved game before the program goes.
     commands.Quit = [&runtime] { runtime.Dispatch([&runtime] { runtime.End(); }); };
     return commands;

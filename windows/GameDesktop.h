@@ -23,6 +23,9 @@ class GameDesktop {
     // bus: the bus for the notifications, asked for at the first (see DesktopNotifier).
     GameDesktop(Game& game, forms::Runtime& runtime, GameSettings& settings,
                 std::function<QDBusConnection()> bus);
+    GameDesktop(const GameDesktop&) = delete;
+    GameDesktop& operator=(const GameDesktop&) = delete;
+    ~GameDesktop();
 
     GameMenus& Menus() { return menus_; }
 
@@ -32,6 +35,7 @@ class GameDesktop {
     GameMenus menus_;
     DesktopNotifier notifier_;
     WorkDoneNotices notices_;
+    Game& game_;
 };
 
 }  // namespace torvella

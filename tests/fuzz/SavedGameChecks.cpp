@@ -28,8 +28,10 @@ namespace {
 // The format as docs/saved-game.md gives it, written out here rather than taken from the
 // reader or the rules, so that a fault in either shows as a difference.
 constexpr qsizetype kLargestFile = qsizetype{64} * 1024;
-const QStringList kFields = {"format",       "stocks", "incomes",        "buildings",
-                             "construction", "order",  "nextIncomeInMs", "screen"};
+const QStringList kFieldsOfFormat1 = {"format",       "stocks", "incomes",        "buildings",
+                                      "construction", "order",  "nextIncomeInMs", "screen"};
+const QStringList kFields = kFieldsOfFormat1 + QStringList{"paused", "speed"};
+constexpr std::array<double, 3> kSpeeds = {1, 2, 4};
 // By SavedGame::Screen.
 constexpr std::array<const char*, 3> kScreenNames = {"overview", "construction", "ressource"};
 constexpr double kFirstKind = 1;
@@ -54,6 +56,10 @@ std::optional<QJsonObject> ObjectIn(const QByteArray& text) {
         return std::nullopt;
     }
     return document.object();
+}
+
+const QStringList& FieldsOf(double format) {
+    return format == 1 ? kFieldsOfFormat1 : kFields;
 }
 
 bool HasExactly(const QJsonObject& object, QStringList names) {
@@ -161,7 +167,7 @@ void SavedGameChecks::CheckRead(const QByteArray& text) {
 
 void SavedGameChecks::CheckNewer(const QByteArray& text) {
     const std::optional<QJsonObject> root = ObjectIn(text);
-    if (!root || !WholeIn(root->value("format"), 2, 1e15)) {
+    if (!root || !WholeIn(root->value("format"), 3, 1e15)) {
         Fail("the text was called newer without a higher format", text);
     }
 }
@@ -171,12 +177,14 @@ void SavedGameChecks::CheckText(const SavedGame& game, const QByteArray& text) {
     if (!root) {
         Fail("an accepted text is no JSON object", text);
     }
-    if (!HasExactly(*root, kFields)) {
-        Fail("an accepted text has other fields than the eight", text);
+    const std::optional<double> format = WholeIn(root->value("format"), 1, 2);
+    if (!format) {
+        Fail("an accepted text has a format other than 1 or 2", text);
     }
-    if (!WholeIn(root->value("format"), 1, 1)) {
-        Fail("an accepted text has a format other than 1", text);
+    if (!HasExactly(*root, FieldsOf(*format))) {
+        Fail("an accepted text has other fields than those of its format", text);
     }
+    CheckTime(*root, *format, game, text);
     CheckFigures(root->value("stocks"), game.Stocks, "stocks", text);
     CheckFigures(root->value("incomes"), game.Incomes, "incomes", text);
     CheckBuildings(root->value("buildings"), game, text);
@@ -189,6 +197,23 @@ void SavedGameChecks::CheckText(const SavedGame& game, const QByteArray& text) {
     const char* screen = kScreenNames.at(static_cast<std::size_t>(game.Showing));
     if (root->value("screen") != QJsonValue(screen)) {
         Fail(std::string("screen is not the game's ") + screen, text);
+    }
+}
+
+// Format 1 knew nothing of the game's time: its games go on at x1, running.
+void SavedGameChecks::CheckTime(const QJsonObject& root, double format, const SavedGame& game,
+                                const QByteArray& text) {
+    const bool paused = format == 1 ? false : root.value("paused").toBool();
+    const std::optional<double> speed = format == 1 ? 1 : WholeIn(root.value("speed"), 1, 4);
+    if (format > 1 && !root.value("paused").isBool()) {
+        Fail("paused is neither true nor false", text);
+    }
+    if (!speed || std::find(kSpeeds.begin(), kSpeeds.end(), *speed) == kSpeeds.end() ||
+        *speed != game.Speed) {
+        Fail("speed is not the game's x" + std::to_string(game.Speed) + " of x1, x2, x4", text);
+    }
+    if (paused != game.Paused) {
+        Fail("paused is not the game's", text);
     }
 }
 
@@ -293,7 +318,7 @@ void SavedGameChecks::CheckWrittenBack(const SavedGame& game, const QByteArray& 
 // keeps: the text must be refused as damaged all the same, naming the key. The jobs' keys
 // are put into the game's own text, whose layout is known.
 void SavedGameChecks::CheckRepeatedKeys(const SavedGame& game, const QByteArray& text) {
-    for (const QString& field : kFields) {
+    for (const QString& field : FieldsOf(ObjectIn(text)->value("format").toDouble())) {
         CheckRepeatedKey(text, "{", field, text);
     }
     const QByteArray written = SavedGameJson::Write(game);

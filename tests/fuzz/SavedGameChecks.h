@@ -26,6 +26,8 @@ class SavedGameChecks {
   private:
     static void CheckNewer(const QByteArray& text);
     static void CheckText(const SavedGame& game, const QByteArray& text);
+    static void CheckTime(const QJsonObject& root, double format, const SavedGame& game,
+                          const QByteArray& text);
     static void CheckFigures(const QJsonValue& value, const Ledger::Texts& texts, const char* name,
                              const QByteArray& text);
     static void CheckBuildings(const QJsonValue& value, const SavedGame& game,

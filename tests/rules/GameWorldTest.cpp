@@ -93,11 +93,13 @@ TEST(GameWorldTest, APausedGameChangesNothingAndGoesOnInStepWithOneNeverPaused) 
     StartBothJobs(steady);
     paused.Pass(4321);
     steady.Pass(4321);
+    paused.world.TogglePause();
     const SavedGame atPause = paused.world.Take();
-    paused.world.Clock().Pause();
+    EXPECT_TRUE(atPause.Paused);
     paused.Pass(std::int64_t{3600} * 1000);
     EXPECT_EQ(paused.world.Take(), atPause);
-    paused.world.Clock().Resume();
+    paused.world.TogglePause();
+    EXPECT_FALSE(paused.world.Paused());
     for (int step = 0; step < 200; ++step) {
         paused.Pass(997);
         steady.Pass(997);
@@ -108,12 +110,48 @@ TEST(GameWorldTest, APausedGameChangesNothingAndGoesOnInStepWithOneNeverPaused) 
 TEST(GameWorldTest, AGameAtX4PlaysInAMinuteWhatOneAtX1PlaysInFour) {
     RulesGame fast;
     RulesGame steady;
-    fast.world.Clock().SetRate(4);
+    fast.world.SetSpeed(4);
     StartBothJobs(fast);
     StartBothJobs(steady);
     fast.Pass(std::int64_t{60} * 1000);
     steady.Pass(std::int64_t{4} * 60 * 1000);
-    EXPECT_EQ(fast.world.Take(), steady.world.Take());
+    SavedGame fastGame = fast.world.Take();
+    EXPECT_EQ(fastGame.Speed, 4);
+    fastGame.Speed = 1;
+    EXPECT_EQ(fastGame, steady.world.Take());
+}
+
+// Taken up paused, the game stays where it stood however long the player waits; resumed,
+// each timer has exactly the time it had left, counted at the kept speed.
+TEST(GameWorldTest, ARestoredGameKeepsItsSpeedAndStandsStillUntilResumed) {
+    RulesGame left;
+    StartBothJobs(left);
+    left.world.SetSpeed(2);
+    left.Pass(5000);
+    left.world.TogglePause();
+    const SavedGame taken = left.world.Take();
+
+    RulesGame next;
+    next.world.Restore(taken);
+    EXPECT_TRUE(next.world.Paused());
+    EXPECT_EQ(next.world.Speed(), 2);
+    const int msToIncome = next.world.MinRess().Remaining();
+    next.Pass(std::int64_t{600} * 1000);
+    EXPECT_EQ(next.world.Take(), taken);
+    next.world.TogglePause();
+    next.Pass(msToIncome / 2 - 1);
+    EXPECT_EQ(next.ledger.Stock(0), taken.Stocks[0]);
+    next.Pass(1);
+    EXPECT_NE(next.ledger.Stock(0), taken.Stocks[0]);
+}
+
+TEST(GameWorldTest, ARunningGameAtX1TakenUpOverAPausedOneRunsAtX1) {
+    RulesGame next;
+    next.world.SetSpeed(4);
+    next.world.TogglePause();
+    next.world.Restore(SavedGame{});
+    EXPECT_FALSE(next.world.Paused());
+    EXPECT_EQ(next.world.Speed(), 1);
 }
 
 }  // namespace

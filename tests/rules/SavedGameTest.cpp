@@ -97,7 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"a negative time to the income", [](SavedGame& g) { g.MsToIncome = -1; },
                   "time to the next income"},
         FaultCase{"a time to the income past 30 s", [](SavedGame& g) { g.MsToIncome = 30001; },
-                  "time to the next income"}),
+                  "time to the next income"},
+        FaultCase{"a speed between the rates", [](SavedGame& g) { g.Speed = 3; }, "speed x3"},
+        FaultCase{"no speed", [](SavedGame& g) { g.Speed = 0; }, "speed x0"},
+        FaultCase{"a speed past x4", [](SavedGame& g) { g.Speed = 8; }, "speed x8"}),
     tests::CaseName());
 
 // The figures reach as far as the rules count: a double, written back as NumberText writes it.
@@ -115,9 +118,13 @@ TEST(SavedGameTest, TakesTheLimitsOfEveryRange) {
     game.Construction = SavedGame::ConstructionJob{4, 15.0F};
     game.Order = SavedGame::ClownFishOrder{0, 3199.0F};
     EXPECT_EQ(game.Fault(), std::nullopt);
+    for (const int rate : {1, 2, 4}) {
+        game.Speed = rate;
+        EXPECT_EQ(game.Fault(), std::nullopt) << rate;
+    }
 }
 
-TEST(SavedGameTest, HoldingsChangeOnlyByPaymentCompletionOrTick) {
+TEST(SavedGameTest, HoldingsChangeOnlyByPaymentCompletionTickPauseOrSpeed) {
     SavedGame before;
     before.Construction = SavedGame::ConstructionJob{1, 15.0F};
     before.Buildings = {2, 5, 3};
@@ -137,6 +144,8 @@ TEST(SavedGameTest, HoldingsChangeOnlyByPaymentCompletionOrTick) {
         [](SavedGame& g) {
             g.Order = SavedGame::ClownFishOrder{0, 15.0F};
         },
+        [](SavedGame& g) { g.Paused = true; },
+        [](SavedGame& g) { g.Speed = 4; },
     };
     for (std::size_t i = 0; i < moments.size(); ++i) {
         SavedGame changed = later;

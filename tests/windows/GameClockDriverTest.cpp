@@ -39,8 +39,10 @@ TEST_F(GameClockDriverTest, APausedGameStandsStillAndResumesWithTheTimeEachTimer
     const int writes = game.Saver().Writes();
     runtime.Dispatch([this] { Clock().Pause(); });
     Advance(qint64{3600} * 1000);
-    EXPECT_EQ(game.Saver().Take(), atPause);
-    EXPECT_EQ(game.Saver().Writes(), writes);
+    SavedGame paused = atPause;
+    paused.Paused = true;
+    EXPECT_EQ(game.Saver().Take(), paused);
+    EXPECT_EQ(game.Saver().Writes(), writes + 1) << "the pause is saved, then nothing moves";
 
     runtime.Dispatch([this] { Clock().Resume(); });
     EXPECT_EQ(game.Saver().Take(), atPause);

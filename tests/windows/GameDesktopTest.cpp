@@ -38,5 +38,21 @@ TEST_F(GameDesktopTest, QuitEndsTheGameAsExitDoesSaved) {
     EXPECT_EQ(file.readAll(), SavedGameJson::Write(game.World().Take()));
 }
 
+// The menus act on the game, and keys on the stage that change it move the menus' marks.
+TEST_F(GameDesktopTest, TheMenusPauseAndSpeedTheGameAndFollowItsKeys) {
+    NewGame();
+    QMenuBar& bar = desktop.Menus().Bar();
+    auto action = [&bar](const char* name) { return bar.findChild<QAction*>(QLatin1String(name)); };
+    action("pause")->trigger();
+    EXPECT_TRUE(game.Paused());
+    EXPECT_TRUE(action("pause")->isChecked());
+    action("speed4")->trigger();
+    EXPECT_EQ(game.Speed(), 4);
+    game.TogglePause();
+    game.SlowerSpeed();
+    EXPECT_FALSE(action("pause")->isChecked());
+    EXPECT_TRUE(action("speed2")->isChecked());
+}
+
 }  // namespace
 }  // namespace torvella

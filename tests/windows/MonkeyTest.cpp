@@ -46,6 +46,8 @@ TEST(MonkeyTest, RandomPlayKeepsTheEconomysAccountAndEndsOnlyByEnding) {
     EXPECT_GT(reached.incomeTicks, 0);
     EXPECT_GT(reached.constructions, 0);
     EXPECT_GT(reached.orders, 0);
+    EXPECT_GT(reached.pauses, 0);
+    EXPECT_GT(reached.speedChanges, 0);
 }
 
 }  // namespace

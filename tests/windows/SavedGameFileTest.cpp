@@ -53,6 +53,31 @@ TEST(SavedGameJsonTest, WritesAndReadsBackEveryValue) {
     EXPECT_EQ(SavedGameJson::Read(SavedGameJson::Write(fresh)).game, fresh);
 }
 
+TEST(SavedGameJsonTest, KeepsThePauseAndTheSpeed) {
+    for (const bool paused : {false, true}) {
+        for (const int speed : {1, 2, 4}) {
+            SavedGame game = Busy();
+            game.Paused = paused;
+            game.Speed = speed;
+            EXPECT_EQ(SavedGameJson::Read(SavedGameJson::Write(game)).game, game)
+                << paused << " x" << speed;
+        }
+    }
+}
+
+// The first format knew nothing of the game's time: its games go on at x1, running.
+TEST(SavedGameJsonTest, AFormat1FileReadsAsAGameAtX1Running) {
+    const SavedGameJson::Reading reading = SavedGameJson::Read(Edited([](QJsonObject& r) {
+        r["format"] = 1;
+        r.remove("paused");
+        r.remove("speed");
+    }));
+    ASSERT_TRUE(reading.game.has_value()) << reading.fault.toStdString();
+    EXPECT_EQ(*reading.game, Busy());
+    EXPECT_FALSE(reading.game->Paused);
+    EXPECT_EQ(reading.game->Speed, 1);
+}
+
 TEST(SavedGameJsonTest, RefusesEveryTruncationAndRandomBytes) {
     const QByteArray whole = SavedGameJson::Write(Busy());
     const qsizetype lastBrace = whole.lastIndexOf('}');
@@ -192,7 +217,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"a negative time to the income",
                 Edited([](QJsonObject& r) { r["nextIncomeInMs"] = -1; }), "\"nextIncomeInMs\""},
         BadFile{"an unknown screen", Edited([](QJsonObject& r) { r["screen"] = "title"; }),
-                "\"screen\""}),
+                "\"screen\""},
+        BadFile{"no pause", Edited([](QJsonObject& r) { r.remove("paused"); }),
+                "\"paused\" is missing"},
+        BadFile{"no speed", Edited([](QJsonObject& r) { r.remove("speed"); }),
+                "\"speed\" is missing"},
+        BadFile{"a pause as a number", Edited([](QJsonObject& r) { r["paused"] = 1; }),
+                "\"paused\" is neither true nor false"},
+        BadFile{"a speed between the rates", Edited([](QJsonObject& r) { r["speed"] = 3; }),
+                "speed x3"},
+        BadFile{"a speed past x4", Edited([](QJsonObject& r) { r["speed"] = 8; }), "\"speed\""},
+        BadFile{"a speed with a fraction", Edited([](QJsonObject& r) { r["speed"] = 1.5; }),
+                "\"speed\""},
+        BadFile{"a format 1 file with a pause", Edited([](QJsonObject& r) {
+                    r["format"] = 1;
+                    r.remove("speed");
+                }),
+                "\"paused\" is unknown"}),
     tests::CaseName());
 
 using SavedGameFileTest = SaveFixture;

@@ -73,7 +73,7 @@ bool Control::Focusable() const {
 }
 
 void Control::ClickWithoutMouse() {
-    if (!Shown() || !Responds()) {
+    if (!Shown() || !Responds() || OwnerForm().Surface().TakesHeldClick()) {
         return;
     }
     if (MouseMove) {

@@ -14,6 +14,9 @@ class ControlSurface {
   public:
     virtual ~ControlSurface();
     virtual void RepaintFocusRingOf(const Control& control) = 0;
+    // Whether the window holds its controls still; when it does, it takes a click that came
+    // without the mouse (an accessible action) itself, and the control does nothing.
+    virtual bool TakesHeldClick() = 0;
 
   protected:
     ControlSurface() = default;

@@ -3,6 +3,8 @@
 
 #include "forms/Stage.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -11,6 +13,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "forms/Colour.h"
@@ -28,7 +31,8 @@ Stage::Stage(Runtime& runtime, QSize designTwips, QRgb letterbox, QSize screenTw
       letterbox_(Colour::ToQColor(letterbox)),
       fit_(*this, design_ / Twips::kPerPixel,
            QSizeF(screenTwips.isEmpty() ? designTwips : screenTwips) / Twips::kPerPixel),
-      focus_(*this, runtime, runtime.FocusRings(), forms_) {
+      focus_(*this, runtime, runtime.FocusRings(), forms_),
+      overlay_(design_, font()) {
     setWindowTitle(QGuiApplication::applicationDisplayName());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -70,6 +74,53 @@ void Stage::RepaintPixels(QRect pixels) {
 
 void Stage::RepaintFocusRingOf(const Control& control) {
     focus_.RepaintRingOf(control);
+}
+
+bool Stage::TakesHeldClick() {
+    if (!overlay_.Veiled()) {
+        return false;
+    }
+    overlay_.Lift();
+    return true;
+}
+
+void Stage::SetVeil(const QString& caption, std::function<void()> lift) {
+    const bool changed = caption != overlay_.Caption();
+    overlay_.SetVeil(caption, std::move(lift));
+    if (changed) {
+        pressed_ = nullptr;
+        RepaintPixels(rect());
+        NotifyAccessibleName();
+    }
+}
+
+void Stage::SetCornerText(const QString& text) {
+    if (text == overlay_.CornerText()) {
+        return;
+    }
+    const QRectF before = overlay_.CornerTwips();
+    overlay_.SetCornerText(text);
+    for (const QRectF& corner : {before, overlay_.CornerTwips()}) {
+        if (!corner.isEmpty()) {
+            RepaintTwips(corner);
+        }
+    }
+}
+
+void Stage::SetKeyHandler(std::function<bool(const QKeyEvent&)> handler) {
+    keyHandler_ = std::move(handler);
+}
+
+void Stage::SetLeftHook(std::function<void()> left) {
+    left_ = std::move(left);
+}
+
+void Stage::NotifyAccessibleName() {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 QRect Stage::ScreenRect(QRectF stageTwips) const {
@@ -123,6 +174,10 @@ void Stage::paintEvent(QPaintEvent* event) {
     painter.fillRect(rect(), letterbox_);
     PaintForms(painter, event->rect());
     focus_.PaintRing(painter);
+    const double twipsToPixels = Scale() / Twips::kPerPixel;
+    painter.translate(Offset());
+    painter.scale(twipsToPixels, twipsToPixels);
+    overlay_.Paint(painter);
     if (afterFirstFrame_) {
         // Queued, so that the frame is flushed to the screen before the work begins.
         QTimer::singleShot(0, this, std::exchange(afterFirstFrame_, {}));
@@ -156,6 +211,11 @@ void Stage::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         return;
     }
+    if (overlay_.Veiled()) {
+        pressed_ = nullptr;
+        overlay_.Lift();
+        return;
+    }
     const QPointF twips = ToTwips(event->position());
     Form* form = FormAt(twips);
     pressed_ = nullptr;
@@ -187,7 +247,7 @@ void Stage::mouseReleaseEvent(QMouseEvent* event) {
     }
     Control* pressed = pressed_;
     pressed_ = nullptr;
-    if (pressed == nullptr || !pressed->ClicksOnRelease()) {
+    if (pressed == nullptr || !pressed->ClicksOnRelease() || overlay_.Veiled()) {
         return;
     }
     const QPointF twips = ToTwips(event->position());
@@ -202,7 +262,7 @@ void Stage::mouseReleaseEvent(QMouseEvent* event) {
 void Stage::mouseMoveEvent(QMouseEvent* event) {
     const QPointF twips = ToTwips(event->position());
     Form* form = FormAt(twips);
-    if (form == nullptr) {
+    if (form == nullptr || overlay_.Veiled()) {
         return;
     }
     Control* control = ControlAt(*form, twips);
@@ -214,7 +274,8 @@ void Stage::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Stage::keyPressEvent(QKeyEvent* event) {
-    if (fit_.HandleKey(*event) || HandleShortcut(*event) || focus_.HandleKey(*event)) {
+    if (fit_.HandleKey(*event) || HandleVeiledKey(*event) || (keyHandler_ && keyHandler_(*event)) ||
+        HandleShortcut(*event) || focus_.HandleKey(*event)) {
         event->accept();
         return;
     }
@@ -223,6 +284,10 @@ void Stage::keyPressEvent(QKeyEvent* event) {
 
 // Qt hands Tab and Shift+Tab here: they move through the painted controls.
 bool Stage::focusNextPrevChild(bool next) {
+    if (overlay_.Veiled()) {
+        overlay_.Lift();
+        return true;
+    }
     focus_.Move(next);
     return true;
 }
@@ -299,6 +364,19 @@ QRect Stage::DesignArea() const {
     return {0, bar, width(), std::max(0, height() - bar)};
 }
 
+void Stage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (!left_) {
+        return;
+    }
+    const bool minimised = event->type() == QEvent::WindowStateChange && isMinimized();
+    const bool elsewhere = event->type() == QEvent::ActivationChange && !isActiveWindow() &&
+                           QApplication::activeWindow() == nullptr;
+    if (minimised || elsewhere) {
+        left_();
+    }
+}
+
 QPointF Stage::Offset() const {
     const QRect area = DesignArea();
     const double scale = Scale();
@@ -318,6 +396,20 @@ Form* Stage::FormAt(QPointF stageTwips) const {
 
 Control* Stage::ControlAt(Form& form, QPointF stageTwips) const {
     return form.ChildAt(stageTwips - form.ClientTwips().topLeft());
+}
+
+bool Stage::HandleVeiledKey(const QKeyEvent& event) {
+    static constexpr std::array kModifiersAlone = {
+        Qt::Key_Shift,   Qt::Key_Control, Qt::Key_Alt,      Qt::Key_AltGr,   Qt::Key_Meta,
+        Qt::Key_Super_L, Qt::Key_Super_R, Qt::Key_CapsLock, Qt::Key_NumLock, Qt::Key_ScrollLock};
+    if (!overlay_.Veiled()) {
+        return false;
+    }
+    const auto key = static_cast<Qt::Key>(event.key());
+    if (std::find(kModifiersAlone.begin(), kModifiersAlone.end(), key) == kModifiersAlone.end()) {
+        overlay_.Lift();
+    }
+    return true;
 }
 
 bool Stage::HandleShortcut(const QKeyEvent& event) {

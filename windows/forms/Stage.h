@@ -17,6 +17,7 @@
 #include "forms/ControlSurface.h"
 #include "forms/KeyboardFocus.h"
 #include "forms/ScreenFit.h"
+#include "forms/StageOverlay.h"
 
 namespace torvella::forms {
 
@@ -86,6 +87,24 @@ class Stage : public QWidget, public ControlSurface {
     // A rectangle of the stage in twips, in screen pixels.
     QRect ScreenRect(QRectF stageTwips) const;
     void RepaintFocusRingOf(const Control& control) override;
+    bool TakesHeldClick() override;
+
+    // Holds the forms still under a dimmed veil with the caption over it: clicks, keys and
+    // moves on the stage reach no control, and the first click or key runs lift instead and
+    // is swallowed. The window's own keys (full screen) still work. An empty caption takes
+    // the veil away. Assistive technology hears the caption with the window's name.
+    void SetVeil(const QString& caption, std::function<void()> lift);
+    const QString& VeilCaption() const { return overlay_.Caption(); }
+    // A few words in the stage's bottom left corner, over everything; empty for none.
+    void SetCornerText(const QString& text);
+    const QString& CornerText() const { return overlay_.CornerText(); }
+    // Where the corner's words show, in stage twips; empty when there are none.
+    QRectF CornerTwips() const { return overlay_.CornerTwips(); }
+    // The application's own keys, tried before any control's: true when it took the key.
+    void SetKeyHandler(std::function<bool(const QKeyEvent&)> handler);
+    // Runs when the window is minimised, or loses activation to no window of the program: the
+    // player has gone elsewhere. A dialog of the program over the window is not leaving.
+    void SetLeftHook(std::function<void()> left);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -98,6 +117,7 @@ class Stage : public QWidget, public ControlSurface {
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     friend class Form;
@@ -112,6 +132,9 @@ class Stage : public QWidget, public ControlSurface {
     void FocusShownForm(Form& form) { focus_.FocusShownForm(form); }
     // A control's shortcut clicks it wherever the focus is.
     bool HandleShortcut(const QKeyEvent& event);
+    // Under the veil a key, other than a modifier alone, lifts it and goes no further.
+    bool HandleVeiledKey(const QKeyEvent& event);
+    void NotifyAccessibleName();
 
     // The part of the window under the menu bar, where the design is letterboxed.
     QRect DesignArea() const;
@@ -131,6 +154,9 @@ class Stage : public QWidget, public ControlSurface {
     std::function<void()> afterFirstFrame_;
     ScreenFit fit_;
     KeyboardFocus focus_;
+    StageOverlay overlay_;
+    std::function<bool(const QKeyEvent&)> keyHandler_;
+    std::function<void()> left_;
 };
 
 }  // namespace torvella::forms

@@ -29,6 +29,14 @@ void StageAccessible::InstallFactory() {
     (void)installed;
 }
 
+QString StageAccessible::text(QAccessible::Text t) const {
+    QString text = QAccessibleWidget::text(t);
+    if (t != QAccessible::Name || stage_.VeilCaption().isEmpty()) {
+        return text;
+    }
+    return QStringLiteral("%1, %2").arg(text, stage_.VeilCaption());
+}
+
 int StageAccessible::childCount() const {
     return static_cast<int>(Children().size());
 }

@@ -19,6 +19,8 @@ class StageAccessible : public QAccessibleWidget {
     // Made by Qt for every stage once installed.
     static void InstallFactory();
 
+    // The window's name, with the caption of a veil over it.
+    QString text(QAccessible::Text t) const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
