@@ -28,9 +28,18 @@ PlayScript::PlayScript()
     : runtime_(clock_, [](int status) { QCoreApplication::exit(status); }),
       game_(runtime_, random_,
             QFile::encodeName(saveFolder_.filePath(QStringLiteral("saved-game.json")))),
-      player_(runtime_) {
-    QCoreApplication::instance()->installEventFilter(&jobTicks_);
-    QCoreApplication::instance()->installEventFilter(&incomeTicks_);
+      player_(runtime_),
+      buildTicks_(ConstructionCenter::kBuildTickMs,
+                  [this] { return DueOf(game_.World().Construction().MinBuild); }),
+      orderTicks_(ResourceCenter::kOrderTickMs,
+                  [this] { return DueOf(game_.World().Resource().MinAnemon); }),
+      incomeTicks_(Ledger::kIncomeTickMs, [this] { return DueOf(game_.World().MinRess()); }) {}
+
+double PlayScript::DueOf(const GameTimer& timer) {
+    if (!timer.Enabled()) {
+        return -1;
+    }
+    return static_cast<double>(game_.World().Clock().Now() + timer.Remaining());
 }
 
 bool PlayScript::StartBothJobs() {
@@ -60,8 +69,7 @@ void PlayScript::FillStocks() {
     });
 }
 
-// A job timer is armed as its click ends. The construction's is armed first and fires
-// first: the watch sees it as timer 0, the order's as timer 1.
+// A job timer is armed as its click ends; its ticks are due every interval from then.
 void PlayScript::Build(Construction& construction) {
     GamePlayer::Click(player_.Window<Overview>("Overview").EtiConsCenter);
     const QRectF list = construction.ListBuild.RectInForm();
@@ -82,19 +90,26 @@ void PlayScript::OrderClownFish(Ressource& ressource) {
 bool PlayScript::WaitForIncome() {
     const std::int64_t dueNs = newGameNs_ + std::int64_t{Ledger::kIncomeTickMs} * 1000000;
     const auto leftMs = static_cast<int>((dueNs - BenchClock::NowNs()) / 1000000);
-    return EventLoop::RunUntil([this] { return incomeTicks_.Timers() > 0; },
-                               leftMs + kIncomeGraceMs);
+    return EventLoop::RunUntil(
+        [this] {
+            incomeTicks_.Catch();
+            return incomeTicks_.Ticks() > 0;
+        },
+        leftMs + kIncomeGraceMs);
 }
 
-std::vector<double> PlayScript::JobLatenessMs(std::int64_t untilNs) const {
-    std::vector<double> lateness = jobTicks_.LatenessMs(0, buildArmedNs_, untilNs);
-    const std::vector<double> order = jobTicks_.LatenessMs(1, orderArmedNs_, untilNs);
+std::vector<double> PlayScript::JobLatenessMs(std::int64_t untilNs) {
+    buildTicks_.Catch();
+    orderTicks_.Catch();
+    std::vector<double> lateness = buildTicks_.LatenessMs(buildArmedNs_, untilNs);
+    const std::vector<double> order = orderTicks_.LatenessMs(orderArmedNs_, untilNs);
     lateness.insert(lateness.end(), order.begin(), order.end());
     return lateness;
 }
 
-std::vector<double> PlayScript::IncomeLatenessMs() const {
-    return incomeTicks_.LatenessMs(0, newGameNs_, BenchClock::NowNs() + 1);
+std::vector<double> PlayScript::IncomeLatenessMs() {
+    incomeTicks_.Catch();
+    return incomeTicks_.LatenessMs(newGameNs_, BenchClock::NowNs() + 1);
 }
 
 }  // namespace torvella::bench

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "bench/GamePlayer.h"
-#include "bench/TimerWatch.h"
+#include "bench/GameTickWatch.h"
 #include "forms/QtClock.h"
 #include "forms/Runtime.h"
 #include "rules/ConstructionCenter.h"
+#include "rules/GameTimer.h"
 #include "rules/Ledger.h"
 #include "rules/ResourceCenter.h"
 #include "startup/ClockSeededRandom.h"
@@ -41,8 +42,8 @@ class PlayScript {
     bool WaitForIncome();
 
     // The lateness of both job timers' fires before untilNs.
-    std::vector<double> JobLatenessMs(std::int64_t untilNs) const;
-    std::vector<double> IncomeLatenessMs() const;
+    std::vector<double> JobLatenessMs(std::int64_t untilNs);
+    std::vector<double> IncomeLatenessMs();
 
     Game& GetGame() { return game_; }
 
@@ -52,10 +53,9 @@ class PlayScript {
     void OrderClownFish(Ressource& ressource);
     void FillStocks();
 
-    // The construction and the order tick alike, so one watch times them both.
-    static_assert(ConstructionCenter::kBuildTickMs == ResourceCenter::kOrderTickMs);
-    TimerWatch jobTicks_{ConstructionCenter::kBuildTickMs};
-    TimerWatch incomeTicks_{Ledger::kIncomeTickMs};
+    // When a game timer is next due, in game time; -1 while it is off. Each tick moves it on.
+    double DueOf(const GameTimer& timer);
+
     forms::QtClock clock_;
     forms::Runtime runtime_;
     ClockSeededRandom random_;
@@ -63,6 +63,9 @@ class PlayScript {
     QTemporaryDir saveFolder_;
     Game game_;
     GamePlayer player_;
+    GameTickWatch buildTicks_;
+    GameTickWatch orderTicks_;
+    GameTickWatch incomeTicks_;
     std::int64_t newGameNs_ = 0;
     std::int64_t buildArmedNs_ = 0;
     std::int64_t orderArmedNs_ = 0;
