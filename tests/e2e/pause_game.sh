@@ -32,9 +32,9 @@ stocks_moved_from() {
 wait_for_window "$(px "$TITLE_W")" "$(px "$TITLE_H")"
 wait_for_screen "the title" title_painted
 click_control "${NEW_GAME[@]}"
-wait_for_window "$(px "$STAGE_W")" "$(px "$STAGE_H")"
+wait_for_scaled_window "$STAGE_W" "$STAGE_H"
 wait_for_screen "the overview" overview_shown
-focus_game_window "$(px "$STAGE_W")" "$(px "$STAGE_H")"
+focus_game_window "$window_w" "$window_h"
 
 press p
 wait_for_screen "PAUSED over the stage" paused_shown
