@@ -5,14 +5,13 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <utility>
 
 #include "bench/BenchClock.h"
 
 namespace torvella::bench {
 
-GameTickWatch::GameTickWatch(int intervalMs, std::function<double()> value)
-    : intervalNs_(std::int64_t{intervalMs} * 1000000), value_(std::move(value)), last_(value_()) {
+GameTickWatch::GameTickWatch(int intervalMs, const GameClock& clock, const GameTimer& timer)
+    : intervalNs_(std::int64_t{intervalMs} * 1000000), clock_(clock), timer_(timer), last_(Due()) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -20,8 +19,12 @@ GameTickWatch::~GameTickWatch() {
     QCoreApplication::instance()->removeEventFilter(this);
 }
 
+std::int64_t GameTickWatch::Due() const {
+    return timer_.Enabled() ? clock_.Now() + timer_.Remaining() : -1;
+}
+
 void GameTickWatch::Catch() {
-    const double now = value_();
+    const std::int64_t now = Due();
     // A timer that comes on was armed, not ticked; one that goes off ticked for the last time.
     if (now != last_ && last_ >= 0 && lastEventNs_ != 0) {
         ticks_.push_back(lastEventNs_);

@@ -5,20 +5,22 @@
 
 #include <QObject>
 #include <cstdint>
-#include <functional>
 #include <vector>
+
+#include "rules/GameClock.h"
+#include "rules/GameTimer.h"
 
 namespace torvella::bench {
 
 // Times a game timer from outside the game. The game's timers share one alarm on the
 // event loop, so no Qt timer has the game timer's interval: the watch notes the time of
-// every timer event of the program instead, and a tick is the event after which the
-// value that the game timer moves has changed.
+// every timer event of the program instead, and a tick is the event after which the game
+// timer's due time has moved on.
 class GameTickWatch : public QObject {
   public:
-    // value: what each tick of the game timer changes, read between events, and negative
-    // while the timer is off.
-    GameTickWatch(int intervalMs, std::function<double()> value);
+    // intervalMs: the timer's period in real time, at the game's speed. Each tick of the
+    // timer moves its due time on.
+    GameTickWatch(int intervalMs, const GameClock& clock, const GameTimer& timer);
     GameTickWatch(const GameTickWatch&) = delete;
     GameTickWatch& operator=(const GameTickWatch&) = delete;
     ~GameTickWatch() override;
@@ -34,9 +36,13 @@ class GameTickWatch : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // When the timer is next due, in game time; -1 while it is off.
+    std::int64_t Due() const;
+
     std::int64_t intervalNs_;
-    std::function<double()> value_;
-    double last_;
+    const GameClock& clock_;
+    const GameTimer& timer_;
+    std::int64_t last_;
     std::int64_t lastEventNs_ = 0;
     std::vector<std::int64_t> ticks_;
 };

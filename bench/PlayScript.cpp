@@ -29,23 +29,20 @@ PlayScript::PlayScript()
       game_(runtime_, random_,
             QFile::encodeName(saveFolder_.filePath(QStringLiteral("saved-game.json")))),
       player_(runtime_),
-      buildTicks_(ConstructionCenter::kBuildTickMs,
-                  [this] { return DueOf(game_.World().Construction().MinBuild); }),
-      orderTicks_(ResourceCenter::kOrderTickMs,
-                  [this] { return DueOf(game_.World().Resource().MinAnemon); }),
-      incomeTicks_(Ledger::kIncomeTickMs, [this] { return DueOf(game_.World().MinRess()); }) {}
+      buildTicks_(ConstructionCenter::kBuildTickMs, game_.World().Clock(),
+                  game_.World().Construction().MinBuild),
+      orderTicks_(ResourceCenter::kOrderTickMs, game_.World().Clock(),
+                  game_.World().Resource().MinAnemon),
+      incomeTicks_(Ledger::kIncomeTickMs, game_.World().Clock(), game_.World().MinRess()) {}
 
-double PlayScript::DueOf(const GameTimer& timer) {
-    if (!timer.Enabled()) {
-        return -1;
-    }
-    return static_cast<double>(game_.World().Clock().Now() + timer.Remaining());
-}
-
-bool PlayScript::StartBothJobs() {
+void PlayScript::StartGame() {
     game_.Start();
     EventLoop::RunFor(kSettleMs);
     NewGame();
+}
+
+bool PlayScript::StartBothJobs() {
+    StartGame();
     FillStocks();
     auto& construction = player_.Window<Construction>("Construction");
     Build(construction);

@@ -12,7 +12,6 @@
 #include "forms/QtClock.h"
 #include "forms/Runtime.h"
 #include "rules/ConstructionCenter.h"
-#include "rules/GameTimer.h"
 #include "rules/Ledger.h"
 #include "rules/ResourceCenter.h"
 #include "startup/ClockSeededRandom.h"
@@ -37,6 +36,8 @@ class PlayScript {
     // NEW GAME, then BARRACK built and a clown fish ordered for CORAL; tells whether both
     // jobs run.
     bool StartBothJobs();
+    // The title, then NEW GAME: the income tick runs, nothing else.
+    void StartGame();
     // Runs the game until its first income tick, or a little past when it was due; tells
     // whether it came.
     bool WaitForIncome();
@@ -52,9 +53,6 @@ class PlayScript {
     void Build(Construction& construction);
     void OrderClownFish(Ressource& ressource);
     void FillStocks();
-
-    // When a game timer is next due, in game time; -1 while it is off. Each tick moves it on.
-    double DueOf(const GameTimer& timer);
 
     forms::QtClock clock_;
     forms::Runtime runtime_;

@@ -11,15 +11,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
 #include <QObject>
-#include <QTemporaryDir>
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,14 +23,10 @@
 #include "bench/CpuMeter.h"
 #include "bench/EventLoop.h"
 #include "bench/GameApplication.h"
-#include "bench/GamePlayer.h"
+#include "bench/GameTickWatch.h"
 #include "bench/PlayScript.h"
-#include "forms/QtClock.h"
-#include "forms/Runtime.h"
 #include "rules/Ledger.h"
-#include "startup/ClockSeededRandom.h"
 #include "windows/Game.h"
-#include "windows/Titre.h"
 
 namespace {
 
@@ -42,7 +34,6 @@ using torvella::bench::BenchClock;
 using torvella::bench::EventLoop;
 
 constexpr int kSettleMs = 300;
-constexpr double kNsPerMs = 1e6;
 constexpr double kSecondsPerMinute = 60;
 
 // Every timer event of the program, whoever receives it, with the time it came.
@@ -54,17 +45,11 @@ class TimerEvents : public QObject {
     ~TimerEvents() override { QCoreApplication::instance()->removeEventFilter(this); }
 
     std::vector<std::int64_t> times;
-    // Runs before each event is handled.
-    std::function<void(std::int64_t)> before;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Timer) {
-            const std::int64_t now = BenchClock::NowNs();
-            if (before) {
-                before(now);
-            }
-            times.push_back(now);
+            times.push_back(BenchClock::NowNs());
         }
         return QObject::eventFilter(watched, event);
     }
@@ -116,51 +101,28 @@ int Paused(int seconds) {
 
 int Drift(int rate, int seconds) {
     using namespace torvella;
-    forms::QtClock clock;
-    forms::Runtime runtime(clock, [](int status) { QCoreApplication::exit(status); });
-    ClockSeededRandom random;
-    QTemporaryDir saveFolder;
-    Game game(runtime, random,
-              QFile::encodeName(saveFolder.filePath(QStringLiteral("saved-game.json"))));
-    bench::GamePlayer player(runtime);
-    game.Start();
-    EventLoop::RunFor(kSettleMs);
-    bench::GamePlayer::Click(player.Window<Titre>("Titre").EtiNew);
+    bench::PlayScript script;
+    script.StartGame();
+    Game& game = script.GetGame();
     game.SetSpeed(rate);
-    const std::int64_t setNs = BenchClock::NowNs();
-    const double intervalNs = Ledger::kIncomeTickMs * kNsPerMs / rate;
-    const double firstDueNs =
-        static_cast<double>(setNs) + game.World().MinRess().Remaining() * kNsPerMs / rate;
-
-    // The income changes the stocks within its event: the timer event after it finds them
-    // changed, and the one before was the tick.
-    std::vector<std::int64_t> ticks;
-    std::string stock = game.GetLedger().Stock(0);
-    TimerEvents timers;
-    const auto noteTick = [&](std::int64_t) {
-        if (game.GetLedger().Stock(0) != stock && !timers.times.empty()) {
-            ticks.push_back(timers.times.back());
-            stock = game.GetLedger().Stock(0);
-        }
-    };
-    timers.before = noteTick;
+    const int intervalMs = Ledger::kIncomeTickMs / rate;
+    // The schedule that the game set as the speed was chosen: the next tick when its time
+    // left has passed at this speed, and one every interval after it.
+    const std::int64_t armedNs = BenchClock::NowNs() +
+                                 std::int64_t{game.World().MinRess().Remaining()} * 1000000 / rate -
+                                 std::int64_t{intervalMs} * 1000000;
+    bench::GameTickWatch ticks(intervalMs, game.World().Clock(), game.World().MinRess());
     EventLoop::RunFor(seconds * 1000);
-    noteTick(0);
-    if (ticks.empty()) {
+    ticks.Catch();
+    const std::vector<double> late = ticks.LatenessMs(armedNs, BenchClock::NowNs() + 1);
+    if (late.empty()) {
         std::fprintf(stderr, "bench_pause: no income tick came\n");
         return 1;
     }
-    // Each tick against the schedule that the game set as the speed was chosen: the first
-    // one's lateness, the worst, and how far the last moved from the first.
-    std::vector<double> late;
-    for (std::size_t k = 0; k < ticks.size(); ++k) {
-        late.push_back(
-            (static_cast<double>(ticks[k]) - firstDueNs - static_cast<double>(k) * intervalNs) /
-            kNsPerMs);
-    }
+    // The first tick's lateness, the worst, and how far the last moved from the first.
     const char* name = rate == 1 ? "x1" : rate == 2 ? "x2" : "x4";
-    std::printf("%s_ticks=%zu\n%s_game_min=%.2f\n", name, ticks.size(), name,
-                static_cast<double>(ticks.size() - 1) * Ledger::kIncomeTickMs / 60000.0);
+    std::printf("%s_ticks=%zu\n%s_game_min=%.2f\n", name, late.size(), name,
+                static_cast<double>(late.size() - 1) * Ledger::kIncomeTickMs / 60000.0);
     std::printf("%s_first_late_ms=%.3f\n%s_late_max_ms=%.3f\n%s_drift_ms=%.3f\n", name,
                 late.front(), name, *std::max_element(late.begin(), late.end()), name,
                 late.back() - late.front());
