@@ -9,6 +9,8 @@
 #include <QTextStream>
 #include <cstdio>
 
+#include "windows/GameLanguage.h"
+
 namespace torvella {
 
 namespace {
@@ -23,9 +25,11 @@ QStringList Arguments(int argc, char* argv[]) {
 
 // Without an application object the parser calls the program "<executable_name>" in its
 // usage line; ours is made only once the options are known to be good.
-QString HelpText(const QCommandLineParser& parser) {
-    return QStringLiteral("Usage: %1 [options]\n").arg(QCoreApplication::applicationName()) +
-           parser.helpText().section(u'\n', 1);
+QString HelpText(const QCommandLineParser& parser, const GameLanguage& language) {
+    return language
+               .Translate("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options]"))
+               .arg(QCoreApplication::applicationName()) +
+           QLatin1Char('\n') + parser.helpText().section(u'\n', 1);
 }
 
 // The value of the last --name VALUE or --name=VALUE (one dash or two) as its bytes: a path
@@ -51,46 +55,72 @@ QByteArray RawValue(int argc, char* argv[], const QByteArray& name) {
     return value;
 }
 
-int UsageError(const QString& problem) {
+int UsageError(const QString& problem, const GameLanguage& language) {
     const QString name = QCoreApplication::applicationName();
     QTextStream(stderr) << name << ": " << problem << '\n'
-                        << "Try '" << name << " --help' for the options.\n";
+                        << language
+                               .Translate("CommandLine",
+                                          QT_TRANSLATE_NOOP("CommandLine",
+                                                            "Try '%1 --help' for the options."))
+                               .arg(name)
+                        << '\n';
     return CommandLine::kUsageError;
 }
 
 }  // namespace
 
-std::optional<int> CommandLine::Answer(int argc, char* argv[]) {
+QString CommandLine::LanguageAsked(int argc, char* argv[]) {
+    return QString::fromLocal8Bit(RawValue(argc, argv, "language"));
+}
+
+std::optional<int> CommandLine::Answer(int argc, char* argv[], const GameLanguage& language) {
+    const auto said = [&language](const char* text) {
+        return language.Translate("CommandLine", text);
+    };
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("TORVELLA II, an economy and building game under the sea.\n"
-                       "Played with the mouse or the keys (Tab, Return, Space, the arrows;\n"
-                       "see the manual page), and read by screen readers. EXIT, a stock\n"
-                       "figure or closing the window ends the game, saved.\n"
-                       "The settings of the Settings menu are kept in\n"
-                       "~/.config/torvella/torvella.conf (under $XDG_CONFIG_HOME when set)."));
+        said(QT_TRANSLATE_NOOP("CommandLine",
+                               "TORVELLA II, an economy and building game under the sea.\n"
+                               "Played with the mouse or the keys (Tab, Return, Space, the "
+                               "arrows;\nsee the manual page), and read by screen readers. EXIT, "
+                               "a stock\nfigure or closing the window ends the game, saved.\n"
+                               "The settings of the Settings menu are kept in\n"
+                               "~/.config/torvella/torvella.conf (under $XDG_CONFIG_HOME when "
+                               "set).")));
     // "-platform" reads as one unknown option, not as eight unknown letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help and quits."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version and quits."));
-    const QCommandLineOption saveFile(QStringLiteral("save-file"),
-                                      QStringLiteral("Keeps the saved game in <path>."),
-                                      QStringLiteral("path"));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        said(QT_TRANSLATE_NOOP("CommandLine", "Shows this help and quits.")));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        said(QT_TRANSLATE_NOOP("CommandLine", "Shows the version and quits.")));
+    const QCommandLineOption saveFile(
+        QStringLiteral("save-file"),
+        said(QT_TRANSLATE_NOOP("CommandLine", "Keeps the saved game in <path>.")),
+        said(QT_TRANSLATE_NOOP("CommandLine", "path")));
+    const QCommandLineOption languageOption(
+        QStringLiteral("language"),
+        said(QT_TRANSLATE_NOOP("CommandLine",
+                               "Speaks the language of <code>: en, de, es, fr, it or pt_BR.")),
+        said(QT_TRANSLATE_NOOP("CommandLine", "code")));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(saveFile);
+    parser.addOption(languageOption);
 
     if (!parser.parse(Arguments(argc, argv))) {
-        return UsageError(parser.errorText());
+        return UsageError(parser.errorText(), language);
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return UsageError(QStringLiteral("unexpected argument '%1'; the game takes options only.")
-                              .arg(parser.positionalArguments().constFirst()));
+        return UsageError(
+            said(QT_TRANSLATE_NOOP("CommandLine",
+                                   "unexpected argument '%1'; the game takes options only."))
+                .arg(parser.positionalArguments().constFirst()),
+            language);
     }
     if (parser.isSet(help)) {
-        QTextStream(stdout) << HelpText(parser);
+        QTextStream(stdout) << HelpText(parser, language);
         return 0;
     }
     if (parser.isSet(version)) {
@@ -102,7 +132,9 @@ std::optional<int> CommandLine::Answer(int argc, char* argv[]) {
         saveFile_ = RawValue(argc, argv, "save-file");
         if (saveFile_.isEmpty()) {
             return UsageError(
-                QStringLiteral("--save-file needs a path; an empty one names no file."));
+                said(QT_TRANSLATE_NOOP("CommandLine",
+                                       "--save-file needs a path; an empty one names no file.")),
+                language);
         }
     }
     return std::nullopt;

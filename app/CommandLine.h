@@ -4,9 +4,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <optional>
 
 namespace torvella {
+
+class GameLanguage;
 
 // The options, read before any window exists: --help, --version and a mistaken option are
 // answered on the terminal, even one without a display.
@@ -15,9 +18,14 @@ class CommandLine {
     // The status of a command line the game does not understand, as with other Unix tools.
     static constexpr int kUsageError = 2;
 
+    // The language asked for with --language, as given, or empty; read before the options
+    // are answered, since --help answers in that language.
+    static QString LanguageAsked(int argc, char* argv[]);
+
     // Answers --help or --version on the standard output and a mistake on the standard
-    // error, and returns the exit status; returns nothing when the game should start.
-    std::optional<int> Answer(int argc, char* argv[]);
+    // error, in the language, and returns the exit status; returns nothing when the game
+    // should start.
+    std::optional<int> Answer(int argc, char* argv[], const GameLanguage& language);
 
     // The path given with --save-file, byte for byte as the system gave it, or empty: the
     // game's file in its data folder.

@@ -22,6 +22,7 @@
 #include "startup/FontStandIns.h"
 #include "windows/Game.h"
 #include "windows/GameDesktop.h"
+#include "windows/GameLanguage.h"
 #include "windows/GameSettings.h"
 
 namespace {
@@ -49,12 +50,34 @@ QByteArray SavePath(const torvella::CommandLine& commandLine) {
                              QStringLiteral("/saved-game.json"));
 }
 
+// --language CODE, else the Settings menu's choice, else the system's. A code the game does
+// not speak is told in one line, and the game speaks English: a language is no reason to
+// refuse to play.
+QString ChosenLanguage(const QString& asked, const torvella::GameSettings& settings) {
+    using torvella::GameLanguage;
+    if (!asked.isEmpty()) {
+        const QString code = GameLanguage::Match(asked);
+        if (!code.isEmpty()) {
+            return code;
+        }
+        std::fprintf(stderr, "torvella: no language \"%s\" (%s); speaking English\n",
+                     asked.toLocal8Bit().constData(),
+                     GameLanguage::Codes().join(QStringLiteral(", ")).toLocal8Bit().constData());
+        return QString::fromLatin1(GameLanguage::kEnglish);
+    }
+    const QString chosen = GameLanguage::Match(settings.Language());
+    return chosen.isEmpty() ? GameLanguage::SystemCode() : chosen;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     torvella::Identity::Declare();
+    torvella::GameSettings settings(torvella::GameSettings::DefaultPath());
+    torvella::GameLanguage language(
+        ChosenLanguage(torvella::CommandLine::LanguageAsked(argc, argv), settings));
     torvella::CommandLine commandLine;
-    if (const auto status = commandLine.Answer(argc, argv)) {
+    if (const auto status = commandLine.Answer(argc, argv, language)) {
         return *status;
     }
 
@@ -63,6 +86,7 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication application(argc, argv);
+    language.Install();
     const QByteArray savePath = SavePath(commandLine);
     torvella::FontStandIns::Install();
     if (const auto problem = torvella::FontCheck::Problem()) {
@@ -73,7 +97,6 @@ int main(int argc, char* argv[]) {
     torvella::forms::Runtime runtime(clock, EndProgram);
     torvella::ClockSeededRandom random;
     torvella::Game game(runtime, random, savePath);
-    torvella::GameSettings settings(torvella::GameSettings::DefaultPath());
     std::optional<torvella::GameDesktop> desktop;
     // What the title does not show waits for its first frame, which comes sooner by as much:
     // the icon's sizes, which the window manager takes a moment later, and the game window's

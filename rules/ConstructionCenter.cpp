@@ -6,11 +6,15 @@
 #include <utility>
 
 #include "rules/BuildingCatalogue.h"
+#include "rules/ForTranslation.h"
 
 namespace torvella {
 
 ConstructionCenter::ConstructionCenter(Module1& module1, GameTimer& minBuild)
-    : ListBuild{{{"BARRACK", 1}, {"RESEARCH CENTER", 2}, {"OUTPOST", 5}, {"WONDER", 3}}},
+    : ListBuild{{{ForTranslation("Buildings", "BARRACK"), 1},
+                 {ForTranslation("Buildings", "RESEARCH CENTER"), 2},
+                 {ForTranslation("Buildings", "OUTPOST"), 5},
+                 {ForTranslation("Buildings", "WONDER"), 3}}},
       MinBuild(minBuild),
       module1_(module1) {}
 

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "rules/ForTranslation.h"
+
 namespace torvella {
 
 // The economy: four stocks and four incomes held as the texts that the bar and the
@@ -18,8 +20,9 @@ class Ledger {
   public:
     static constexpr std::size_t kResources = 4;
     static constexpr std::uint8_t kLastResource = kResources - 1;
-    static constexpr std::array<const char*, kResources> kNames = {"SEA WEED", "GLASS FISH",
-                                                                   "CORAL", "SEASHELL"};
+    static constexpr std::array<const char*, kResources> kNames = {
+        ForTranslation("Resources", "SEA WEED"), ForTranslation("Resources", "GLASS FISH"),
+        ForTranslation("Resources", "CORAL"), ForTranslation("Resources", "SEASHELL")};
     static constexpr int kIncomeTickMs = 30000;
     using Texts = std::array<std::string, kResources>;
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "rules/Checked.h"
+#include "rules/ForTranslation.h"
 #include "rules/NumberText.h"
 
 namespace torvella {
@@ -13,8 +14,10 @@ namespace {
 
 // By resource index, as Ledger::kNames.
 constexpr std::array<const char*, Ledger::kResources> kDescriptions = {
-    "USED AS FOOD AND FOR RESEARCH", "USED MAINLY AS FOOD", "USED IN BUILDINGS AND RESEARCHS",
-    "USED IN RESEARCH MAINLY"};
+    ForTranslation("Ressource", "USED AS FOOD AND FOR RESEARCH"),
+    ForTranslation("Ressource", "USED MAINLY AS FOOD"),
+    ForTranslation("Ressource", "USED IN BUILDINGS AND RESEARCHS"),
+    ForTranslation("Ressource", "USED IN RESEARCH MAINLY")};
 
 }  // namespace
 

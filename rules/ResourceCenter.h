@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "rules/ForTranslation.h"
 #include "rules/GameTimer.h"
 #include "rules/Ledger.h"
 #include "rules/MessageBox.h"
@@ -26,7 +27,8 @@ class ResourceCenter {
     static constexpr float kTrackWidth = 3200.0F;
     static constexpr float kGrowth = 30.0F;
     static constexpr std::array<std::int16_t, 4> kClownFishPrice = {50, 100, 0, 0};
-    static constexpr const char* kNothingChosen = "PLEASE SELECT DESIRED RESSOURCE";
+    static constexpr const char* kNothingChosen =
+        ForTranslation("MessageBox", "PLEASE SELECT DESIRED RESSOURCE");
 
     // minAnemon: the timer whose handler is MinAnemon_Timer.
     ResourceCenter(Ledger& ledger, Module1& module1, MessageBox& messageBox, GameTimer& minAnemon);

@@ -3,19 +3,21 @@
 
 #include "rules/RuntimeError.h"
 
+#include "rules/ForTranslation.h"
+
 namespace torvella {
 namespace {
 
 std::string describe(RuntimeError::Code code) {
     switch (code) {
         case RuntimeError::Code::Overflow:
-            return "Run-time error '6': Overflow";
+            return ForTranslation("Runtime", "Run-time error '6': Overflow");
         case RuntimeError::Code::SubscriptOutOfRange:
-            return "Run-time error '9': Subscript out of range";
+            return ForTranslation("Runtime", "Run-time error '9': Subscript out of range");
         case RuntimeError::Code::FloatingPointFault:
-            return "Run-time error '16': Floating-point fault";
+            return ForTranslation("Runtime", "Run-time error '16': Floating-point fault");
     }
-    return "Run-time error";
+    return ForTranslation("Runtime", "Run-time error");
 }
 
 }  // namespace

@@ -15,25 +15,25 @@ using Kind = SavedGameFile::Opening::Kind;
 QString Consequence(const SavedGameFile::Opening& opening) {
     switch (opening.kind) {
         case Kind::Newer:
-            return QStringLiteral(
+            return GameSaver::tr(
                 "It stays where it is, untouched, and this game will not be "
                 "saved over it.");
         case Kind::Unreadable:
         case Kind::NotAFile:
-            return QStringLiteral("It stays as it is, and this game is played without saving.");
+            return GameSaver::tr("It stays as it is, and this game is played without saving.");
         case Kind::InUse:
-            return QStringLiteral(
+            return GameSaver::tr(
                 "This game will neither continue it nor save over it: a new "
                 "game can be played, without saving.");
         default:
             break;
     }
     if (opening.movedTo.isEmpty()) {
-        return QStringLiteral(
+        return GameSaver::tr(
             "It could not be moved aside, so it stays where it is and this "
             "game will not be saved over it.");
     }
-    return QStringLiteral("It has been moved aside as %1.").arg(opening.movedTo);
+    return GameSaver::tr("It has been moved aside as %1.").arg(opening.movedTo);
 }
 
 std::optional<QString> Message(const QString& path, const SavedGameFile::Opening& opening) {
@@ -41,19 +41,21 @@ std::optional<QString> Message(const QString& path, const SavedGameFile::Opening
         return std::nullopt;
     }
     if (opening.kind == Kind::Newer) {
-        return QStringLiteral(
+        return GameSaver::tr(
                    "The saved game %1 was written by a newer version of TORVELLA II."
                    "\n\n%2")
             .arg(path, Consequence(opening));
     }
-    return QStringLiteral("The saved game %1 cannot be used: %2.\n\n%3")
+    return GameSaver::tr("The saved game %1 cannot be used: %2.\n\n%3")
         .arg(path, opening.reason, Consequence(opening));
 }
 
-const QString kPlayGoesOn =
-    QStringLiteral("Play goes on, and the game tries again at its next save.");
-const QString kProgressLost =
-    QStringLiteral("The game ends now, and what was played since its last save is lost.");
+QString PlayGoesOn() {
+    return GameSaver::tr("Play goes on, and the game tries again at its next save.");
+}
+QString ProgressLost() {
+    return GameSaver::tr("The game ends now, and what was played since its last save is lost.");
+}
 
 }  // namespace
 
@@ -92,8 +94,8 @@ bool GameSaver::Claim() {
     if (file_.Claim(holder)) {
         return true;
     }
-    messageBox_.Show(QStringLiteral("The saved game %1 cannot be used: %2.\n\n"
-                                    "This game is played without saving.")
+    messageBox_.Show(tr("The saved game %1 cannot be used: %2.\n\n"
+                        "This game is played without saving.")
                          .arg(file_.Path(), holder)
                          .toStdString());
     return false;
@@ -127,7 +129,7 @@ void GameSaver::SaveAtEnd() {
     file_.Release();
     const auto outcomes = thread_.TakeOutcomes();
     if (!outcomes.empty() && outcomes.back().fault) {
-        Tell(*outcomes.back().fault, kProgressLost);
+        Tell(*outcomes.back().fault, ProgressLost());
     }
 }
 
@@ -160,14 +162,13 @@ void GameSaver::TellOutcomes() {
             failing_ = false;
         } else if (!failing_) {
             failing_ = true;
-            Tell(*outcome.fault, kPlayGoesOn);
+            Tell(*outcome.fault, PlayGoesOn());
         }
     }
 }
 
 void GameSaver::Tell(const QString& fault, const QString& consequence) {
-    const QString failure =
-        QStringLiteral("The game could not be saved in %1: %2.").arg(file_.Path(), fault);
+    const QString failure = tr("The game could not be saved in %1: %2.").arg(file_.Path(), fault);
     if (onStandardError_) {
         std::fprintf(stderr, "%s: %s %s\n",
                      QCoreApplication::applicationName().toLocal8Bit().constData(),

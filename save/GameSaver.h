@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <optional>
@@ -23,6 +24,8 @@ namespace torvella {
 // from its start to the end of the program. Says when a save fails, once per run of
 // failures, and always when the last save at the end fails.
 class GameSaver {
+    Q_DECLARE_TR_FUNCTIONS(GameSaver)
+
   public:
     // messageBox: where a failed save is told. path: as the system gives it.
     GameSaver(MessageBox& messageBox, GameWorld& world, const QByteArray& path);

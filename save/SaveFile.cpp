@@ -19,7 +19,7 @@ namespace torvella {
 namespace {
 
 QString Reason(const char* step, int error) {
-    return QStringLiteral("%1: %2").arg(QString::fromLatin1(step),
+    return QStringLiteral("%1: %2").arg(SaveFile::tr(step),
                                         QString::fromLocal8Bit(std::strerror(error)));
 }
 
@@ -55,7 +55,7 @@ std::optional<QString> WriteAll(int fd, const QByteArray& bytes) {
             continue;
         }
         if (written <= 0) {
-            return Reason("writing", written < 0 ? errno : ENOSPC);
+            return Reason(QT_TRANSLATE_NOOP("SaveFile", "writing"), written < 0 ? errno : ENOSPC);
         }
         next += written;
         left -= static_cast<std::size_t>(written);
@@ -67,16 +67,16 @@ std::optional<QString> WriteTemporary(const QByteArray& temporary, const QByteAr
     Descriptor file(
         ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (file.Get() < 0) {
-        return Reason("creating a temporary file", errno);
+        return Reason(QT_TRANSLATE_NOOP("SaveFile", "creating a temporary file"), errno);
     }
     if (auto fault = WriteAll(file.Get(), bytes)) {
         return fault;
     }
     if (::fsync(file.Get()) != 0) {
-        return Reason("flushing to the disk", errno);
+        return Reason(QT_TRANSLATE_NOOP("SaveFile", "flushing to the disk"), errno);
     }
     if (file.Close() != 0) {
-        return Reason("closing", errno);
+        return Reason(QT_TRANSLATE_NOOP("SaveFile", "closing"), errno);
     }
     return std::nullopt;
 }
@@ -85,10 +85,10 @@ std::optional<QString> WriteTemporary(const QByteArray& temporary, const QByteAr
 std::optional<QString> SyncFolder(const QByteArray& folder) {
     Descriptor directory(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.Get() < 0) {
-        return Reason("opening the folder", errno);
+        return Reason(QT_TRANSLATE_NOOP("SaveFile", "opening the folder"), errno);
     }
     if (::fsync(directory.Get()) != 0 && errno != EINVAL) {
-        return Reason("flushing the folder to the disk", errno);
+        return Reason(QT_TRANSLATE_NOOP("SaveFile", "flushing the folder to the disk"), errno);
     }
     return std::nullopt;
 }
@@ -151,7 +151,7 @@ std::optional<QString> SaveFile::MakeFolder(const QByteArray& folder) {
         error = ::mkdir(folder.constData(), 0700) == 0 || errno == EEXIST ? 0 : errno;
     }
     if (error != 0) {
-        return QStringLiteral("the folder %1 cannot be made (%2)")
+        return tr("the folder %1 cannot be made (%2)")
             .arg(QFile::decodeName(folder), QString::fromLocal8Bit(std::strerror(error)));
     }
     return std::nullopt;
@@ -171,7 +171,7 @@ std::optional<QString> SaveFile::Write(const QByteArray& path, const QByteArray&
     if (::rename(temporary.constData(), path.constData()) != 0) {
         const int error = errno;
         ::unlink(temporary.constData());
-        return Reason("renaming over the saved game", error);
+        return Reason(QT_TRANSLATE_NOOP("SaveFile", "renaming over the saved game"), error);
     }
     return SyncFolder(folder);
 }

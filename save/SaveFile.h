@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -14,6 +15,8 @@ namespace torvella {
 // file in the same folder, are forced to the disk, and that file is renamed over the old
 // one, whose folder is then forced to the disk as well.
 class SaveFile {
+    Q_DECLARE_TR_FUNCTIONS(SaveFile)
+
   public:
     // The reason in words when the file could not be replaced; the old file is then as it
     // was and no temporary file is left behind.

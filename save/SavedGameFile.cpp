@@ -49,18 +49,18 @@ QByteArray FollowLinks(QByteArray path) {
 
 QString KindOf(mode_t mode) {
     if (S_ISDIR(mode)) {
-        return QStringLiteral("a folder");
+        return SavedGameFile::tr("a folder");
     }
     if (S_ISFIFO(mode)) {
-        return QStringLiteral("a FIFO");
+        return SavedGameFile::tr("a FIFO");
     }
     if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return QStringLiteral("a device");
+        return SavedGameFile::tr("a device");
     }
     if (S_ISSOCK(mode)) {
-        return QStringLiteral("a socket");
+        return SavedGameFile::tr("a socket");
     }
-    return QStringLiteral("not a regular file");
+    return SavedGameFile::tr("not a regular file");
 }
 
 QString OwnerOf(uid_t owner) {
@@ -69,9 +69,9 @@ QString OwnerOf(uid_t owner) {
     struct passwd* found = nullptr;
     if (::getpwuid_r(owner, &entry, buffer.data(), buffer.size(), &found) == 0 &&
         found != nullptr) {
-        return QStringLiteral("the user %1").arg(QString::fromLocal8Bit(found->pw_name));
+        return SavedGameFile::tr("the user %1").arg(QString::fromLocal8Bit(found->pw_name));
     }
-    return QStringLiteral("the user number %1").arg(owner);
+    return SavedGameFile::tr("the user number %1").arg(owner);
 }
 
 // Closes the descriptor on every way out.
@@ -132,9 +132,9 @@ std::optional<QString> HeldBy(QLockFile& lock) {
     QString host;
     QString application;
     if (!lock.getLockInfo(&process, &host, &application)) {
-        return QStringLiteral("another TORVELLA II is playing with it");
+        return SavedGameFile::tr("another TORVELLA II is playing with it");
     }
-    return QStringLiteral("another TORVELLA II is playing with it (process %1 on %2)")
+    return SavedGameFile::tr("another TORVELLA II is playing with it (process %1 on %2)")
         .arg(process)
         .arg(host);
 }
@@ -167,19 +167,19 @@ SavedGameFile::Opening SavedGameFile::Open() {
             return opening;
         }
         opening.kind = Opening::Kind::Unreadable;
-        opening.reason = QStringLiteral("it cannot be reached (%1)").arg(SystemError(errno));
+        opening.reason = tr("it cannot be reached (%1)").arg(SystemError(errno));
     } else if (!S_ISREG(status.st_mode)) {
         opening.kind = Opening::Kind::NotAFile;
-        opening.reason = QStringLiteral("it is %1, not a file").arg(KindOf(status.st_mode));
+        opening.reason = tr("it is %1, not a file").arg(KindOf(status.st_mode));
     } else {
         const OpenFile file(target_);
         if (file.Get() < 0) {
             opening.kind = Opening::Kind::Unreadable;
-            opening.reason = QStringLiteral("it belongs to %1 and cannot be opened (%2)")
+            opening.reason = tr("it belongs to %1 and cannot be opened (%2)")
                                  .arg(OwnerOf(status.st_uid), SystemError(errno));
         } else if (!file.IsRegular()) {
             opening.kind = Opening::Kind::NotAFile;
-            opening.reason = QStringLiteral("it is not a regular file");
+            opening.reason = tr("it is not a regular file");
         } else {
             QByteArray text;
             // One byte past the limit is enough to know the file is too large.
@@ -194,7 +194,7 @@ SavedGameFile::Opening SavedGameFile::Open() {
 SavedGameFile::Opening SavedGameFile::Judge(const QByteArray& text, int readError) {
     Opening opening;
     if (readError != 0) {
-        opening.reason = QStringLiteral("it cannot be read (%1)").arg(SystemError(readError));
+        opening.reason = tr("it cannot be read (%1)").arg(SystemError(readError));
     } else {
         SavedGameJson::Reading reading = SavedGameJson::Read(text);
         if (reading.game) {
@@ -261,14 +261,14 @@ std::optional<QString> SavedGameFile::Write(const SavedGame& game, bool keepPrev
     struct stat status {};
     const bool exists = ::lstat(target_.constData(), &status) == 0;
     if (exists && !S_ISREG(status.st_mode)) {
-        return QStringLiteral("%1 is %2 now, not a file").arg(Path(), KindOf(status.st_mode));
+        return tr("%1 is %2 now, not a file").arg(Path(), KindOf(status.st_mode));
     }
     if (keepPrevious && exists) {
         const OpenFile old(target_);
         QByteArray bytes;
         const int error = old.Get() < 0 ? errno : old.ReadUpTo(SavedGameJson::kLargestFile, bytes);
         if (error != 0) {
-            return QStringLiteral("%1 cannot be read (%2)").arg(Path(), SystemError(error));
+            return tr("%1 cannot be read (%2)").arg(Path(), SystemError(error));
         }
         if (auto fault = SaveFile::Write(PreviousPath(), bytes)) {
             return fault;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QLockFile>
 #include <QString>
 #include <memory>
@@ -20,6 +21,8 @@ namespace torvella {
 // written over: a file of a newer version of the game, a file the player may not read, and
 // whatever is not a regular file (a folder, a FIFO, a device, a socket).
 class SavedGameFile {
+    Q_DECLARE_TR_FUNCTIONS(SavedGameFile)
+
   public:
     struct Opening {
         enum class Kind { None, Ready, Refused, Newer, Unreadable, NotAFile, InUse };

@@ -33,7 +33,7 @@ class Refusal : public std::runtime_error {
 
 QJsonValue Field(const QJsonObject& object, const QString& name, const QString& where) {
     if (!object.contains(name)) {
-        throw Refusal(QStringLiteral("the field \"%1\"%2 is missing").arg(name, where));
+        throw Refusal(SavedGameJson::tr("the field \"%1\"%2 is missing").arg(name, where));
     }
     return object.value(name);
 }
@@ -41,7 +41,7 @@ QJsonValue Field(const QJsonObject& object, const QString& name, const QString& 
 void OnlyFields(const QJsonObject& object, const QStringList& names, const QString& where) {
     for (const QString& key : object.keys()) {
         if (!names.contains(key)) {
-            throw Refusal(QStringLiteral("the field \"%1\"%2 is unknown").arg(key, where));
+            throw Refusal(SavedGameJson::tr("the field \"%1\"%2 is unknown").arg(key, where));
         }
     }
 }
@@ -51,7 +51,7 @@ std::int64_t Whole(const QJsonValue& value, const QString& name, double low, dou
     const double number = value.toDouble(std::numeric_limits<double>::quiet_NaN());
     if (!value.isDouble() || !std::isfinite(number) || number != std::trunc(number) ||
         number < low || number > high) {
-        throw Refusal(QStringLiteral("\"%1\" is not a whole number from %2 to %3")
+        throw Refusal(SavedGameJson::tr("\"%1\" is not a whole number from %2 to %3")
                           .arg(name)
                           .arg(low, 0, 'f', 0)
                           .arg(high, 0, 'f', 0));
@@ -63,7 +63,7 @@ float Fill(const QJsonValue& value, const QString& name) {
     const double number = value.toDouble(std::numeric_limits<double>::quiet_NaN());
     if (!value.isDouble() || !std::isfinite(number) ||
         std::fabs(number) > std::numeric_limits<float>::max()) {
-        throw Refusal(QStringLiteral("\"%1\" is not a number").arg(name));
+        throw Refusal(SavedGameJson::tr("\"%1\" is not a number").arg(name));
     }
     return static_cast<float>(number);
 }
@@ -71,13 +71,13 @@ float Fill(const QJsonValue& value, const QString& name) {
 Ledger::Texts Figures(const QJsonValue& value, const QString& name) {
     const QJsonArray array = value.toArray();
     if (!value.isArray() || array.size() != static_cast<qsizetype>(Ledger::kResources)) {
-        throw Refusal(QStringLiteral("\"%1\" is not a list of 4 texts").arg(name));
+        throw Refusal(SavedGameJson::tr("\"%1\" is not a list of 4 texts").arg(name));
     }
     Ledger::Texts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const QJsonValue text = array.at(static_cast<qsizetype>(i));
         if (!text.isString()) {
-            throw Refusal(QStringLiteral("\"%1\" is not a list of 4 texts").arg(name));
+            throw Refusal(SavedGameJson::tr("\"%1\" is not a list of 4 texts").arg(name));
         }
         texts[i] = text.toString().toStdString();
     }
@@ -86,7 +86,7 @@ Ledger::Texts Figures(const QJsonValue& value, const QString& name) {
 
 std::vector<std::int32_t> Buildings(const QJsonValue& value) {
     if (!value.isArray()) {
-        throw Refusal(QStringLiteral("\"buildings\" is not a list"));
+        throw Refusal(SavedGameJson::tr("\"buildings\" is not a list"));
     }
     std::vector<std::int32_t> kinds;
     for (const QJsonValue kind : value.toArray()) {
@@ -103,10 +103,10 @@ std::optional<QJsonObject> Job(const QJsonValue& value, const QString& name,
         return std::nullopt;
     }
     if (!value.isObject()) {
-        throw Refusal(QStringLiteral("\"%1\" is neither null nor an object").arg(name));
+        throw Refusal(SavedGameJson::tr("\"%1\" is neither null nor an object").arg(name));
     }
     const QJsonObject job = value.toObject();
-    const QString where = QStringLiteral(" of \"%1\"").arg(name);
+    const QString where = SavedGameJson::tr(" of \"%1\"").arg(name);
     OnlyFields(job, fields, where);
     for (const QString& field : fields) {
         Field(job, field, where);
@@ -117,14 +117,14 @@ std::optional<QJsonObject> Job(const QJsonValue& value, const QString& name,
 SavedGame::Screen ScreenNamed(const QJsonValue& value) {
     const qsizetype index = kScreens.indexOf(value.toString());
     if (!value.isString() || index < 0) {
-        throw Refusal(QStringLiteral("\"screen\" is not one of %1").arg(kScreens.join(", ")));
+        throw Refusal(SavedGameJson::tr("\"screen\" is not one of %1").arg(kScreens.join(", ")));
     }
     return static_cast<SavedGame::Screen>(index);
 }
 
 bool Boolean(const QJsonValue& value, const QString& name) {
     if (!value.isBool()) {
-        throw Refusal(QStringLiteral("\"%1\" is neither true nor false").arg(name));
+        throw Refusal(SavedGameJson::tr("\"%1\" is neither true nor false").arg(name));
     }
     return value.toBool();
 }
@@ -246,20 +246,21 @@ QJsonArray Texts(const Ledger::Texts& texts) {
 
 QJsonObject Root(const QByteArray& text) {
     if (text.size() > SavedGameJson::kLargestFile) {
-        throw Refusal(QStringLiteral("the file is larger than 64 KiB"));
+        throw Refusal(SavedGameJson::tr("the file is larger than 64 KiB"));
     }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError) {
-        throw Refusal(QStringLiteral("the file is not JSON (%1 at byte %2)")
+        throw Refusal(SavedGameJson::tr("the file is not JSON (%1 at byte %2)")
                           .arg(error.errorString())
                           .arg(error.offset));
     }
     if (!document.isObject()) {
-        throw Refusal(QStringLiteral("the file holds no JSON object"));
+        throw Refusal(SavedGameJson::tr("the file holds no JSON object"));
     }
     if (const auto key = RepeatedKey(text)) {
-        throw Refusal(QStringLiteral("the field \"%1\" is written twice in one object").arg(*key));
+        throw Refusal(
+            SavedGameJson::tr("the field \"%1\" is written twice in one object").arg(*key));
     }
     return document.object();
 }
@@ -299,7 +300,7 @@ SavedGameJson::Reading SavedGameJson::Read(const QByteArray& text) {
         if (version > SavedGame::kFormatVersion) {
             reading.newer = true;
             reading.fault =
-                QStringLiteral("a newer version of the game wrote it (format %1)").arg(version);
+                SavedGameJson::tr("a newer version of the game wrote it (format %1)").arg(version);
             return reading;
         }
         SavedGame game = Game(root, version);

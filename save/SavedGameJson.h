@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -15,6 +16,8 @@ namespace torvella {
 // whole before it gives anything back: its size, the JSON, the format version, every field
 // with its type and nothing more, then the rules' own checks of the values.
 class SavedGameJson {
+    Q_DECLARE_TR_FUNCTIONS(SavedGameJson)
+
   public:
     static constexpr qsizetype kLargestFile = qsizetype{64} * 1024;
 

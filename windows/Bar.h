@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <array>
 
 #include "forms/Form.h"
@@ -15,6 +16,8 @@ namespace torvella {
 // The resource bar on the right: the four stocks, the cost panel and EXIT. Its load starts
 // the game, and with it the 30-second income tick.
 class Bar : public forms::Form {
+    Q_DECLARE_TR_FUNCTIONS(Bar)
+
   public:
     static constexpr QRect kClient{12825, 0, 2535, 11520};
 

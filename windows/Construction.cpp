@@ -11,6 +11,7 @@
 #include "windows/GamePictures.h"
 #include "windows/PictureWords.h"
 #include "windows/ProgressTrackView.h"
+#include "windows/RulesWords.h"
 
 namespace torvella {
 namespace {
@@ -22,22 +23,23 @@ Construction::Construction(forms::Runtime& runtime, forms::Stage& stage, GameWor
       ImgBuiding(AddPictureBoxes()),
       ListBuild(Add<forms::ListBox>(*this, QRect(4440, 1440, 2655, 2730), GameFonts::Caption(),
                                     GameColours::kDarkBlue, GameColours::kWhite)),
-      EtiBuild(Add<forms::Label>(*this, QRect(7200, 1440, 690, 300), "BUILD", GameFonts::Caption(),
-                                 GameColours::kWhite, Qt::AlignHCenter, true)),
+      EtiBuild(Add<forms::Label>(*this, QRect(7200, 1440, 690, 300), tr("BUILD"),
+                                 GameFonts::Caption(), GameColours::kWhite, Qt::AlignHCenter,
+                                 true)),
       ImgBuild(Add<forms::Image>(*this, QRect(4440, 4320, 3015, 2535), 0, false)),
       EtiInfo(Add<forms::Label>(*this, QRect(7200, 2040, 5595, 1860), "", GameFonts::Caption(),
                                 GameColours::kLightBlue, Qt::AlignLeft, false)),
-      EtiBack(Add<forms::Label>(*this, QRect(10440, 10680, 2280, 300), "BACK TO OVERVIEW",
+      EtiBack(Add<forms::Label>(*this, QRect(10440, 10680, 2280, 300), tr("BACK TO OVERVIEW"),
                                 GameFonts::Caption(), GameColours::kPaleRed, Qt::AlignLeft, true)),
       SCurrent(Add<forms::Shape>(*this, QRectF(7200, 1800, ProgressTrack::kStartWidth, 135),
                                  GameColours::kBlue, GameColours::kLightBlue, false)),
-      Label0(Add<forms::Label>(*this, QRect(120, 120, 12075, 825), "CONSTRUCTION CENTER",
+      Label0(Add<forms::Label>(*this, QRect(120, 120, 12075, 825), tr("CONSTRUCTION CENTER"),
                                GameFonts::ScreenTitle(44.25), GameColours::kNavy, Qt::AlignLeft,
                                true)),
-      Label3(Add<forms::Label>(*this, QRect(120, 960, 8730, 300),
-                               "TO BUILD BUILDINGS, SELECT BUILDING FROM LIST, THEN CLICK ON BUILD",
-                               GameFonts::Caption(), GameColours::kLightBlue, Qt::AlignHCenter,
-                               true)),
+      Label3(Add<forms::Label>(
+          *this, QRect(120, 960, 8730, 300),
+          tr("TO BUILD BUILDINGS, SELECT BUILDING FROM LIST, THEN CLICK ON BUILD"),
+          GameFonts::Caption(), GameColours::kLightBlue, Qt::AlignHCenter, true)),
       Image1(Add<forms::Image>(*this, QRect(120, 1440, 4050, 6270),
                                GamePictures::Load(runtime, GamePictures::kConsCenter), false)),
       Shape1(Add<forms::Shape>(*this, QRectF(7200, 1800, ConstructionCenter::kTrackWidth, 135),
@@ -51,19 +53,19 @@ Construction::Construction(forms::Runtime& runtime, forms::Stage& stage, GameWor
 }
 
 void Construction::DescribeForAssistiveTechnology() {
-    Image1.AccessibleName = [] { return QStringLiteral("CONSTRUCTION CENTER picture"); };
+    Image1.AccessibleName = [] { return tr("CONSTRUCTION CENTER picture"); };
     Image1.AccessibleDescription = [] { return PictureWords::ConsCenter(); };
     ImgBuild.AccessibleName = [this] {
         const int kind = ShownBuilding();
-        return kind == 0 ? QStringLiteral("no building chosen")
-                         : QStringLiteral("%1 picture").arg(EtiInfo.Text().section('\r', 0, 0));
+        return kind == 0 ? tr("no building chosen")
+                         : tr("%1 picture").arg(EtiInfo.Text().section('\r', 0, 0));
     };
     ImgBuild.AccessibleDescription = [this] {
         const int kind = ShownBuilding();
         return kind == 0 ? QString() : PictureWords::Building(kind);
     };
     SCurrent.SetAccessibleRole(QAccessible::ProgressBar);
-    SCurrent.AccessibleName = [] { return QStringLiteral("construction progress"); };
+    SCurrent.AccessibleName = [] { return tr("construction progress"); };
     SCurrent.AccessibleValue = [this] {
         return 100.0 * SCurrent.Width() / ConstructionCenter::kTrackWidth;
     };
@@ -130,13 +132,13 @@ void Construction::EtiBack_Click(int /*Index*/) {
 void Construction::Bind() {
     forms::ListBox::Lines lines;
     for (const auto& line : model_.ListBuild.Lines) {
-        lines.emplace_back(QString::fromStdString(line.Text), line.ItemData);
+        lines.emplace_back(RulesWords::BuildingName(line.Text), line.ItemData);
     }
     ListBuild.SetLines(lines);
     ListBuild.SetListIndex(model_.ListBuild.ListIndex);
     ListBuild.SetEnabled(model_.ListBuild.Enabled);
     ImgBuild.SetPicture(model_.ImgBuild.Handle());
-    EtiInfo.SetText(QString::fromStdString(model_.EtiInfo));
+    EtiInfo.SetText(RulesWords::BuildingInfo(model_.EtiInfo));
     EtiBuild.SetEnabled(model_.EtiBuildEnabled);
     ProgressTrackView::Bind(model_.Progress, Shape1, SCurrent);
 }

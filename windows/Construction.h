@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <array>
 #include <memory>
 
@@ -19,6 +20,8 @@ namespace torvella {
 
 // The construction center screen, showing the game's construction center.
 class Construction : public Screen {
+    Q_DECLARE_TR_FUNCTIONS(Construction)
+
   public:
     Construction(forms::Runtime& runtime, forms::Stage& stage, GameWorld& world);
 

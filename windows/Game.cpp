@@ -134,7 +134,7 @@ void Game::ChangeTime(const std::function<void()>& change) {
 
 void Game::ShowTime() {
     if (world_.Paused()) {
-        gameStage_.SetVeil(QStringLiteral("PAUSED"), [this] { TogglePause(); });
+        gameStage_.SetVeil(tr("PAUSED"), [this] { TogglePause(); });
     } else {
         gameStage_.SetVeil(QString(), {});
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <functional>
 #include <utility>
@@ -23,6 +24,8 @@ namespace torvella {
 // the screen of the moment, the five windows reached by name, the game they show and the
 // saved game that outlives every way out.
 class Game {
+    Q_DECLARE_TR_FUNCTIONS(Game)
+
   public:
     static constexpr QSize kTitleTwips{7080, 6075};
     static constexpr QSize kStageTwips{15360, 11520};

@@ -10,9 +10,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <utility>
 
 #include "forms/Stage.h"
+#include "windows/GameLanguage.h"
 #include "windows/HelpBoxes.h"
 
 namespace torvella {
@@ -61,13 +63,13 @@ bool GameMenus::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void GameMenus::AddGameMenu() {
-    gameMenu_ = bar_->addMenu(QStringLiteral("&Game"));
-    pause_ = &AddAction(*gameMenu_, "pause", QStringLiteral("&Pause"), commands_.TogglePause);
+    gameMenu_ = bar_->addMenu(tr("&Game"));
+    pause_ = &AddAction(*gameMenu_, "pause", tr("&Pause"), commands_.TogglePause);
     pause_->setCheckable(true);
     pause_->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
     AddSpeedMenu(*gameMenu_);
     gameMenu_->addSeparator();
-    AddAction(*gameMenu_, "quit", QStringLiteral("&Quit"), commands_.Quit)
+    AddAction(*gameMenu_, "quit", tr("&Quit"), commands_.Quit)
         .setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     // F10 opens the Game menu, where the bar is or, while it is hidden, at the window's corner.
@@ -79,7 +81,7 @@ void GameMenus::AddGameMenu() {
 }
 
 void GameMenus::AddSpeedMenu(QMenu& game) {
-    QMenu* speed = game.addMenu(QStringLiteral("&Speed"));
+    QMenu* speed = game.addMenu(tr("&Speed"));
     auto* group = new QActionGroup(speed);
     for (std::size_t index = 0; index < kRates.size(); ++index) {
         const int rate = kRates.at(index);
@@ -95,31 +97,62 @@ void GameMenus::AddSpeedMenu(QMenu& game) {
         rates_.at(index) = &action;
     }
     speed->addSeparator();
-    AddAction(*speed, "faster", QStringLiteral("&Faster"), commands_.FasterSpeed)
+    AddAction(*speed, "faster", tr("&Faster"), commands_.FasterSpeed)
         .setShortcuts({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)});
-    AddAction(*speed, "slower", QStringLiteral("S&lower"), commands_.SlowerSpeed)
+    AddAction(*speed, "slower", tr("S&lower"), commands_.SlowerSpeed)
         .setShortcut(QKeySequence(Qt::Key_Minus));
 }
 
 void GameMenus::AddSettingsMenu() {
-    QMenu* menu = bar_->addMenu(QStringLiteral("&Settings"));
-    AddSwitch(*menu, "pauseWhenInactive", QStringLiteral("Pause when the window is &inactive"),
+    QMenu* menu = bar_->addMenu(tr("&Settings"));
+    AddSwitch(*menu, "pauseWhenInactive", tr("Pause when the window is &inactive"),
               GameSettings::Switch::PauseWhenInactive);
-    AddSwitch(*menu, "notifyWhenDone", QStringLiteral("&Notify when work is done"),
+    AddSwitch(*menu, "notifyWhenDone", tr("&Notify when work is done"),
               GameSettings::Switch::NotifyWhenDone);
-    fullScreen_ = &AddSwitch(*menu, "fullScreen", QStringLiteral("&Full screen"),
-                             GameSettings::Switch::FullScreen);
+    fullScreen_ =
+        &AddSwitch(*menu, "fullScreen", tr("&Full screen"), GameSettings::Switch::FullScreen);
     fullScreen_->setShortcut(QKeySequence(Qt::Key_F11));
-    AddSwitch(*menu, "showMenuBar", QStringLiteral("Show &menu bar"),
-              GameSettings::Switch::MenuBarShown)
+    AddSwitch(*menu, "showMenuBar", tr("Show &menu bar"), GameSettings::Switch::MenuBarShown)
         .setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    AddLanguageMenu(*menu);
+}
+
+// Each language by its own name, so that a player lost in another finds theirs.
+void GameMenus::AddLanguageMenu(QMenu& settings) {
+    QMenu* menu = settings.addMenu(tr("&Language"));
+    menu->setObjectName(QStringLiteral("languageMenu"));
+    auto* group = new QActionGroup(menu);
+    QStringList codes{QString()};
+    codes << GameLanguage::Codes();
+    for (const QString& code : codes) {
+        const QString text = code.isEmpty()
+                                 ? tr("The system's language (%1)")
+                                       .arg(GameLanguage::OwnName(GameLanguage::SystemCode()))
+                                 : GameLanguage::OwnName(code);
+        const QByteArray name = "language-" + (code.isEmpty() ? "system" : code.toLatin1());
+        QAction& action =
+            AddAction(*menu, name.constData(), text, [this, code] { ChooseLanguage(code); });
+        action.setCheckable(true);
+        action.setChecked(code == settings_.Language());
+        group->addAction(&action);
+    }
+}
+
+void GameMenus::ChooseLanguage(const QString& code) {
+    if (code == settings_.Language()) {
+        return;
+    }
+    settings_.SetLanguage(code);
+    const QString next = code.isEmpty() ? GameLanguage::SystemCode() : code;
+    if (next != GameLanguage::Spoken()) {
+        HelpBoxes::OpenLanguageChange(stage_, GameLanguage::OwnName(next));
+    }
 }
 
 void GameMenus::AddHelpMenu() {
-    QMenu* menu = bar_->addMenu(QStringLiteral("&Help"));
-    AddAction(*menu, "keys", QStringLiteral("&Keys"), [this] { HelpBoxes::OpenKeys(stage_); });
-    AddAction(*menu, "about", QStringLiteral("&About TORVELLA II"),
-              [this] { HelpBoxes::OpenAbout(stage_); });
+    QMenu* menu = bar_->addMenu(tr("&Help"));
+    AddAction(*menu, "keys", tr("&Keys"), [this] { HelpBoxes::OpenKeys(stage_); });
+    AddAction(*menu, "about", tr("&About TORVELLA II"), [this] { HelpBoxes::OpenAbout(stage_); });
 }
 
 QAction& GameMenus::AddAction(QMenu& menu, const char* name, const QString& text,

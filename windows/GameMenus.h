@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <array>
@@ -22,10 +23,12 @@ class Stage;
 }
 
 // The menu bar of the game's stage: Game (Pause, Speed, Quit), Settings (the switches kept
-// in the settings) and Help (Keys, About). Its actions hold the game's keys, so that the
-// menus show them, and belong to the window as well, so that the keys work while the bar
+// in the settings and the language) and Help (Keys, About). Its actions hold the game's keys, so
+// that the menus show them, and belong to the window as well, so that the keys work while the bar
 // is hidden. F10 opens the Game menu.
 class GameMenus : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(GameMenus)
+
   public:
     static constexpr std::array<int, 3> kRates = {1, 2, 4};
 
@@ -48,6 +51,9 @@ class GameMenus : public QObject {
     void AddGameMenu();
     void AddSpeedMenu(QMenu& game);
     void AddSettingsMenu();
+    void AddLanguageMenu(QMenu& settings);
+    // Keeps the choice, "" for the system's language, and tells when it is heard.
+    void ChooseLanguage(const QString& code);
     void AddHelpMenu();
     QAction& AddAction(QMenu& menu, const char* name, const QString& text,
                        const std::function<void()>& command);

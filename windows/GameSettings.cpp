@@ -106,6 +106,19 @@ void GameSettings::Set(Switch setting, bool on) {
     }
 }
 
+void GameSettings::SetLanguage(const QString& language) {
+    language_ = LanguageValue(QVariant(language));
+    if (file_ == nullptr) {
+        return;
+    }
+    if (language_.isEmpty()) {
+        file_->remove(QLatin1String(kLanguageKey));
+    } else {
+        file_->setValue(QLatin1String(kLanguageKey), language_);
+    }
+    file_->sync();
+}
+
 void GameSettings::Read() {
     if (file_->status() != QSettings::NoError) {
         return;

@@ -45,6 +45,8 @@ class GameSettings {
     // The language the player chose, as a locale name like "de" or "pt_BR"; empty for the
     // system's.
     QString Language() const { return language_; }
+    // Kept in the file at once; empty forgets the choice, for the system's language.
+    void SetLanguage(const QString& language);
 
   private:
     void Read();

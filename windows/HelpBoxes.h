@@ -3,19 +3,27 @@
 
 #pragma once
 
+#include <QCoreApplication>
+
 class QMessageBox;
+class QString;
 class QWidget;
 
 namespace torvella {
 
-// The Help menu's boxes. Each opens over its window and returns at once, so the game goes
+// The boxes of the menus. Each opens over its window and returns at once, so the game goes
 // on behind it; it goes when closed.
 class HelpBoxes {
+    Q_DECLARE_TR_FUNCTIONS(HelpBoxes)
+
   public:
     // The table of keys.
     static QMessageBox& OpenKeys(QWidget& window);
     // The name, version, licence, copyright and icon of the game.
     static QMessageBox& OpenAbout(QWidget& window);
+    // When a language chosen in the Settings menu is heard: from the next start, since the
+    // windows of a game under way keep the words they were made with.
+    static QMessageBox& OpenLanguageChange(QWidget& window, const QString& languageName);
 };
 
 }  // namespace torvella

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 
@@ -11,6 +12,8 @@ namespace torvella {
 // The keys of the game and what each does, as Help > Keys shows them and the README's
 // table of keys lists them, word for word.
 class KeyTable {
+    Q_DECLARE_TR_FUNCTIONS(KeyTable)
+
   public:
     struct Row {
         const char* keys;

@@ -13,19 +13,19 @@ namespace torvella {
 
 Overview::Overview(forms::Runtime& runtime, forms::Stage& stage, GameWorld& world)
     : Screen(runtime, stage, world, GameWorld::Screen::Overview),
-      EtiConsCenter(Add<forms::Label>(*this, QRect(4320, 5520, 3615, 255), "CONSTRUCTION CENTER",
-                                      GameFonts::Caption(), GameColours::kLavender,
-                                      Qt::AlignHCenter, false)),
+      EtiConsCenter(Add<forms::Label>(*this, QRect(4320, 5520, 3615, 255),
+                                      tr("CONSTRUCTION CENTER"), GameFonts::Caption(),
+                                      GameColours::kLavender, Qt::AlignHCenter, false)),
       ImgConsCenter(Add<forms::Image>(*this, QRect(4920, 1800, 2335, 3615),
                                       GamePictures::Load(runtime, GamePictures::kConsCenter),
                                       true)),
-      EtiRessCenter(Add<forms::Label>(*this, QRect(360, 5520, 3615, 255), "RESSOURCE CENTER",
+      EtiRessCenter(Add<forms::Label>(*this, QRect(360, 5520, 3615, 255), tr("RESSOURCE CENTER"),
                                       GameFonts::Caption(), GameColours::kLavender,
                                       Qt::AlignHCenter, false)),
       ImgRessCenter(Add<forms::Image>(*this, QRect(240, 1800, 3800, 3600),
                                       GamePictures::Load(runtime, GamePictures::kRessCenter),
                                       true)),
-      Label1(Add<forms::Label>(*this, QRect(120, 120, 5415, 900), "OVERVIEW",
+      Label1(Add<forms::Label>(*this, QRect(120, 120, 5415, 900), tr("OVERVIEW"),
                                GameFonts::ScreenTitle(48), GameColours::kNavy, Qt::AlignLeft,
                                true)) {
     EtiConsCenter.Click = [this] { EtiConsCenter_Click(); };
@@ -36,9 +36,9 @@ Overview::Overview(forms::Runtime& runtime, forms::Stage& stage, GameWorld& worl
 }
 
 void Overview::DescribePictures() {
-    ImgConsCenter.AccessibleName = [] { return QStringLiteral("CONSTRUCTION CENTER"); };
+    ImgConsCenter.AccessibleName = [] { return tr("CONSTRUCTION CENTER"); };
     ImgConsCenter.AccessibleDescription = [] { return PictureWords::ConsCenter(); };
-    ImgRessCenter.AccessibleName = [] { return QStringLiteral("RESSOURCE CENTER"); };
+    ImgRessCenter.AccessibleName = [] { return tr("RESSOURCE CENTER"); };
     ImgRessCenter.AccessibleDescription = [] { return PictureWords::RessCenter(); };
 }
 

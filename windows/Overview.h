@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QCoreApplication>
+
 #include "forms/Image.h"
 #include "forms/Label.h"
 #include "windows/Screen.h"
@@ -11,6 +13,8 @@ namespace torvella {
 
 // The hub screen: the two centers, each a picture with its caption.
 class Overview : public Screen {
+    Q_DECLARE_TR_FUNCTIONS(Overview)
+
   public:
     Overview(forms::Runtime& runtime, forms::Stage& stage, GameWorld& world);
 

@@ -8,34 +8,36 @@
 namespace torvella {
 
 QString PictureWords::ConsCenter() {
-    return QStringLiteral("pink tube sponges with two dark fish");
+    return tr("pink tube sponges with two dark fish");
 }
 
 QString PictureWords::RessCenter() {
-    return QStringLiteral("a reef with a school of yellow-striped fish");
+    return tr("a reef with a school of yellow-striped fish");
 }
 
 QString PictureWords::Anemon() {
-    return QStringLiteral("an orange clown fish among purple-tipped anemone tentacles");
+    return tr("an orange clown fish among purple-tipped anemone tentacles");
 }
 
 QString PictureWords::Resource(int resource) {
     static const std::array<const char*, 4> kWords = {
-        "green branching sea weed against dark water", "a dense school of small golden fish",
-        "orange coral polyps on a red sponge", "a brown and white spiral shell"};
-    return QString::fromLatin1(kWords.at(static_cast<std::size_t>(resource)));
+        QT_TR_NOOP("green branching sea weed against dark water"),
+        QT_TR_NOOP("a dense school of small golden fish"),
+        QT_TR_NOOP("orange coral polyps on a red sponge"),
+        QT_TR_NOOP("a brown and white spiral shell")};
+    return tr(kWords.at(static_cast<std::size_t>(resource)));
 }
 
 QString PictureWords::Building(int kind) {
     static const std::array<const char*, 7> kWords = {
-        "a coral-covered wreck and a large dark angelfish with a yellow patch",
-        "two black-and-white bannerfish above pink tube sponges",
-        "an underwater cave mouth with shafts of light over soft coral",
-        "a broad white table coral on a reef",
-        "a red coral wall beside a dense school of small silver fish",
-        "a coral-encrusted wreck with a school of small fish",
-        "large orange barrel sponges on a reef"};
-    return QString::fromLatin1(kWords.at(static_cast<std::size_t>(kind - 1)));
+        QT_TR_NOOP("a coral-covered wreck and a large dark angelfish with a yellow patch"),
+        QT_TR_NOOP("two black-and-white bannerfish above pink tube sponges"),
+        QT_TR_NOOP("an underwater cave mouth with shafts of light over soft coral"),
+        QT_TR_NOOP("a broad white table coral on a reef"),
+        QT_TR_NOOP("a red coral wall beside a dense school of small silver fish"),
+        QT_TR_NOOP("a coral-encrusted wreck with a school of small fish"),
+        QT_TR_NOOP("large orange barrel sponges on a reef")};
+    return tr(kWords.at(static_cast<std::size_t>(kind - 1)));
 }
 
 }  // namespace torvella

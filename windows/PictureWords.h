@@ -3,12 +3,15 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace torvella {
 
 // What each picture shows, in a few words, for players who cannot see it.
 class PictureWords {
+    Q_DECLARE_TR_FUNCTIONS(PictureWords)
+
   public:
     static QString ConsCenter();
     static QString RessCenter();

@@ -11,6 +11,7 @@
 #include "windows/GamePictures.h"
 #include "windows/PictureWords.h"
 #include "windows/ProgressTrackView.h"
+#include "windows/RulesWords.h"
 
 namespace torvella {
 
@@ -24,16 +25,16 @@ Ressource::Ressource(forms::Runtime& runtime, forms::Stage& stage, GameWorld& wo
                                  GameColours::kBlue, GameColours::kBlue, false)),
       Shape1(Add<forms::Shape>(*this, QRectF(9480, 9840, ResourceCenter::kTrackWidth, 135),
                                GameColours::kRed, GameColours::kPaleRed, false)),
-      EtiBack(Add<forms::Label>(*this, QRect(10440, 10560, 2280, 300), "BACK TO OVERVIEW",
+      EtiBack(Add<forms::Label>(*this, QRect(10440, 10560, 2280, 300), tr("BACK TO OVERVIEW"),
                                 GameFonts::Caption(), GameColours::kPaleRed, Qt::AlignLeft, true)),
       Label3(Add<forms::Label>(
           *this, QRect(-225, 960, 10620, 300),
-          "TO INCREASE INCOME, SELECT DESIRED RESSOURCE IN INCOME, THEN ORDER CLOWN FISH",
+          tr("TO INCREASE INCOME, SELECT DESIRED RESSOURCE IN INCOME, THEN ORDER CLOWN FISH"),
           GameFonts::Caption(), GameColours::kLightBlue, Qt::AlignHCenter, true)),
-      Label0(Add<forms::Label>(*this, QRect(120, 120, 11130, 900), "RESSOURCES CENTER",
+      Label0(Add<forms::Label>(*this, QRect(120, 120, 11130, 900), tr("RESSOURCES CENTER"),
                                GameFonts::ScreenTitle(48), GameColours::kNavy, Qt::AlignLeft,
                                true)),
-      EtiAnemon(Add<forms::Label>(*this, QRect(10320, 7320, 1485, 300), "CLOWN FISH",
+      EtiAnemon(Add<forms::Label>(*this, QRect(10320, 7320, 1485, 300), tr("CLOWN FISH"),
                                   GameFonts::Caption(), GameColours::kHighlightText,
                                   Qt::AlignHCenter, true)),
       ImgAnemon(Add<forms::Image>(*this, QRect(9480, 7680, 3195, 2130),
@@ -58,29 +59,29 @@ Ressource::Ressource(forms::Runtime& runtime, forms::Stage& stage, GameWorld& wo
 void Ressource::DescribeForAssistiveTechnology() {
     for (std::size_t i = 0; i < EtiRess.size(); ++i) {
         EtiRess[i]->AccessibleName = [this, i] {
-            return QStringLiteral("%1 income %2").arg(Label1[i]->Text(), EtiRess[i]->Text());
+            return tr("%1 income %2").arg(Label1[i]->Text(), EtiRess[i]->Text());
         };
         Label1[i]->AccessibleDescription = [this, i] {
-            return ShownResource() == static_cast<int>(i) ? QStringLiteral("chosen") : QString();
+            return ShownResource() == static_cast<int>(i) ? tr("chosen") : QString();
         };
     }
-    Image1.AccessibleName = [] { return QStringLiteral("RESSOURCES CENTER picture"); };
+    Image1.AccessibleName = [] { return tr("RESSOURCES CENTER picture"); };
     Image1.AccessibleDescription = [] { return PictureWords::RessCenter(); };
-    ImgAnemon.AccessibleName = [] { return QStringLiteral("CLOWN FISH"); };
+    ImgAnemon.AccessibleName = [] { return tr("CLOWN FISH"); };
     ImgAnemon.AccessibleDescription = [] { return PictureWords::Anemon(); };
     ImgRess.AccessibleName = [this] {
         const int resource = ShownResource();
         return resource < 0
-                   ? QStringLiteral("no resource chosen")
-                   : QStringLiteral("%1 picture")
-                         .arg(QLatin1String(Ledger::kNames.at(static_cast<std::size_t>(resource))));
+                   ? tr("no resource chosen")
+                   : tr("%1 picture")
+                         .arg(RulesWords::ResourceName(static_cast<std::size_t>(resource)));
     };
     ImgRess.AccessibleDescription = [this] {
         const int resource = ShownResource();
         return resource < 0 ? QString() : PictureWords::Resource(resource);
     };
     SCurrent.SetAccessibleRole(QAccessible::ProgressBar);
-    SCurrent.AccessibleName = [] { return QStringLiteral("clown-fish order progress"); };
+    SCurrent.AccessibleName = [] { return tr("clown-fish order progress"); };
     SCurrent.AccessibleValue = [this] {
         return 100.0 * SCurrent.Width() / ResourceCenter::kTrackWidth;
     };
@@ -109,25 +110,29 @@ std::array<forms::PictureBox*, 4> Ressource::AddPictureBoxes() {
 forms::Frame& Ressource::AddIncomeFrame() {
     auto& frame =
         Add<forms::Frame>(*this, QRect(9840, 1440, 2655, 5415), GameColours::kDarkBlue, true);
-    auto income = [this, &frame](QRect twips, const char* text) {
+    auto income = [this, &frame](QRect twips, const QString& text) {
         return &Add<forms::Label>(frame, twips, text, GameFonts::Figure(), GameColours::kWhite,
                                   Qt::AlignRight, true);
     };
-    auto name = [this, &frame](QRect twips, const char* text, const forms::Font& font,
+    auto name = [this, &frame](QRect twips, const QString& text, const forms::Font& font,
                                bool autoSize) {
         return &Add<forms::Label>(frame, twips, text, font, GameColours::kPaleRed, Qt::AlignLeft,
                                   autoSize);
     };
     // Created in the window's own order, which is also the order they stack in.
-    EtiRess[3] = income(QRect(1980, 4800, 420, 435), "25");
-    EtiRess[2] = income(QRect(1980, 3720, 420, 435), "50");
-    EtiRess[1] = income(QRect(1980, 2640, 420, 435), "50");
-    EtiRess[0] = income(QRect(1995, 1440, 420, 435), "50");
-    Label1[3] = name(QRect(240, 4440, 2295, 375), "SEASHELL", GameFonts::Caption(), false);
-    Label1[2] = name(QRect(240, 3360, 2295, 375), "CORAL", GameFonts::Caption(), false);
-    Label1[1] = name(QRect(240, 2280, 2295, 375), "GLASS FISH", GameFonts::Caption(), false);
-    Label1[0] = name(QRect(240, 1200, 1170, 300), "SEA WEED", GameFonts::Caption(), true);
-    Label1[5] = name(QRect(600, 240, 1590, 510), "INCOME", GameFonts::Caption(20.25), true);
+    EtiRess[3] = income(QRect(1980, 4800, 420, 435), QStringLiteral("25"));
+    EtiRess[2] = income(QRect(1980, 3720, 420, 435), QStringLiteral("50"));
+    EtiRess[1] = income(QRect(1980, 2640, 420, 435), QStringLiteral("50"));
+    EtiRess[0] = income(QRect(1995, 1440, 420, 435), QStringLiteral("50"));
+    Label1[3] =
+        name(QRect(240, 4440, 2295, 375), RulesWords::ResourceName(3), GameFonts::Caption(), false);
+    Label1[2] =
+        name(QRect(240, 3360, 2295, 375), RulesWords::ResourceName(2), GameFonts::Caption(), false);
+    Label1[1] =
+        name(QRect(240, 2280, 2295, 375), RulesWords::ResourceName(1), GameFonts::Caption(), false);
+    Label1[0] =
+        name(QRect(240, 1200, 1170, 300), RulesWords::ResourceName(0), GameFonts::Caption(), true);
+    Label1[5] = name(QRect(600, 240, 1590, 510), tr("INCOME"), GameFonts::Caption(20.25), true);
     return frame;
 }
 
@@ -168,7 +173,7 @@ void Ressource::Bind() {
         EtiRess[i]->SetText(QString::fromStdString(ledger_.Income(i)));
     }
     ImgRess.SetPicture(model_.ImgRess.Handle());
-    EtiInfo.SetText(QString::fromStdString(model_.EtiInfo));
+    EtiInfo.SetText(RulesWords::ResourceInfo(model_.EtiInfo));
     EtiAnemon.SetEnabled(model_.EtiAnemonEnabled);
     ImgAnemon.SetEnabled(model_.ImgAnemonEnabled);
     ProgressTrackView::Bind(model_.Progress, Shape1, SCurrent);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <array>
 
 #include "forms/Frame.h"
@@ -19,6 +20,8 @@ namespace torvella {
 
 // The resource center screen: the incomes, the choice of a resource and the clown fish.
 class Ressource : public Screen {
+    Q_DECLARE_TR_FUNCTIONS(Ressource)
+
   public:
     Ressource(forms::Runtime& runtime, forms::Stage& stage, GameWorld& world);
 

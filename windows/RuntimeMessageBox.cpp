@@ -5,10 +5,12 @@
 
 #include <QString>
 
+#include "windows/RulesWords.h"
+
 namespace torvella {
 
 void RuntimeMessageBox::Show(const std::string& text) {
-    runtime_.MsgBox(QString::fromStdString(text));
+    runtime_.MsgBox(RulesWords::Message(text));
 }
 
 }  // namespace torvella

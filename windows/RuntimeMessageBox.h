@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QCoreApplication>
+
 #include "forms/Runtime.h"
 #include "rules/MessageBox.h"
 
@@ -10,6 +12,8 @@ namespace torvella {
 
 // The rules' message box, shown by the forms runtime.
 class RuntimeMessageBox : public MessageBox {
+    Q_DECLARE_TR_FUNCTIONS(RuntimeMessageBox)
+
   public:
     explicit RuntimeMessageBox(forms::Runtime& runtime) : runtime_(runtime) {}
     void Show(const std::string& text) override;

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <functional>
 
 #include "forms/Form.h"
@@ -14,6 +15,8 @@ namespace torvella {
 // The title window: the game's name and NEW GAME over a sea-weed bed and bubbles drawn
 // afresh at each activation.
 class Titre : public forms::Form {
+    Q_DECLARE_TR_FUNCTIONS(Titre)
+
   public:
     static constexpr QRect kClient{0, 0, 7080, 6075};
 

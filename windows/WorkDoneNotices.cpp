@@ -6,17 +6,19 @@
 #include <QWidget>
 #include <utility>
 
+#include "windows/RulesWords.h"
+
 namespace torvella {
 
 WorkDoneNotices::WorkDoneNotices(GameWorld& world, QWidget& window, const GameSettings& settings,
                                  std::function<void(const QString&)> notify)
     : world_(world), window_(window), settings_(settings), notify_(std::move(notify)) {
     world_.Construction().SetCompletedHook([this](const std::string& building) {
-        Tell(QStringLiteral("%1 is built").arg(QString::fromStdString(building)));
+        Tell(tr("%1 is built").arg(RulesWords::BuildingName(building)));
     });
     world_.Resource().SetCompletedHook([this](std::size_t resource) {
-        Tell(QStringLiteral("%1 income is now %2")
-                 .arg(QString::fromUtf8(Ledger::kNames.at(resource)),
+        Tell(tr("%1 income is now %2")
+                 .arg(RulesWords::ResourceName(resource),
                       QString::fromStdString(world_.GetLedger().Income(resource))));
     });
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -17,6 +18,8 @@ namespace torvella {
 // clown-fish order completes while the game's window is not the active one, and the player
 // wants word of it, one line goes out ("BARRACK is built", "CORAL income is now 75").
 class WorkDoneNotices {
+    Q_DECLARE_TR_FUNCTIONS(WorkDoneNotices)
+
   public:
     // notify: where the line goes (DesktopNotifier::Notify in the program).
     WorkDoneNotices(GameWorld& world, QWidget& window, const GameSettings& settings,

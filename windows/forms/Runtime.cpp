@@ -3,6 +3,7 @@
 
 #include "forms/Runtime.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <exception>
@@ -84,7 +85,8 @@ void Runtime::RunTimeError(const char* what) {
     if (ended_) {
         return;
     }
-    ShowBox(QString::fromUtf8(what), BoxKind::Critical);
+    // The errors name themselves in English; a translation of the game may have their words.
+    ShowBox(QCoreApplication::translate("Runtime", what), BoxKind::Critical);
     Finish(1);
 }
 

@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "windows/GameLanguage.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <array>
+
+namespace torvella {
+namespace {
+
+struct Language {
+    const char* code;
+    const char* ownName;
+};
+
+// Each by the name its speakers call it, so that a player lost in a foreign language still
+// finds their own.
+constexpr std::array<Language, 6> kLanguages = {{
+    {GameLanguage::kEnglish, "English"},
+    {"de", "Deutsch"},
+    {"es", "Espa\u00f1ol"},
+    {"fr", "Fran\u00e7ais"},
+    {"it", "Italiano"},
+    {"pt_BR", "Portugu\u00eas (Brasil)"},
+}};
+
+QString& SpokenCode() {
+    static QString code = QString::fromLatin1(GameLanguage::kEnglish);
+    return code;
+}
+
+}  // namespace
+
+const QStringList& GameLanguage::Codes() {
+    static const QStringList codes = [] {
+        QStringList all;
+        for (const Language& language : kLanguages) {
+            all << QString::fromLatin1(language.code);
+        }
+        return all;
+    }();
+    return codes;
+}
+
+QString GameLanguage::OwnName(const QString& code) {
+    for (const Language& language : kLanguages) {
+        if (code == QLatin1String(language.code)) {
+            return QString::fromUtf8(language.ownName);
+        }
+    }
+    return code;
+}
+
+QString GameLanguage::Match(const QString& localeName) {
+    QString name = localeName.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    name.replace(QLatin1Char('-'), QLatin1Char('_'));
+    if (Codes().contains(name)) {
+        return name;
+    }
+    const QString language = name.section(QLatin1Char('_'), 0, 0).toLower();
+    for (const QString& code : Codes()) {
+        if (code.section(QLatin1Char('_'), 0, 0) == language) {
+            return code;
+        }
+    }
+    return {};
+}
+
+QString GameLanguage::SystemCode() {
+    // Qt reads LANGUAGE's list and the locale variables into these, most wanted first.
+    for (const QString& name : QLocale::system().uiLanguages()) {
+        const QString code = Match(name);
+        if (!code.isEmpty()) {
+            return code;
+        }
+    }
+    return QString::fromLatin1(kEnglish);
+}
+
+GameLanguage::GameLanguage(const QString& code) : code_(code) {
+    if (code_ != QLatin1String(kEnglish) &&
+        !translator_.load(QStringLiteral(":/i18n/torvella_") + code_)) {
+        code_ = QString::fromLatin1(kEnglish);
+    }
+}
+
+GameLanguage::~GameLanguage() {
+    if (installed_) {
+        QCoreApplication::removeTranslator(&translator_);
+        SpokenCode() = QString::fromLatin1(kEnglish);
+    }
+}
+
+QString GameLanguage::Translate(const char* context, const char* text) const {
+    const QString translated = translator_.translate(context, text);
+    return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+}
+
+void GameLanguage::Install() {
+    installed_ = !translator_.isEmpty() && QCoreApplication::installTranslator(&translator_);
+    if (installed_) {
+        SpokenCode() = code_;
+    }
+}
+
+QString GameLanguage::Spoken() {
+    return SpokenCode();
+}
+
+}  // namespace torvella
