@@ -11,21 +11,26 @@
 
 #include "startup/FontStandIns.h"
 #include "windows/GameFonts.h"
+#include "windows/Titre.h"
 
 namespace torvella {
 namespace {
 
-// Every text of the game is written in capitals, digits and a few signs.
-const QString kGlyphs = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+// The game's screens are written in capitals and digits, and the title in the language
+// spoken, with its accents.
+QString TitleGlyphs() {
+    return QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") + Titre::NewGameCaption() +
+           Titre::ContinueCaption();
+}
 
 // Asks the face itself for each letter, not the fonts that would stand in for those it
 // lacks.
-bool Draws(const forms::Font& face) {
+bool Draws(const forms::Font& face, const QString& glyphs) {
     QFont font = face.InTwips();
     font.setStyleStrategy(QFont::NoFontMerging);
     const QFontMetricsF metrics(font);
-    for (const QChar glyph : kGlyphs) {
-        if (!metrics.inFont(glyph)) {
+    for (const QChar glyph : glyphs) {
+        if (!glyph.isSpace() && !metrics.inFont(glyph)) {
             return false;
         }
     }
@@ -62,7 +67,7 @@ std::optional<std::string> FontCheck::Problem() {
     const forms::Font shownFirst = GameFonts::Title(48);
     const std::array<forms::Font, 3> shownLater = {GameFonts::ScreenTitle(48), GameFonts::Caption(),
                                                    GameFonts::Figure()};
-    if (!Draws(shownFirst)) {
+    if (!Draws(shownFirst, TitleGlyphs())) {
         return Missing(shownFirst);
     }
     for (const forms::Font& face : shownLater) {

@@ -9,7 +9,8 @@
 namespace torvella {
 
 // Whether every face the windows name resolves to a font that draws the game's letters and
-// digits; without one every screen would show no word at all.
+// digits, and the title's face the title's words in the language spoken; without one every screen
+// would show no word at all.
 class FontCheck {
   public:
     // Nothing when they all do; else the one line that names the Debian packages to install.

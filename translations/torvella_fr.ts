@@ -5,97 +5,97 @@
     <name>Bar</name>
     <message>
         <source>%1 stock %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, stock %2</translation>
     </message>
     <message>
         <source>more than the %1 in stock</source>
-        <translation type="unfinished"></translation>
+        <translation>plus que le stock de %1</translation>
     </message>
     <message>
         <source>covered by the %1 in stock</source>
-        <translation type="unfinished"></translation>
+        <translation>couvert par le stock de %1</translation>
     </message>
     <message>
         <source>%1 price %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, prix %2, %3</translation>
     </message>
     <message>
         <source>COST</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIX</translation>
     </message>
     <message>
         <source>EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>FIN</translation>
     </message>
 </context>
 <context>
     <name>Buildings</name>
     <message>
         <source>BARRACK</source>
-        <translation type="unfinished"></translation>
+        <translation>CASERNE</translation>
     </message>
     <message>
         <source>USED TO CREATE WAR FISHES</source>
-        <translation type="unfinished"></translation>
+        <translation>CRÉE LES POISSONS DE GUERRE</translation>
     </message>
     <message>
         <source>RESEARCH CENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>LABORATOIRE</translation>
     </message>
     <message>
         <source>USED TO ENABLE RESEARCH</source>
-        <translation type="unfinished"></translation>
+        <translation>PERMET LA RECHERCHE</translation>
     </message>
     <message>
         <source>WONDER</source>
-        <translation type="unfinished"></translation>
+        <translation>MERVEILLE</translation>
     </message>
     <message>
         <source>UNDERWATER WONDER</source>
-        <translation type="unfinished"></translation>
+        <translation>MERVEILLE SOUS-MARINE</translation>
     </message>
     <message>
         <source>CORAL WALL</source>
-        <translation type="unfinished"></translation>
+        <translation>MUR DE CORAIL</translation>
     </message>
     <message>
         <source>USED TO PROTECT CLOWN FISHES</source>
-        <translation type="unfinished"></translation>
+        <translation>PROTÈGE LES POISSONS-CLOWNS</translation>
     </message>
     <message>
         <source>OUTPOST</source>
-        <translation type="unfinished"></translation>
+        <translation>AVANT-POSTE</translation>
     </message>
     <message>
         <source>USED TO DETECT ENEMY ATTACKS</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉTECTE LES ATTAQUES ENNEMIES</translation>
     </message>
     <message>
         <source>WAR FACTORY</source>
-        <translation type="unfinished"></translation>
+        <translation>USINE DE GUERRE</translation>
     </message>
     <message>
         <source>USED TO UPGRADE WAR FISHES</source>
-        <translation type="unfinished"></translation>
+        <translation>AMÉLIORE LES POISSONS DE GUERRE</translation>
     </message>
     <message>
         <source>WAREHOUSE</source>
-        <translation type="unfinished"></translation>
+        <translation>ENTREPÔT</translation>
     </message>
     <message>
         <source>USED TO STORE RESSOURCES</source>
-        <translation type="unfinished"></translation>
+        <translation>STOCKE LES RESSOURCES</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Usage: %1 [options]</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : %1 [options]</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez « %1 --help » pour voir les options.</translation>
     </message>
     <message>
         <source>TORVELLA II, an economy and building game under the sea.
@@ -104,684 +104,695 @@ see the manual page), and read by screen readers. EXIT, a stock
 figure or closing the window ends the game, saved.
 The settings of the Settings menu are kept in
 ~/.config/torvella/torvella.conf (under $XDG_CONFIG_HOME when set).</source>
-        <translation type="unfinished"></translation>
+        <translation>TORVELLA II, un jeu d&apos;économie et de construction sous la mer.
+Se joue à la souris ou au clavier (Tab, Return, Space, les flèches ;
+voir la page de manuel), et avec les lecteurs d&apos;écran. FIN, un
+chiffre de stock ou la fermeture de la fenêtre termine la partie, sauvegardée.
+Les réglages du menu Paramètres sont gardés dans
+~/.config/torvella/torvella.conf (sous $XDG_CONFIG_HOME s&apos;il est défini).</translation>
     </message>
     <message>
         <source>Shows this help and quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche cette aide et quitte.</translation>
     </message>
     <message>
         <source>Shows the version and quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la version et quitte.</translation>
     </message>
     <message>
         <source>Keeps the saved game in &lt;path&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garde la partie sauvegardée dans &lt;chemin&gt;.</translation>
     </message>
     <message>
         <source>path</source>
-        <translation type="unfinished"></translation>
+        <translation>chemin</translation>
     </message>
     <message>
         <source>Speaks the language of &lt;code&gt;: en, de, es, fr, it or pt_BR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parle la langue de &lt;code&gt; : en, de, es, fr, it ou pt_BR.</translation>
     </message>
     <message>
         <source>code</source>
-        <translation type="unfinished"></translation>
+        <translation>code</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;; the game takes options only.</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu « %1 » ; le jeu n&apos;accepte que des options.</translation>
     </message>
     <message>
         <source>--save-file needs a path; an empty one names no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--save-file demande un chemin ; un chemin vide ne désigne aucun fichier.</translation>
     </message>
 </context>
 <context>
     <name>Construction</name>
     <message>
         <source>BUILD</source>
-        <translation type="unfinished"></translation>
+        <translation>BÂTIR</translation>
     </message>
     <message>
         <source>BACK TO OVERVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>RETOUR À L&apos;APERÇU</translation>
     </message>
     <message>
         <source>CONSTRUCTION CENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>CENTRE DE CONSTRUCTION</translation>
     </message>
     <message>
         <source>TO BUILD BUILDINGS, SELECT BUILDING FROM LIST, THEN CLICK ON BUILD</source>
-        <translation type="unfinished"></translation>
+        <translation>POUR CONSTRUIRE, CHOISIR DANS LA LISTE, PUIS CLIQUER SUR BÂTIR</translation>
     </message>
     <message>
         <source>CONSTRUCTION CENTER picture</source>
-        <translation type="unfinished"></translation>
+        <translation>image du CENTRE DE CONSTRUCTION</translation>
     </message>
     <message>
         <source>no building chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun bâtiment choisi</translation>
     </message>
     <message>
         <source>%1 picture</source>
-        <translation type="unfinished"></translation>
+        <translation>image : %1</translation>
     </message>
     <message>
         <source>construction progress</source>
-        <translation type="unfinished"></translation>
+        <translation>avancement de la construction</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>PAUSED</source>
-        <translation type="unfinished"></translation>
+        <translation>PAUSE</translation>
     </message>
 </context>
 <context>
     <name>GameMenus</name>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jeu</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vitesse</translation>
     </message>
     <message>
         <source>&amp;Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus &amp;rapide</translation>
     </message>
     <message>
         <source>S&amp;lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus &amp;lent</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paramètres</translation>
     </message>
     <message>
         <source>Pause when the window is &amp;inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause quand la fenêtre est &amp;inactive</translation>
     </message>
     <message>
         <source>&amp;Notify when work is done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notifier la fin des travaux</translation>
     </message>
     <message>
         <source>&amp;Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein é&amp;cran</translation>
     </message>
     <message>
         <source>Show &amp;menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la &amp;barre de menus</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue</translation>
     </message>
     <message>
         <source>The system&apos;s language (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système (%1)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Touches</translation>
     </message>
     <message>
         <source>&amp;About TORVELLA II</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de TORVELLA II</translation>
     </message>
 </context>
 <context>
     <name>GameSaver</name>
     <message>
         <source>It stays where it is, untouched, and this game will not be saved over it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle reste où elle est, intacte, et cette partie ne sera pas sauvegardée par-dessus.</translation>
     </message>
     <message>
         <source>It stays as it is, and this game is played without saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle reste telle quelle, et cette partie se joue sans sauvegarde.</translation>
     </message>
     <message>
         <source>This game will neither continue it nor save over it: a new game can be played, without saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette partie ne la continuera pas et ne l&apos;écrasera pas : une nouvelle partie peut être jouée, sans sauvegarde.</translation>
     </message>
     <message>
         <source>It could not be moved aside, so it stays where it is and this game will not be saved over it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle n&apos;a pas pu être mise de côté ; elle reste donc où elle est et cette partie ne sera pas sauvegardée par-dessus.</translation>
     </message>
     <message>
         <source>It has been moved aside as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle a été mise de côté sous le nom %1.</translation>
     </message>
     <message>
         <source>The saved game %1 was written by a newer version of TORVELLA II.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie sauvegardée %1 a été écrite par une version plus récente de TORVELLA II.
+
+%2</translation>
     </message>
     <message>
         <source>The saved game %1 cannot be used: %2.
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie sauvegardée %1 est inutilisable : %2.
+
+%3</translation>
     </message>
     <message>
         <source>Play goes on, and the game tries again at its next save.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie continue, et le jeu réessaiera à la prochaine sauvegarde.</translation>
     </message>
     <message>
         <source>The game ends now, and what was played since its last save is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie s&apos;arrête maintenant, et ce qui a été joué depuis la dernière sauvegarde est perdu.</translation>
     </message>
     <message>
         <source>The saved game %1 cannot be used: %2.
 
 This game is played without saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie sauvegardée %1 est inutilisable : %2.
+
+Cette partie se joue sans sauvegarde.</translation>
     </message>
     <message>
         <source>The game could not be saved in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie n&apos;a pas pu être sauvegardée dans %1 : %2.</translation>
     </message>
 </context>
 <context>
     <name>HelpBoxes</name>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches</translation>
     </message>
     <message>
         <source>An economy and building game under the sea.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un jeu d&apos;économie et de construction sous la mer.</translation>
     </message>
     <message>
         <source>Copyright © 2026 The TORVELLA II authors</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Les auteurs de TORVELLA II</translation>
     </message>
     <message>
         <source>Licence: GPL-3.0-or-later. This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence : GPL-3.0-or-later. Ce programme est un logiciel libre : vous pouvez le redistribuer et/ou le modifier selon les termes de la GNU General Public License, version 3 ou toute version ultérieure. Il est fourni sans aucune garantie.</translation>
     </message>
     <message>
         <source>About TORVELLA II</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de TORVELLA II</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>TORVELLA II speaks %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>TORVELLA II parlera %1 dès son prochain démarrage.</translation>
     </message>
 </context>
 <context>
     <name>KeyTable</name>
     <message>
         <source>Tab, Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab, Shift+Tab</translation>
     </message>
     <message>
         <source>moves the yellow focus ring through the controls that act on a click, on the screen and on the bar, EXIT included; the four stock figures, which end the game, are left to the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>déplace l&apos;anneau jaune du focus entre les commandes qui répondent à un clic, sur l&apos;écran et sur la barre, FIN comprise ; les quatre chiffres de stock, qui terminent la partie, restent à la souris</translation>
     </message>
     <message>
         <source>Return, Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Return, Space</translation>
     </message>
     <message>
         <source>acts as a click on the control in the ring; the ring on the clown fish shows its price, as the pointer does</source>
-        <translation type="unfinished"></translation>
+        <translation>agit comme un clic sur la commande dans l&apos;anneau ; l&apos;anneau sur le poisson-clown montre son prix, comme le pointeur</translation>
     </message>
     <message>
         <source>Up, Down, Home, End</source>
-        <translation type="unfinished"></translation>
+        <translation>Up, Down, Home, End</translation>
     </message>
     <message>
         <source>select a line of the construction list, which has the focus whenever the construction center shows</source>
-        <translation type="unfinished"></translation>
+        <translation>choisissent une ligne de la liste de construction, qui a le focus dès que le centre de construction s&apos;affiche</translation>
     </message>
     <message>
         <source>P, Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>P, Pause</translation>
     </message>
     <message>
         <source>pauses the game, and resumes it</source>
-        <translation type="unfinished"></translation>
+        <translation>met la partie en pause, et la reprend</translation>
     </message>
     <message>
         <source>+, -</source>
-        <translation type="unfinished"></translation>
+        <translation>+, -</translation>
     </message>
     <message>
         <source>a faster or a slower game: x1, x2, x4</source>
-        <translation type="unfinished"></translation>
+        <translation>une partie plus rapide ou plus lente : x1, x2, x4</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>FIN</translation>
     </message>
     <message>
         <source>F10</source>
-        <translation type="unfinished"></translation>
+        <translation>F10</translation>
     </message>
     <message>
         <source>opens the Game menu; the arrows, Return and Esc go through the menus, and Alt+G, Alt+S, Alt+H open the Game, Settings and Help menus of the menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvre le menu Jeu ; les flèches, Return et Esc parcourent les menus, et Alt+J, Alt+P, Alt+A ouvrent les menus Jeu, Paramètres et Aide de la barre de menus</translation>
     </message>
     <message>
         <source>Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+M</translation>
     </message>
     <message>
         <source>hides the menu bar, and shows it again</source>
-        <translation type="unfinished"></translation>
+        <translation>masque la barre de menus, et l&apos;affiche à nouveau</translation>
     </message>
     <message>
         <source>F11, Alt+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>F11, Alt+Enter</translation>
     </message>
     <message>
         <source>full screen, and back</source>
-        <translation type="unfinished"></translation>
+        <translation>plein écran, et retour</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>leaves full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>quitte le plein écran</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>PLEASE SELECT DESIRED RESSOURCE</source>
-        <translation type="unfinished"></translation>
+        <translation>VEUILLEZ CHOISIR UNE RESSOURCE</translation>
     </message>
 </context>
 <context>
     <name>Overview</name>
     <message>
         <source>CONSTRUCTION CENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>CENTRE DE CONSTRUCTION</translation>
     </message>
     <message>
         <source>RESSOURCE CENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>CENTRE DES RESSOURCES</translation>
     </message>
     <message>
         <source>OVERVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>APERÇU</translation>
     </message>
 </context>
 <context>
     <name>PictureWords</name>
     <message>
         <source>pink tube sponges with two dark fish</source>
-        <translation type="unfinished"></translation>
+        <translation>des éponges tubulaires roses avec deux poissons sombres</translation>
     </message>
     <message>
         <source>a reef with a school of yellow-striped fish</source>
-        <translation type="unfinished"></translation>
+        <translation>un récif avec un banc de poissons rayés de jaune</translation>
     </message>
     <message>
         <source>an orange clown fish among purple-tipped anemone tentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>un poisson-clown orange parmi des tentacules d&apos;anémone aux pointes violettes</translation>
     </message>
     <message>
         <source>green branching sea weed against dark water</source>
-        <translation type="unfinished"></translation>
+        <translation>une algue verte ramifiée sur fond d&apos;eau sombre</translation>
     </message>
     <message>
         <source>a dense school of small golden fish</source>
-        <translation type="unfinished"></translation>
+        <translation>un banc dense de petits poissons dorés</translation>
     </message>
     <message>
         <source>orange coral polyps on a red sponge</source>
-        <translation type="unfinished"></translation>
+        <translation>des polypes de corail orange sur une éponge rouge</translation>
     </message>
     <message>
         <source>a brown and white spiral shell</source>
-        <translation type="unfinished"></translation>
+        <translation>un coquillage en spirale brun et blanc</translation>
     </message>
     <message>
         <source>a coral-covered wreck and a large dark angelfish with a yellow patch</source>
-        <translation type="unfinished"></translation>
+        <translation>une épave couverte de corail et un grand poisson-ange sombre à tache jaune</translation>
     </message>
     <message>
         <source>two black-and-white bannerfish above pink tube sponges</source>
-        <translation type="unfinished"></translation>
+        <translation>deux poissons-cochers noir et blanc au-dessus d&apos;éponges tubulaires roses</translation>
     </message>
     <message>
         <source>an underwater cave mouth with shafts of light over soft coral</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;entrée d&apos;une grotte sous-marine, des rais de lumière sur du corail mou</translation>
     </message>
     <message>
         <source>a broad white table coral on a reef</source>
-        <translation type="unfinished"></translation>
+        <translation>un large corail tabulaire blanc sur un récif</translation>
     </message>
     <message>
         <source>a red coral wall beside a dense school of small silver fish</source>
-        <translation type="unfinished"></translation>
+        <translation>un mur de corail rouge près d&apos;un banc dense de petits poissons argentés</translation>
     </message>
     <message>
         <source>a coral-encrusted wreck with a school of small fish</source>
-        <translation type="unfinished"></translation>
+        <translation>une épave incrustée de corail avec un banc de petits poissons</translation>
     </message>
     <message>
         <source>large orange barrel sponges on a reef</source>
-        <translation type="unfinished"></translation>
+        <translation>de grandes éponges barriques orange sur un récif</translation>
     </message>
 </context>
 <context>
     <name>Resources</name>
     <message>
         <source>SEA WEED</source>
-        <translation type="unfinished"></translation>
+        <translation>ALGUE</translation>
     </message>
     <message>
         <source>GLASS FISH</source>
-        <translation type="unfinished"></translation>
+        <translation>POISSON DE VERRE</translation>
     </message>
     <message>
         <source>CORAL</source>
-        <translation type="unfinished"></translation>
+        <translation>CORAIL</translation>
     </message>
     <message>
         <source>SEASHELL</source>
-        <translation type="unfinished"></translation>
+        <translation>COQUILLAGE</translation>
     </message>
 </context>
 <context>
     <name>Ressource</name>
     <message>
         <source>USED AS FOOD AND FOR RESEARCH</source>
-        <translation type="unfinished"></translation>
+        <translation>VIVRES ET RECHERCHE</translation>
     </message>
     <message>
         <source>USED MAINLY AS FOOD</source>
-        <translation type="unfinished"></translation>
+        <translation>SURTOUT DES VIVRES</translation>
     </message>
     <message>
         <source>USED IN BUILDINGS AND RESEARCHS</source>
-        <translation type="unfinished"></translation>
+        <translation>BÂTIMENTS ET RECHERCHES</translation>
     </message>
     <message>
         <source>USED IN RESEARCH MAINLY</source>
-        <translation type="unfinished"></translation>
+        <translation>SURTOUT LA RECHERCHE</translation>
     </message>
     <message>
         <source>BACK TO OVERVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>RETOUR À L&apos;APERÇU</translation>
     </message>
     <message>
         <source>TO INCREASE INCOME, SELECT DESIRED RESSOURCE IN INCOME, THEN ORDER CLOWN FISH</source>
-        <translation type="unfinished"></translation>
+        <translation>POUR PLUS DE REVENU, CHOISIR LA RESSOURCE, PUIS COMMANDER UN POISSON-CLOWN</translation>
     </message>
     <message>
         <source>RESSOURCES CENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>CENTRE DES RESSOURCES</translation>
     </message>
     <message>
         <source>CLOWN FISH</source>
-        <translation type="unfinished"></translation>
+        <translation>POISSON-CLOWN</translation>
     </message>
     <message>
         <source>%1 income %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, revenu %2</translation>
     </message>
     <message>
         <source>chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>choix actuel</translation>
     </message>
     <message>
         <source>RESSOURCES CENTER picture</source>
-        <translation type="unfinished"></translation>
+        <translation>image du CENTRE DES RESSOURCES</translation>
     </message>
     <message>
         <source>no resource chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune ressource choisie</translation>
     </message>
     <message>
         <source>%1 picture</source>
-        <translation type="unfinished"></translation>
+        <translation>image : %1</translation>
     </message>
     <message>
         <source>clown-fish order progress</source>
-        <translation type="unfinished"></translation>
+        <translation>avancement de la commande de poisson-clown</translation>
     </message>
     <message>
         <source>INCOME</source>
-        <translation type="unfinished"></translation>
+        <translation>REVENU</translation>
     </message>
 </context>
 <context>
     <name>Runtime</name>
     <message>
         <source>Run-time error &apos;6&apos;: Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;exécution &apos;6&apos; : Dépassement de capacité</translation>
     </message>
     <message>
         <source>Run-time error &apos;9&apos;: Subscript out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;exécution &apos;9&apos; : Indice hors limites</translation>
     </message>
     <message>
         <source>Run-time error &apos;16&apos;: Floating-point fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;exécution &apos;16&apos; : Erreur de virgule flottante</translation>
     </message>
     <message>
         <source>Run-time error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;exécution</translation>
     </message>
 </context>
 <context>
     <name>SaveFile</name>
     <message>
         <source>writing</source>
-        <translation type="unfinished"></translation>
+        <translation>écriture</translation>
     </message>
     <message>
         <source>creating a temporary file</source>
-        <translation type="unfinished"></translation>
+        <translation>création d&apos;un fichier temporaire</translation>
     </message>
     <message>
         <source>flushing to the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>synchronisation sur le disque</translation>
     </message>
     <message>
         <source>closing</source>
-        <translation type="unfinished"></translation>
+        <translation>fermeture</translation>
     </message>
     <message>
         <source>opening the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ouverture du dossier</translation>
     </message>
     <message>
         <source>flushing the folder to the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>synchronisation du dossier sur le disque</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 ne peut pas être créé (%2)</translation>
     </message>
     <message>
         <source>renaming over the saved game</source>
-        <translation type="unfinished"></translation>
+        <translation>renommage par-dessus la partie sauvegardée</translation>
     </message>
 </context>
 <context>
     <name>SavedGameFile</name>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>un dossier</translation>
     </message>
     <message>
         <source>a FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>un tube FIFO</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>un périphérique</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>un objet spécial</translation>
     </message>
     <message>
         <source>the user %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;utilisateur %1</translation>
     </message>
     <message>
         <source>the user number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;utilisateur numéro %1</translation>
     </message>
     <message>
         <source>another TORVELLA II is playing with it</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre TORVELLA II l&apos;utilise</translation>
     </message>
     <message>
         <source>another TORVELLA II is playing with it (process %1 on %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre TORVELLA II l&apos;utilise (processus %1 sur %2)</translation>
     </message>
     <message>
         <source>it cannot be reached (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>elle est inaccessible (%1)</translation>
     </message>
     <message>
         <source>it is %1, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est %1, pas un fichier</translation>
     </message>
     <message>
         <source>it belongs to %1 and cannot be opened (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>elle appartient à %1 et ne peut pas être ouverte (%2)</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>elle est illisible (%1)</translation>
     </message>
     <message>
         <source>%1 is %2 now, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est maintenant %2, pas un fichier</translation>
     </message>
     <message>
         <source>%1 cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est illisible (%2)</translation>
     </message>
 </context>
 <context>
     <name>SavedGameJson</name>
     <message>
         <source>the field &quot;%1&quot;%2 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>le champ &quot;%1&quot;%2 manque</translation>
     </message>
     <message>
         <source>the field &quot;%1&quot;%2 is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>le champ &quot;%1&quot;%2 est inconnu</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas un nombre entier de %2 à %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a list of 4 texts</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas une liste de 4 textes</translation>
     </message>
     <message>
         <source>&quot;buildings&quot; is not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;buildings&quot; n&apos;est pas une liste</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither null nor an object</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est ni null ni un objet</translation>
     </message>
     <message>
         <source> of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation> de &quot;%1&quot;</translation>
     </message>
     <message>
         <source>&quot;screen&quot; is not one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;screen&quot; ne vaut aucune des valeurs %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither true nor false</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est ni true ni false</translation>
     </message>
     <message>
         <source>the file is larger than 64 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier dépasse 64 Kio</translation>
     </message>
     <message>
         <source>the file is not JSON (%1 at byte %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;est pas du JSON (%1 à l&apos;octet %2)</translation>
     </message>
     <message>
         <source>the file holds no JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne contient aucun objet JSON</translation>
     </message>
     <message>
         <source>the field &quot;%1&quot; is written twice in one object</source>
-        <translation type="unfinished"></translation>
+        <translation>le champ &quot;%1&quot; figure deux fois dans un même objet</translation>
     </message>
     <message>
         <source>a newer version of the game wrote it (format %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>une version plus récente du jeu l&apos;a écrite (format %1)</translation>
     </message>
 </context>
 <context>
     <name>Titre</name>
     <message>
         <source>NEW GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOUVELLE PARTIE</translation>
     </message>
     <message>
         <source>CONTINUE</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTINUER</translation>
     </message>
 </context>
 <context>
     <name>WorkDoneNotices</name>
     <message>
         <source>%1 is built</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : construction terminée</translation>
     </message>
     <message>
         <source>%1 income is now %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le revenu est maintenant de %2</translation>
     </message>
 </context>
 </TS>

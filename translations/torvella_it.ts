@@ -5,97 +5,97 @@
     <name>Bar</name>
     <message>
         <source>%1 stock %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, scorta %2</translation>
     </message>
     <message>
         <source>more than the %1 in stock</source>
-        <translation type="unfinished"></translation>
+        <translation>più della scorta di %1</translation>
     </message>
     <message>
         <source>covered by the %1 in stock</source>
-        <translation type="unfinished"></translation>
+        <translation>coperto dalla scorta di %1</translation>
     </message>
     <message>
         <source>%1 price %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, prezzo %2, %3</translation>
     </message>
     <message>
         <source>COST</source>
-        <translation type="unfinished"></translation>
+        <translation>COSTO</translation>
     </message>
     <message>
         <source>EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>ESCI</translation>
     </message>
 </context>
 <context>
     <name>Buildings</name>
     <message>
         <source>BARRACK</source>
-        <translation type="unfinished"></translation>
+        <translation>CASERMA</translation>
     </message>
     <message>
         <source>USED TO CREATE WAR FISHES</source>
-        <translation type="unfinished"></translation>
+        <translation>CREA I PESCI DA GUERRA</translation>
     </message>
     <message>
         <source>RESEARCH CENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>CENTRO RICERCHE</translation>
     </message>
     <message>
         <source>USED TO ENABLE RESEARCH</source>
-        <translation type="unfinished"></translation>
+        <translation>PERMETTE LA RICERCA</translation>
     </message>
     <message>
         <source>WONDER</source>
-        <translation type="unfinished"></translation>
+        <translation>MERAVIGLIA</translation>
     </message>
     <message>
         <source>UNDERWATER WONDER</source>
-        <translation type="unfinished"></translation>
+        <translation>MERAVIGLIA SOTTOMARINA</translation>
     </message>
     <message>
         <source>CORAL WALL</source>
-        <translation type="unfinished"></translation>
+        <translation>MURO DI CORALLO</translation>
     </message>
     <message>
         <source>USED TO PROTECT CLOWN FISHES</source>
-        <translation type="unfinished"></translation>
+        <translation>PROTEGGE I PESCI CLOWN</translation>
     </message>
     <message>
         <source>OUTPOST</source>
-        <translation type="unfinished"></translation>
+        <translation>AVAMPOSTO</translation>
     </message>
     <message>
         <source>USED TO DETECT ENEMY ATTACKS</source>
-        <translation type="unfinished"></translation>
+        <translation>RILEVA GLI ATTACCHI NEMICI</translation>
     </message>
     <message>
         <source>WAR FACTORY</source>
-        <translation type="unfinished"></translation>
+        <translation>FABBRICA BELLICA</translation>
     </message>
     <message>
         <source>USED TO UPGRADE WAR FISHES</source>
-        <translation type="unfinished"></translation>
+        <translation>POTENZIA I PESCI DA GUERRA</translation>
     </message>
     <message>
         <source>WAREHOUSE</source>
-        <translation type="unfinished"></translation>
+        <translation>MAGAZZINO</translation>
     </message>
     <message>
         <source>USED TO STORE RESSOURCES</source>
-        <translation type="unfinished"></translation>
+        <translation>CONSERVA LE RISORSE</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Usage: %1 [options]</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [opzioni]</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova &apos;%1 --help&apos; per vedere le opzioni.</translation>
     </message>
     <message>
         <source>TORVELLA II, an economy and building game under the sea.
@@ -104,684 +104,695 @@ see the manual page), and read by screen readers. EXIT, a stock
 figure or closing the window ends the game, saved.
 The settings of the Settings menu are kept in
 ~/.config/torvella/torvella.conf (under $XDG_CONFIG_HOME when set).</source>
-        <translation type="unfinished"></translation>
+        <translation>TORVELLA II, un gioco di economia e costruzione sotto il mare.
+Si gioca col mouse o coi tasti (Tab, Return, Space, le frecce;
+vedi la pagina di manuale), anche con i lettori di schermo. ESCI,
+una cifra delle scorte o la chiusura della finestra termina la partita, salvata.
+Le impostazioni del menu Impostazioni sono conservate in
+~/.config/torvella/torvella.conf (sotto $XDG_CONFIG_HOME se impostata).</translation>
     </message>
     <message>
         <source>Shows this help and quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra questo aiuto ed esce.</translation>
     </message>
     <message>
         <source>Shows the version and quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la versione ed esce.</translation>
     </message>
     <message>
         <source>Keeps the saved game in &lt;path&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva la partita salvata in &lt;percorso&gt;.</translation>
     </message>
     <message>
         <source>path</source>
-        <translation type="unfinished"></translation>
+        <translation>percorso</translation>
     </message>
     <message>
         <source>Speaks the language of &lt;code&gt;: en, de, es, fr, it or pt_BR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parla la lingua di &lt;codice&gt;: en, de, es, fr, it o pt_BR.</translation>
     </message>
     <message>
         <source>code</source>
-        <translation type="unfinished"></translation>
+        <translation>codice</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;; the game takes options only.</source>
-        <translation type="unfinished"></translation>
+        <translation>argomento inatteso &apos;%1&apos;; il gioco accetta solo opzioni.</translation>
     </message>
     <message>
         <source>--save-file needs a path; an empty one names no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--save-file richiede un percorso; uno vuoto non indica alcun file.</translation>
     </message>
 </context>
 <context>
     <name>Construction</name>
     <message>
         <source>BUILD</source>
-        <translation type="unfinished"></translation>
+        <translation>CREA</translation>
     </message>
     <message>
         <source>BACK TO OVERVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLA PANORAMICA</translation>
     </message>
     <message>
         <source>CONSTRUCTION CENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>CENTRO COSTRUZIONI</translation>
     </message>
     <message>
         <source>TO BUILD BUILDINGS, SELECT BUILDING FROM LIST, THEN CLICK ON BUILD</source>
-        <translation type="unfinished"></translation>
+        <translation>PER COSTRUIRE, SCEGLI UN EDIFICIO DALLA LISTA, POI CLICCA SU CREA</translation>
     </message>
     <message>
         <source>CONSTRUCTION CENTER picture</source>
-        <translation type="unfinished"></translation>
+        <translation>immagine del CENTRO COSTRUZIONI</translation>
     </message>
     <message>
         <source>no building chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun edificio scelto</translation>
     </message>
     <message>
         <source>%1 picture</source>
-        <translation type="unfinished"></translation>
+        <translation>immagine: %1</translation>
     </message>
     <message>
         <source>construction progress</source>
-        <translation type="unfinished"></translation>
+        <translation>avanzamento della costruzione</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>PAUSED</source>
-        <translation type="unfinished"></translation>
+        <translation>PAUSA</translation>
     </message>
 </context>
 <context>
     <name>GameMenus</name>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partita</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausa</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Velocità</translation>
     </message>
     <message>
         <source>&amp;Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Più &amp;veloce</translation>
     </message>
     <message>
         <source>S&amp;lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Più &amp;lento</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Impostazioni</translation>
     </message>
     <message>
         <source>Pause when the window is &amp;inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa quando la finestra è &amp;inattiva</translation>
     </message>
     <message>
         <source>&amp;Notify when work is done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notifica a lavoro finito</translation>
     </message>
     <message>
         <source>&amp;Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schermo intero</translation>
     </message>
     <message>
         <source>Show &amp;menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la barra dei &amp;menu</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lingua</translation>
     </message>
     <message>
         <source>The system&apos;s language (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>La lingua del sistema (%1)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>&amp;Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tasti</translation>
     </message>
     <message>
         <source>&amp;About TORVELLA II</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni su TORVELLA II</translation>
     </message>
 </context>
 <context>
     <name>GameSaver</name>
     <message>
         <source>It stays where it is, untouched, and this game will not be saved over it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resta dov&apos;è, intatta, e questa partita non verrà salvata sopra di essa.</translation>
     </message>
     <message>
         <source>It stays as it is, and this game is played without saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resta com&apos;è, e questa partita si gioca senza salvare.</translation>
     </message>
     <message>
         <source>This game will neither continue it nor save over it: a new game can be played, without saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa partita non la continuerà né la sovrascriverà: si può giocare una nuova partita, senza salvare.</translation>
     </message>
     <message>
         <source>It could not be moved aside, so it stays where it is and this game will not be saved over it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile spostarla da parte, quindi resta dov&apos;è e questa partita non verrà salvata sopra di essa.</translation>
     </message>
     <message>
         <source>It has been moved aside as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stata spostata da parte come %1.</translation>
     </message>
     <message>
         <source>The saved game %1 was written by a newer version of TORVELLA II.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La partita salvata %1 è stata scritta da una versione più recente di TORVELLA II.
+
+%2</translation>
     </message>
     <message>
         <source>The saved game %1 cannot be used: %2.
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>La partita salvata %1 non può essere usata: %2.
+
+%3</translation>
     </message>
     <message>
         <source>Play goes on, and the game tries again at its next save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il gioco continua, e riproverà al prossimo salvataggio.</translation>
     </message>
     <message>
         <source>The game ends now, and what was played since its last save is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il gioco termina ora, e quanto giocato dall&apos;ultimo salvataggio è perso.</translation>
     </message>
     <message>
         <source>The saved game %1 cannot be used: %2.
 
 This game is played without saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partita salvata %1 non può essere usata: %2.
+
+Questa partita si gioca senza salvare.</translation>
     </message>
     <message>
         <source>The game could not be saved in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare la partita in %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>HelpBoxes</name>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti</translation>
     </message>
     <message>
         <source>An economy and building game under the sea.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un gioco di economia e costruzione sotto il mare.</translation>
     </message>
     <message>
         <source>Copyright © 2026 The TORVELLA II authors</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Gli autori di TORVELLA II</translation>
     </message>
     <message>
         <source>Licence: GPL-3.0-or-later. This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Licenza: GPL-3.0-or-later. Questo programma è software libero: puoi ridistribuirlo e/o modificarlo secondo i termini della GNU General Public License, versione 3 o qualsiasi versione successiva. Viene fornito senza alcuna garanzia.</translation>
     </message>
     <message>
         <source>About TORVELLA II</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su TORVELLA II</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>TORVELLA II speaks %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>TORVELLA II parlerà %1 dal prossimo avvio.</translation>
     </message>
 </context>
 <context>
     <name>KeyTable</name>
     <message>
         <source>Tab, Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab, Shift+Tab</translation>
     </message>
     <message>
         <source>moves the yellow focus ring through the controls that act on a click, on the screen and on the bar, EXIT included; the four stock figures, which end the game, are left to the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>sposta l&apos;anello giallo del focus tra i controlli che agiscono con un clic, sullo schermo e sulla barra, ESCI compreso; le quattro cifre delle scorte, che terminano la partita, restano al mouse</translation>
     </message>
     <message>
         <source>Return, Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Return, Space</translation>
     </message>
     <message>
         <source>acts as a click on the control in the ring; the ring on the clown fish shows its price, as the pointer does</source>
-        <translation type="unfinished"></translation>
+        <translation>agisce come un clic sul controllo nell&apos;anello; l&apos;anello sul pesce clown ne mostra il prezzo, come fa il puntatore</translation>
     </message>
     <message>
         <source>Up, Down, Home, End</source>
-        <translation type="unfinished"></translation>
+        <translation>Up, Down, Home, End</translation>
     </message>
     <message>
         <source>select a line of the construction list, which has the focus whenever the construction center shows</source>
-        <translation type="unfinished"></translation>
+        <translation>scelgono una riga della lista di costruzione, che ha il focus ogni volta che appare il centro costruzioni</translation>
     </message>
     <message>
         <source>P, Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>P, Pause</translation>
     </message>
     <message>
         <source>pauses the game, and resumes it</source>
-        <translation type="unfinished"></translation>
+        <translation>mette in pausa la partita, e la riprende</translation>
     </message>
     <message>
         <source>+, -</source>
-        <translation type="unfinished"></translation>
+        <translation>+, -</translation>
     </message>
     <message>
         <source>a faster or a slower game: x1, x2, x4</source>
-        <translation type="unfinished"></translation>
+        <translation>una partita più veloce o più lenta: x1, x2, x4</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>ESCI</translation>
     </message>
     <message>
         <source>F10</source>
-        <translation type="unfinished"></translation>
+        <translation>F10</translation>
     </message>
     <message>
         <source>opens the Game menu; the arrows, Return and Esc go through the menus, and Alt+G, Alt+S, Alt+H open the Game, Settings and Help menus of the menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>apre il menu Partita; le frecce, Return ed Esc percorrono i menu, e Alt+P, Alt+I, Alt+A aprono i menu Partita, Impostazioni e Aiuto della barra dei menu</translation>
     </message>
     <message>
         <source>Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+M</translation>
     </message>
     <message>
         <source>hides the menu bar, and shows it again</source>
-        <translation type="unfinished"></translation>
+        <translation>nasconde la barra dei menu, e la mostra di nuovo</translation>
     </message>
     <message>
         <source>F11, Alt+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>F11, Alt+Enter</translation>
     </message>
     <message>
         <source>full screen, and back</source>
-        <translation type="unfinished"></translation>
+        <translation>schermo intero, e ritorno</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>leaves full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>esce dallo schermo intero</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>PLEASE SELECT DESIRED RESSOURCE</source>
-        <translation type="unfinished"></translation>
+        <translation>SELEZIONA LA RISORSA DESIDERATA</translation>
     </message>
 </context>
 <context>
     <name>Overview</name>
     <message>
         <source>CONSTRUCTION CENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>CENTRO COSTRUZIONI</translation>
     </message>
     <message>
         <source>RESSOURCE CENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>CENTRO RISORSE</translation>
     </message>
     <message>
         <source>OVERVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>PANORAMICA</translation>
     </message>
 </context>
 <context>
     <name>PictureWords</name>
     <message>
         <source>pink tube sponges with two dark fish</source>
-        <translation type="unfinished"></translation>
+        <translation>spugne tubolari rosa con due pesci scuri</translation>
     </message>
     <message>
         <source>a reef with a school of yellow-striped fish</source>
-        <translation type="unfinished"></translation>
+        <translation>una scogliera con un banco di pesci a strisce gialle</translation>
     </message>
     <message>
         <source>an orange clown fish among purple-tipped anemone tentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>un pesce clown arancione tra tentacoli di anemone dalle punte viola</translation>
     </message>
     <message>
         <source>green branching sea weed against dark water</source>
-        <translation type="unfinished"></translation>
+        <translation>un&apos;alga verde ramificata su acqua scura</translation>
     </message>
     <message>
         <source>a dense school of small golden fish</source>
-        <translation type="unfinished"></translation>
+        <translation>un fitto banco di piccoli pesci dorati</translation>
     </message>
     <message>
         <source>orange coral polyps on a red sponge</source>
-        <translation type="unfinished"></translation>
+        <translation>polipi di corallo arancioni su una spugna rossa</translation>
     </message>
     <message>
         <source>a brown and white spiral shell</source>
-        <translation type="unfinished"></translation>
+        <translation>una conchiglia a spirale marrone e bianca</translation>
     </message>
     <message>
         <source>a coral-covered wreck and a large dark angelfish with a yellow patch</source>
-        <translation type="unfinished"></translation>
+        <translation>un relitto coperto di corallo e un grande pesce angelo scuro con una macchia gialla</translation>
     </message>
     <message>
         <source>two black-and-white bannerfish above pink tube sponges</source>
-        <translation type="unfinished"></translation>
+        <translation>due pesci bandiera bianchi e neri sopra spugne tubolari rosa</translation>
     </message>
     <message>
         <source>an underwater cave mouth with shafts of light over soft coral</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;ingresso di una grotta sottomarina con fasci di luce sul corallo molle</translation>
     </message>
     <message>
         <source>a broad white table coral on a reef</source>
-        <translation type="unfinished"></translation>
+        <translation>un ampio corallo a tavola bianco su una scogliera</translation>
     </message>
     <message>
         <source>a red coral wall beside a dense school of small silver fish</source>
-        <translation type="unfinished"></translation>
+        <translation>una parete di corallo rosso accanto a un fitto banco di piccoli pesci argentati</translation>
     </message>
     <message>
         <source>a coral-encrusted wreck with a school of small fish</source>
-        <translation type="unfinished"></translation>
+        <translation>un relitto incrostato di corallo con un banco di piccoli pesci</translation>
     </message>
     <message>
         <source>large orange barrel sponges on a reef</source>
-        <translation type="unfinished"></translation>
+        <translation>grandi spugne a barile arancioni su una scogliera</translation>
     </message>
 </context>
 <context>
     <name>Resources</name>
     <message>
         <source>SEA WEED</source>
-        <translation type="unfinished"></translation>
+        <translation>ALGA</translation>
     </message>
     <message>
         <source>GLASS FISH</source>
-        <translation type="unfinished"></translation>
+        <translation>PESCE VETRO</translation>
     </message>
     <message>
         <source>CORAL</source>
-        <translation type="unfinished"></translation>
+        <translation>CORALLO</translation>
     </message>
     <message>
         <source>SEASHELL</source>
-        <translation type="unfinished"></translation>
+        <translation>CONCHIGLIA</translation>
     </message>
 </context>
 <context>
     <name>Ressource</name>
     <message>
         <source>USED AS FOOD AND FOR RESEARCH</source>
-        <translation type="unfinished"></translation>
+        <translation>CIBO E RICERCA</translation>
     </message>
     <message>
         <source>USED MAINLY AS FOOD</source>
-        <translation type="unfinished"></translation>
+        <translation>SOPRATTUTTO CIBO</translation>
     </message>
     <message>
         <source>USED IN BUILDINGS AND RESEARCHS</source>
-        <translation type="unfinished"></translation>
+        <translation>EDIFICI E RICERCHE</translation>
     </message>
     <message>
         <source>USED IN RESEARCH MAINLY</source>
-        <translation type="unfinished"></translation>
+        <translation>SOPRATTUTTO RICERCA</translation>
     </message>
     <message>
         <source>BACK TO OVERVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLA PANORAMICA</translation>
     </message>
     <message>
         <source>TO INCREASE INCOME, SELECT DESIRED RESSOURCE IN INCOME, THEN ORDER CLOWN FISH</source>
-        <translation type="unfinished"></translation>
+        <translation>PER AUMENTARE IL RICAVO, SCEGLI LA RISORSA IN RICAVO, POI ORDINA UN PESCE CLOWN</translation>
     </message>
     <message>
         <source>RESSOURCES CENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>CENTRO RISORSE</translation>
     </message>
     <message>
         <source>CLOWN FISH</source>
-        <translation type="unfinished"></translation>
+        <translation>PESCE CLOWN</translation>
     </message>
     <message>
         <source>%1 income %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ricavo %2</translation>
     </message>
     <message>
         <source>chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>scelta attuale</translation>
     </message>
     <message>
         <source>RESSOURCES CENTER picture</source>
-        <translation type="unfinished"></translation>
+        <translation>immagine del CENTRO RISORSE</translation>
     </message>
     <message>
         <source>no resource chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna risorsa scelta</translation>
     </message>
     <message>
         <source>%1 picture</source>
-        <translation type="unfinished"></translation>
+        <translation>immagine: %1</translation>
     </message>
     <message>
         <source>clown-fish order progress</source>
-        <translation type="unfinished"></translation>
+        <translation>avanzamento dell&apos;ordine di pesce clown</translation>
     </message>
     <message>
         <source>INCOME</source>
-        <translation type="unfinished"></translation>
+        <translation>RICAVO</translation>
     </message>
 </context>
 <context>
     <name>Runtime</name>
     <message>
         <source>Run-time error &apos;6&apos;: Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di run-time &apos;6&apos;: Overflow</translation>
     </message>
     <message>
         <source>Run-time error &apos;9&apos;: Subscript out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di run-time &apos;9&apos;: Indice fuori intervallo</translation>
     </message>
     <message>
         <source>Run-time error &apos;16&apos;: Floating-point fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di run-time &apos;16&apos;: Errore in virgola mobile</translation>
     </message>
     <message>
         <source>Run-time error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di run-time</translation>
     </message>
 </context>
 <context>
     <name>SaveFile</name>
     <message>
         <source>writing</source>
-        <translation type="unfinished"></translation>
+        <translation>scrittura</translation>
     </message>
     <message>
         <source>creating a temporary file</source>
-        <translation type="unfinished"></translation>
+        <translation>creazione di un file temporaneo</translation>
     </message>
     <message>
         <source>flushing to the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>sincronizzazione su disco</translation>
     </message>
     <message>
         <source>closing</source>
-        <translation type="unfinished"></translation>
+        <translation>chiusura</translation>
     </message>
     <message>
         <source>opening the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>apertura della cartella</translation>
     </message>
     <message>
         <source>flushing the folder to the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>sincronizzazione della cartella su disco</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>la cartella %1 non può essere creata (%2)</translation>
     </message>
     <message>
         <source>renaming over the saved game</source>
-        <translation type="unfinished"></translation>
+        <translation>ridenominazione sopra la partita salvata</translation>
     </message>
 </context>
 <context>
     <name>SavedGameFile</name>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>una cartella</translation>
     </message>
     <message>
         <source>a FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>una FIFO</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>un oggetto speciale</translation>
     </message>
     <message>
         <source>the user %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;utente %1</translation>
     </message>
     <message>
         <source>the user number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;utente numero %1</translation>
     </message>
     <message>
         <source>another TORVELLA II is playing with it</source>
-        <translation type="unfinished"></translation>
+        <translation>un altro TORVELLA II la sta usando</translation>
     </message>
     <message>
         <source>another TORVELLA II is playing with it (process %1 on %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>un altro TORVELLA II la sta usando (processo %1 su %2)</translation>
     </message>
     <message>
         <source>it cannot be reached (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è raggiungibile (%1)</translation>
     </message>
     <message>
         <source>it is %1, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>è %1, non un file</translation>
     </message>
     <message>
         <source>it belongs to %1 and cannot be opened (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>appartiene a %1 e non può essere aperta (%2)</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file regolare</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>non può essere letta (%1)</translation>
     </message>
     <message>
         <source>%1 is %2 now, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ora è %2, non un file</translation>
     </message>
     <message>
         <source>%1 cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non può essere letto (%2)</translation>
     </message>
 </context>
 <context>
     <name>SavedGameJson</name>
     <message>
         <source>the field &quot;%1&quot;%2 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>il campo &quot;%1&quot;%2 manca</translation>
     </message>
     <message>
         <source>the field &quot;%1&quot;%2 is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>il campo &quot;%1&quot;%2 è sconosciuto</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è un numero intero da %2 a %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è un numero</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a list of 4 texts</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è una lista di 4 testi</translation>
     </message>
     <message>
         <source>&quot;buildings&quot; is not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;buildings&quot; non è una lista</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither null nor an object</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è né null né un oggetto</translation>
     </message>
     <message>
         <source> of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation> di &quot;%1&quot;</translation>
     </message>
     <message>
         <source>&quot;screen&quot; is not one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;screen&quot; non è uno tra %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither true nor false</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è né true né false</translation>
     </message>
     <message>
         <source>the file is larger than 64 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>il file supera i 64 KiB</translation>
     </message>
     <message>
         <source>the file is not JSON (%1 at byte %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>il file non è JSON (%1 al byte %2)</translation>
     </message>
     <message>
         <source>the file holds no JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>il file non contiene alcun oggetto JSON</translation>
     </message>
     <message>
         <source>the field &quot;%1&quot; is written twice in one object</source>
-        <translation type="unfinished"></translation>
+        <translation>il campo &quot;%1&quot; compare due volte in un oggetto</translation>
     </message>
     <message>
         <source>a newer version of the game wrote it (format %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>una versione più recente del gioco l&apos;ha scritta (formato %1)</translation>
     </message>
 </context>
 <context>
     <name>Titre</name>
     <message>
         <source>NEW GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NUOVA PARTITA</translation>
     </message>
     <message>
         <source>CONTINUE</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTINUA</translation>
     </message>
 </context>
 <context>
     <name>WorkDoneNotices</name>
     <message>
         <source>%1 is built</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: costruzione terminata</translation>
     </message>
     <message>
         <source>%1 income is now %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: il ricavo ora è %2</translation>
     </message>
 </context>
 </TS>

@@ -23,7 +23,7 @@ constexpr double kBubbleRadiusStep = 100;
 Titre::Titre(forms::Runtime& runtime, forms::Stage& stage, RandomSource& random,
              std::function<void()> continueGame)
     : Form(runtime, stage, kClient, GameColours::kDarkBlue),
-      EtiNew(Add<forms::Label>(*this, QRect(2040, 3120, 2970, 435), tr("NEW GAME"),
+      EtiNew(Add<forms::Label>(*this, QRect(2040, 3120, 2970, 435), NewGameCaption(),
                                GameFonts::Title(24), GameColours::kLavender, Qt::AlignLeft, true)),
       Label1(Add<forms::Label>(*this, QRect(120, 720, 6735, 900), "TORVELLA II",
                                GameFonts::Title(48), GameColours::kBlue, Qt::AlignHCenter, true)),
@@ -32,10 +32,18 @@ Titre::Titre(forms::Runtime& runtime, forms::Stage& stage, RandomSource& random,
     EtiNew.Click = [this] { EtiNew_Click(); };
     if (continueGame_) {
         EtiContinue =
-            &Add<forms::Label>(*this, QRect(2040, 3720, 2970, 435), tr("CONTINUE"),
+            &Add<forms::Label>(*this, QRect(2040, 3720, 2970, 435), ContinueCaption(),
                                GameFonts::Title(24), GameColours::kLavender, Qt::AlignLeft, true);
         EtiContinue->Click = [this] { EtiContinue_Click(); };
     }
+}
+
+QString Titre::NewGameCaption() {
+    return tr("NEW GAME");
+}
+
+QString Titre::ContinueCaption() {
+    return tr("CONTINUE");
 }
 
 void Titre::Form_Activate() {

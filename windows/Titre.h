@@ -18,6 +18,11 @@ class Titre : public forms::Form {
     Q_DECLARE_TR_FUNCTIONS(Titre)
 
   public:
+    // The captions of the title's two labels in the language spoken, which its face must
+    // draw before the first frame.
+    static QString NewGameCaption();
+    static QString ContinueCaption();
+
     static constexpr QRect kClient{0, 0, 7080, 6075};
 
     // continueGame: brings back the saved game; without one the title offers NEW GAME only.

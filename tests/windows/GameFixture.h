@@ -23,8 +23,10 @@
 
 namespace torvella {
 
-// The real game on a manual clock, its message boxes and its end recorded.
-class GameFixture : public ::testing::Test, public PlayedGame {
+// The real game on a manual clock, its message boxes and its end recorded. TestBase is made
+// before the game: a test may give the application its translations there.
+template <class TestBase>
+class GameFixtureOn : public TestBase, public PlayedGame {
   protected:
     static constexpr qint64 kIncomeTick = Ledger::kIncomeTickMs;
     static constexpr qint64 kBuildTick = ConstructionCenter::kBuildTickMs;
@@ -92,6 +94,7 @@ class GameFixture : public ::testing::Test, public PlayedGame {
     void Advance(qint64 milliseconds) { clock.Advance(milliseconds); }
 };
 
+using GameFixture = GameFixtureOn<::testing::Test>;
 using Figures = std::array<QString, 4>;
 
 }  // namespace torvella

@@ -17,15 +17,16 @@
 #include "forms/Frame.h"
 #include "forms/Label.h"
 #include "forms/Twips.h"
-#include "tests/windows/GameFixture.h"
+#include "tests/windows/LanguageFixture.h"
 
 namespace torvella {
 namespace {
 
 // A label is painted alone, as a stage paints it at some scale, into an image that
 // reaches well past what it may paint. Its text is whole when no ink lies on or beyond
-// the edge of the clip it paints under: a cut glyph ends exactly there.
-class WholeText : public GameFixture {
+// the edge of the clip it paints under: a cut glyph ends exactly there. In every language
+// the game speaks.
+class WholeText : public LanguageGameFixture {
   protected:
     // Scales from 0.5 to 3 in steps of 0.01, and those of the two window sizes that a
     // 1366 x 768 screen with a window frame gives.
@@ -189,17 +190,17 @@ class WholeText : public GameFixture {
     std::set<std::pair<ShownText, ShownText>> checkedPairs_;
 };
 
-TEST_F(WholeText, OnTheTitle) {
+TEST_P(WholeText, OnTheTitle) {
     ExpectWholeText({&TitreWindow()}, "title");
 }
 
-TEST_F(WholeText, OnTheOverviewAndTheBar) {
+TEST_P(WholeText, OnTheOverviewAndTheBar) {
     NewGame();
     SetStocks(kLongStocks);
     ExpectWholeGameText(OverviewWindow(), "overview");
 }
 
-TEST_F(WholeText, OnTheConstructionCenterWithEachBuildingShown) {
+TEST_P(WholeText, OnTheConstructionCenterWithEachBuildingShown) {
     OpenConstruction();
     SetStocks(kLongStocks);
     for (int line = 0; line < 4; ++line) {
@@ -208,13 +209,16 @@ TEST_F(WholeText, OnTheConstructionCenterWithEachBuildingShown) {
     }
 }
 
-TEST_F(WholeText, OnTheResourceCenterWithEachIncomeShown) {
+TEST_P(WholeText, OnTheResourceCenterWithEachIncomeShown) {
     OpenRessource();
     for (int index = 0; index < 4; ++index) {
         Click(*RessourceWindow().Label1[index]);
         ExpectWholeGameText(RessourceWindow(), "resource center, " + std::to_string(index));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, WholeText, ::testing::ValuesIn(GameLanguage::Codes()),
+                         WholeText::CaseName);
 
 }  // namespace
 }  // namespace torvella

@@ -18,6 +18,7 @@ Label::Label(Container& container, QRect twips, QString text, const Font& font, 
              Qt::Alignment alignment, bool autoSize)
     : Control(container, twips),
       text_(std::move(text)),
+      layoutBox_(twips),
       twipsFont_(font.InTwips()),
       lineHeight_(font.LineHeight()),
       baseline_(font.Baseline()),

@@ -31,6 +31,11 @@ class Label : public Control {
     void SetForeColour(QRgb colour);
     QRgb ForeColour() const { return fore_; }
     bool AutoSize() const { return autoSize_; }
+    // The box the layout gave the label, which an auto-sized one leaves for its text's size:
+    // the room a text in another language has.
+    const QRect& LayoutBox() const { return layoutBox_; }
+    // Where the text lies, in the container's twips, as laid out in the box.
+    QRectF TextRect() const;
 
     void Paint(QPainter& painter) const override;
     QRectF PaintedRect() const override;
@@ -40,8 +45,6 @@ class Label : public Control {
     QAccessible::Role DefaultAccessibleRole() const override { return QAccessible::StaticText; }
 
   private:
-    // Where the text lies, in the container's twips, as laid out in the box.
-    QRectF TextRect() const;
     // Where the face draws the line of that index from, in the container's twips: the top
     // of its own ascent, which a face fitted into a shorter line puts above the line's top.
     double FaceTop(qsizetype line, const QFontMetricsF& metrics) const;
@@ -60,6 +63,7 @@ class Label : public Control {
     };
 
     QString text_;
+    QRect layoutBox_;
     QFont twipsFont_;
     double lineHeight_;
     double baseline_;

@@ -147,6 +147,14 @@ void ListBox::PaintBorder(QPainter& painter) const {
                      light);
 }
 
+double ListBox::TextRoom() const {
+    return Width() - 2 * kBorderTwips - kTextIndentTwips;
+}
+
+double ListBox::TextWidth(const QString& text) const {
+    return QFontMetricsF(twipsFont_).horizontalAdvance(text);
+}
+
 void ListBox::PaintLine(QPainter& painter, int index, const QRectF& row) const {
     const QPalette& palette = QGuiApplication::palette();
     QColor text = Colour::ToQColor(fore_);

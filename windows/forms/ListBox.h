@@ -30,6 +30,10 @@ class ListBox : public Control {
     void SetLines(const Lines& lines);
     const Lines& GetLines() const { return lines_; }
     int ListCount() const { return static_cast<int>(lines_.size()); }
+    // The width a line's text has inside the border and the indent; a wider one is cut.
+    double TextRoom() const;
+    // The width a text takes in the list's font, in twips.
+    double TextWidth(const QString& text) const;
     std::int32_t ItemData(int index) const;
     // -1 for none; raises no Click.
     void SetListIndex(int index);
