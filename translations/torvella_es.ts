@@ -5,97 +5,97 @@
     <name>Bar</name>
     <message>
         <source>%1 stock %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 en reserva</translation>
     </message>
     <message>
         <source>more than the %1 in stock</source>
-        <translation type="unfinished"></translation>
+        <translation>supera la reserva de %1</translation>
     </message>
     <message>
         <source>covered by the %1 in stock</source>
-        <translation type="unfinished"></translation>
+        <translation>cubierto por la reserva de %1</translation>
     </message>
     <message>
         <source>%1 price %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: precio %2, %3</translation>
     </message>
     <message>
         <source>COST</source>
-        <translation type="unfinished"></translation>
+        <translation>TASA</translation>
     </message>
     <message>
         <source>EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>FIN</translation>
     </message>
 </context>
 <context>
     <name>Buildings</name>
     <message>
         <source>BARRACK</source>
-        <translation type="unfinished"></translation>
+        <translation>CUARTEL</translation>
     </message>
     <message>
         <source>USED TO CREATE WAR FISHES</source>
-        <translation type="unfinished"></translation>
+        <translation>PARA CREAR PECES DE GUERRA</translation>
     </message>
     <message>
         <source>RESEARCH CENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>LABORATORIO</translation>
     </message>
     <message>
         <source>USED TO ENABLE RESEARCH</source>
-        <translation type="unfinished"></translation>
+        <translation>PARA PODER INVESTIGAR</translation>
     </message>
     <message>
         <source>WONDER</source>
-        <translation type="unfinished"></translation>
+        <translation>MARAVILLA</translation>
     </message>
     <message>
         <source>UNDERWATER WONDER</source>
-        <translation type="unfinished"></translation>
+        <translation>MARAVILLA SUBMARINA</translation>
     </message>
     <message>
         <source>CORAL WALL</source>
-        <translation type="unfinished"></translation>
+        <translation>MURALLA DE CORAL</translation>
     </message>
     <message>
         <source>USED TO PROTECT CLOWN FISHES</source>
-        <translation type="unfinished"></translation>
+        <translation>PARA PROTEGER PECES PAYASO</translation>
     </message>
     <message>
         <source>OUTPOST</source>
-        <translation type="unfinished"></translation>
+        <translation>PUESTO AVANZADO</translation>
     </message>
     <message>
         <source>USED TO DETECT ENEMY ATTACKS</source>
-        <translation type="unfinished"></translation>
+        <translation>PARA DETECTAR ATAQUES ENEMIGOS</translation>
     </message>
     <message>
         <source>WAR FACTORY</source>
-        <translation type="unfinished"></translation>
+        <translation>FÁBRICA DE GUERRA</translation>
     </message>
     <message>
         <source>USED TO UPGRADE WAR FISHES</source>
-        <translation type="unfinished"></translation>
+        <translation>PARA MEJORAR PECES DE GUERRA</translation>
     </message>
     <message>
         <source>WAREHOUSE</source>
-        <translation type="unfinished"></translation>
+        <translation>ALMACÉN</translation>
     </message>
     <message>
         <source>USED TO STORE RESSOURCES</source>
-        <translation type="unfinished"></translation>
+        <translation>PARA ALMACENAR RECURSOS</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Usage: %1 [options]</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [opciones]</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa &apos;%1 --help&apos; para ver las opciones.</translation>
     </message>
     <message>
         <source>TORVELLA II, an economy and building game under the sea.
@@ -104,684 +104,695 @@ see the manual page), and read by screen readers. EXIT, a stock
 figure or closing the window ends the game, saved.
 The settings of the Settings menu are kept in
 ~/.config/torvella/torvella.conf (under $XDG_CONFIG_HOME when set).</source>
-        <translation type="unfinished"></translation>
+        <translation>TORVELLA II, un juego de economía y construcción bajo el mar.
+Se juega con el ratón o las teclas (Tab, Return, Space, las flechas;
+consulta la página del manual) y lo leen los lectores de pantalla. FIN,
+una cifra de reserva o cerrar la ventana termina la partida, guardada.
+Los ajustes del menú Opciones se guardan en
+~/.config/torvella/torvella.conf (bajo $XDG_CONFIG_HOME si está definida).</translation>
     </message>
     <message>
         <source>Shows this help and quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra esta ayuda y sale.</translation>
     </message>
     <message>
         <source>Shows the version and quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la versión y sale.</translation>
     </message>
     <message>
         <source>Keeps the saved game in &lt;path&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda la partida en &lt;ruta&gt;.</translation>
     </message>
     <message>
         <source>path</source>
-        <translation type="unfinished"></translation>
+        <translation>ruta</translation>
     </message>
     <message>
         <source>Speaks the language of &lt;code&gt;: en, de, es, fr, it or pt_BR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa el idioma &lt;código&gt;: en, de, es, fr, it o pt_BR.</translation>
     </message>
     <message>
         <source>code</source>
-        <translation type="unfinished"></translation>
+        <translation>código</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;; the game takes options only.</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado &apos;%1&apos;; el juego solo admite opciones.</translation>
     </message>
     <message>
         <source>--save-file needs a path; an empty one names no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--save-file necesita una ruta; una ruta vacía no nombra ningún archivo.</translation>
     </message>
 </context>
 <context>
     <name>Construction</name>
     <message>
         <source>BUILD</source>
-        <translation type="unfinished"></translation>
+        <translation>CREA</translation>
     </message>
     <message>
         <source>BACK TO OVERVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>A LA VISTA GLOBAL</translation>
     </message>
     <message>
         <source>CONSTRUCTION CENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>CENTRO DE CONSTRUCCIÓN</translation>
     </message>
     <message>
         <source>TO BUILD BUILDINGS, SELECT BUILDING FROM LIST, THEN CLICK ON BUILD</source>
-        <translation type="unfinished"></translation>
+        <translation>PARA CONSTRUIR, ELIGE UN EDIFICIO DE LA LISTA Y HAZ CLIC EN CREA</translation>
     </message>
     <message>
         <source>CONSTRUCTION CENTER picture</source>
-        <translation type="unfinished"></translation>
+        <translation>imagen del CENTRO DE CONSTRUCCIÓN</translation>
     </message>
     <message>
         <source>no building chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún edificio elegido</translation>
     </message>
     <message>
         <source>%1 picture</source>
-        <translation type="unfinished"></translation>
+        <translation>imagen de %1</translation>
     </message>
     <message>
         <source>construction progress</source>
-        <translation type="unfinished"></translation>
+        <translation>progreso de la construcción</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>PAUSED</source>
-        <translation type="unfinished"></translation>
+        <translation>PAUSA</translation>
     </message>
 </context>
 <context>
     <name>GameMenus</name>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Juego</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausa</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Velocidad</translation>
     </message>
     <message>
         <source>&amp;Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Más &amp;rápido</translation>
     </message>
     <message>
         <source>S&amp;lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Más &amp;lento</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>Pause when the window is &amp;inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar si la &amp;ventana está inactiva</translation>
     </message>
     <message>
         <source>&amp;Notify when work is done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avisar al terminar un trabajo</translation>
     </message>
     <message>
         <source>&amp;Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pantalla completa</translation>
     </message>
     <message>
         <source>Show &amp;menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;barra de menús</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>The system&apos;s language (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma del sistema (%1)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>&amp;Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Teclas</translation>
     </message>
     <message>
         <source>&amp;About TORVELLA II</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de TORVELLA II</translation>
     </message>
 </context>
 <context>
     <name>GameSaver</name>
     <message>
         <source>It stays where it is, untouched, and this game will not be saved over it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Queda donde está, intacta, y esta partida no se guardará sobre ella.</translation>
     </message>
     <message>
         <source>It stays as it is, and this game is played without saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Queda tal como está, y esta partida se juega sin guardar.</translation>
     </message>
     <message>
         <source>This game will neither continue it nor save over it: a new game can be played, without saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta partida no la continuará ni se guardará sobre ella: se puede jugar una partida nueva, sin guardar.</translation>
     </message>
     <message>
         <source>It could not be moved aside, so it stays where it is and this game will not be saved over it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo apartar, así que queda donde está y esta partida no se guardará sobre ella.</translation>
     </message>
     <message>
         <source>It has been moved aside as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha apartado con el nombre %1.</translation>
     </message>
     <message>
         <source>The saved game %1 was written by a newer version of TORVELLA II.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida guardada %1 la escribió una versión más reciente de TORVELLA II.
+
+%2</translation>
     </message>
     <message>
         <source>The saved game %1 cannot be used: %2.
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida guardada %1 no se puede usar: %2.
+
+%3</translation>
     </message>
     <message>
         <source>Play goes on, and the game tries again at its next save.</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego sigue, y volverá a intentarlo en el próximo guardado.</translation>
     </message>
     <message>
         <source>The game ends now, and what was played since its last save is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida termina ahora, y se pierde lo jugado desde el último guardado.</translation>
     </message>
     <message>
         <source>The saved game %1 cannot be used: %2.
 
 This game is played without saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida guardada %1 no se puede usar: %2.
+
+Esta partida se juega sin guardar.</translation>
     </message>
     <message>
         <source>The game could not be saved in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la partida en %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>HelpBoxes</name>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>An economy and building game under the sea.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un juego de economía y construcción bajo el mar.</translation>
     </message>
     <message>
         <source>Copyright © 2026 The TORVELLA II authors</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Los autores de TORVELLA II</translation>
     </message>
     <message>
         <source>Licence: GPL-3.0-or-later. This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencia: GPL-3.0-or-later. Este programa es software libre: puedes redistribuirlo y/o modificarlo según los términos de la Licencia Pública General de GNU, versión 3 o cualquier versión posterior. Se ofrece sin ninguna garantía.</translation>
     </message>
     <message>
         <source>About TORVELLA II</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de TORVELLA II</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>TORVELLA II speaks %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>TORVELLA II estará en %1 desde su próximo inicio.</translation>
     </message>
 </context>
 <context>
     <name>KeyTable</name>
     <message>
         <source>Tab, Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab, Shift+Tab</translation>
     </message>
     <message>
         <source>moves the yellow focus ring through the controls that act on a click, on the screen and on the bar, EXIT included; the four stock figures, which end the game, are left to the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>mueve el anillo de foco amarillo por los controles que responden a un clic, en la pantalla y en la barra, FIN incluido; las cuatro cifras de reserva, que terminan la partida, quedan para el ratón</translation>
     </message>
     <message>
         <source>Return, Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Return, Space</translation>
     </message>
     <message>
         <source>acts as a click on the control in the ring; the ring on the clown fish shows its price, as the pointer does</source>
-        <translation type="unfinished"></translation>
+        <translation>hace clic en el control del anillo; el anillo sobre el pez payaso muestra su precio, como lo hace el puntero</translation>
     </message>
     <message>
         <source>Up, Down, Home, End</source>
-        <translation type="unfinished"></translation>
+        <translation>Up, Down, Home, End</translation>
     </message>
     <message>
         <source>select a line of the construction list, which has the focus whenever the construction center shows</source>
-        <translation type="unfinished"></translation>
+        <translation>eligen una línea de la lista de construcción, que tiene el foco siempre que se ve el centro de construcción</translation>
     </message>
     <message>
         <source>P, Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>P, Pause</translation>
     </message>
     <message>
         <source>pauses the game, and resumes it</source>
-        <translation type="unfinished"></translation>
+        <translation>pausa la partida y la reanuda</translation>
     </message>
     <message>
         <source>+, -</source>
-        <translation type="unfinished"></translation>
+        <translation>+, -</translation>
     </message>
     <message>
         <source>a faster or a slower game: x1, x2, x4</source>
-        <translation type="unfinished"></translation>
+        <translation>partida más rápida o más lenta: x1, x2, x4</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>FIN</translation>
     </message>
     <message>
         <source>F10</source>
-        <translation type="unfinished"></translation>
+        <translation>F10</translation>
     </message>
     <message>
         <source>opens the Game menu; the arrows, Return and Esc go through the menus, and Alt+G, Alt+S, Alt+H open the Game, Settings and Help menus of the menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>abre el menú Juego; las flechas, Return y Esc recorren los menús, y Alt+J, Alt+O, Alt+A abren los menús Juego, Opciones y Ayuda de la barra de menús</translation>
     </message>
     <message>
         <source>Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+M</translation>
     </message>
     <message>
         <source>hides the menu bar, and shows it again</source>
-        <translation type="unfinished"></translation>
+        <translation>oculta la barra de menús y la vuelve a mostrar</translation>
     </message>
     <message>
         <source>F11, Alt+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>F11, Alt+Enter</translation>
     </message>
     <message>
         <source>full screen, and back</source>
-        <translation type="unfinished"></translation>
+        <translation>pone y quita la pantalla completa</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>leaves full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>sale de la pantalla completa</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>PLEASE SELECT DESIRED RESSOURCE</source>
-        <translation type="unfinished"></translation>
+        <translation>POR FAVOR, ELIGE EL RECURSO DESEADO</translation>
     </message>
 </context>
 <context>
     <name>Overview</name>
     <message>
         <source>CONSTRUCTION CENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>CENTRO DE CONSTRUCCIÓN</translation>
     </message>
     <message>
         <source>RESSOURCE CENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>CENTRO DE RECURSOS</translation>
     </message>
     <message>
         <source>OVERVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>VISTA GLOBAL</translation>
     </message>
 </context>
 <context>
     <name>PictureWords</name>
     <message>
         <source>pink tube sponges with two dark fish</source>
-        <translation type="unfinished"></translation>
+        <translation>esponjas tubulares rosas con dos peces oscuros</translation>
     </message>
     <message>
         <source>a reef with a school of yellow-striped fish</source>
-        <translation type="unfinished"></translation>
+        <translation>un arrecife con un banco de peces de rayas amarillas</translation>
     </message>
     <message>
         <source>an orange clown fish among purple-tipped anemone tentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>un pez payaso naranja entre tentáculos de anémona de puntas moradas</translation>
     </message>
     <message>
         <source>green branching sea weed against dark water</source>
-        <translation type="unfinished"></translation>
+        <translation>algas verdes ramificadas sobre agua oscura</translation>
     </message>
     <message>
         <source>a dense school of small golden fish</source>
-        <translation type="unfinished"></translation>
+        <translation>un denso banco de pequeños peces dorados</translation>
     </message>
     <message>
         <source>orange coral polyps on a red sponge</source>
-        <translation type="unfinished"></translation>
+        <translation>pólipos de coral naranjas sobre una esponja roja</translation>
     </message>
     <message>
         <source>a brown and white spiral shell</source>
-        <translation type="unfinished"></translation>
+        <translation>una concha en espiral marrón y blanca</translation>
     </message>
     <message>
         <source>a coral-covered wreck and a large dark angelfish with a yellow patch</source>
-        <translation type="unfinished"></translation>
+        <translation>un barco hundido cubierto de coral y un gran pez ángel oscuro con una mancha amarilla</translation>
     </message>
     <message>
         <source>two black-and-white bannerfish above pink tube sponges</source>
-        <translation type="unfinished"></translation>
+        <translation>dos peces bandera blancos y negros sobre esponjas tubulares rosas</translation>
     </message>
     <message>
         <source>an underwater cave mouth with shafts of light over soft coral</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada de una cueva submarina con haces de luz sobre coral blando</translation>
     </message>
     <message>
         <source>a broad white table coral on a reef</source>
-        <translation type="unfinished"></translation>
+        <translation>un amplio coral de mesa blanco en un arrecife</translation>
     </message>
     <message>
         <source>a red coral wall beside a dense school of small silver fish</source>
-        <translation type="unfinished"></translation>
+        <translation>una pared de coral rojo junto a un denso banco de pequeños peces plateados</translation>
     </message>
     <message>
         <source>a coral-encrusted wreck with a school of small fish</source>
-        <translation type="unfinished"></translation>
+        <translation>un barco hundido incrustado de coral con un banco de peces pequeños</translation>
     </message>
     <message>
         <source>large orange barrel sponges on a reef</source>
-        <translation type="unfinished"></translation>
+        <translation>grandes esponjas de barril naranjas en un arrecife</translation>
     </message>
 </context>
 <context>
     <name>Resources</name>
     <message>
         <source>SEA WEED</source>
-        <translation type="unfinished"></translation>
+        <translation>ALGAS</translation>
     </message>
     <message>
         <source>GLASS FISH</source>
-        <translation type="unfinished"></translation>
+        <translation>PEZ VIDRIO</translation>
     </message>
     <message>
         <source>CORAL</source>
-        <translation type="unfinished"></translation>
+        <translation>CORAL</translation>
     </message>
     <message>
         <source>SEASHELL</source>
-        <translation type="unfinished"></translation>
+        <translation>CONCHAS</translation>
     </message>
 </context>
 <context>
     <name>Ressource</name>
     <message>
         <source>USED AS FOOD AND FOR RESEARCH</source>
-        <translation type="unfinished"></translation>
+        <translation>PARA COMIDA E INVESTIGACIÓN</translation>
     </message>
     <message>
         <source>USED MAINLY AS FOOD</source>
-        <translation type="unfinished"></translation>
+        <translation>SOBRE TODO COMIDA</translation>
     </message>
     <message>
         <source>USED IN BUILDINGS AND RESEARCHS</source>
-        <translation type="unfinished"></translation>
+        <translation>PARA EDIFICIOS E INVESTIGACIÓN</translation>
     </message>
     <message>
         <source>USED IN RESEARCH MAINLY</source>
-        <translation type="unfinished"></translation>
+        <translation>SOBRE TODO CIENCIA</translation>
     </message>
     <message>
         <source>BACK TO OVERVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>A LA VISTA GLOBAL</translation>
     </message>
     <message>
         <source>TO INCREASE INCOME, SELECT DESIRED RESSOURCE IN INCOME, THEN ORDER CLOWN FISH</source>
-        <translation type="unfinished"></translation>
+        <translation>PARA AUMENTAR LA RENTA, ELIGE EL RECURSO EN RENTA Y PIDE UN PEZ PAYASO</translation>
     </message>
     <message>
         <source>RESSOURCES CENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>CENTRO DE RECURSOS</translation>
     </message>
     <message>
         <source>CLOWN FISH</source>
-        <translation type="unfinished"></translation>
+        <translation>PEZ PAYASO</translation>
     </message>
     <message>
         <source>%1 income %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: renta %2</translation>
     </message>
     <message>
         <source>chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>elegido</translation>
     </message>
     <message>
         <source>RESSOURCES CENTER picture</source>
-        <translation type="unfinished"></translation>
+        <translation>imagen del CENTRO DE RECURSOS</translation>
     </message>
     <message>
         <source>no resource chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún recurso elegido</translation>
     </message>
     <message>
         <source>%1 picture</source>
-        <translation type="unfinished"></translation>
+        <translation>imagen de %1</translation>
     </message>
     <message>
         <source>clown-fish order progress</source>
-        <translation type="unfinished"></translation>
+        <translation>progreso del pedido de pez payaso</translation>
     </message>
     <message>
         <source>INCOME</source>
-        <translation type="unfinished"></translation>
+        <translation>RENTA</translation>
     </message>
 </context>
 <context>
     <name>Runtime</name>
     <message>
         <source>Run-time error &apos;6&apos;: Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Error &apos;6&apos; en tiempo de ejecución: Desbordamiento</translation>
     </message>
     <message>
         <source>Run-time error &apos;9&apos;: Subscript out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Error &apos;9&apos; en tiempo de ejecución: Subíndice fuera del intervalo</translation>
     </message>
     <message>
         <source>Run-time error &apos;16&apos;: Floating-point fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Error &apos;16&apos; en tiempo de ejecución: Fallo de punto flotante</translation>
     </message>
     <message>
         <source>Run-time error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en tiempo de ejecución</translation>
     </message>
 </context>
 <context>
     <name>SaveFile</name>
     <message>
         <source>writing</source>
-        <translation type="unfinished"></translation>
+        <translation>escribiendo</translation>
     </message>
     <message>
         <source>creating a temporary file</source>
-        <translation type="unfinished"></translation>
+        <translation>creando un archivo temporal</translation>
     </message>
     <message>
         <source>flushing to the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>sincronizando con el disco</translation>
     </message>
     <message>
         <source>closing</source>
-        <translation type="unfinished"></translation>
+        <translation>cerrando</translation>
     </message>
     <message>
         <source>opening the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>abriendo la carpeta</translation>
     </message>
     <message>
         <source>flushing the folder to the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>sincronizando la carpeta con el disco</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta %1 (%2)</translation>
     </message>
     <message>
         <source>renaming over the saved game</source>
-        <translation type="unfinished"></translation>
+        <translation>renombrando sobre la partida guardada</translation>
     </message>
 </context>
 <context>
     <name>SavedGameFile</name>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>una carpeta</translation>
     </message>
     <message>
         <source>a FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>una FIFO</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>un archivo especial</translation>
     </message>
     <message>
         <source>the user %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el usuario %1</translation>
     </message>
     <message>
         <source>the user number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el usuario número %1</translation>
     </message>
     <message>
         <source>another TORVELLA II is playing with it</source>
-        <translation type="unfinished"></translation>
+        <translation>otro TORVELLA II está jugando con ella</translation>
     </message>
     <message>
         <source>another TORVELLA II is playing with it (process %1 on %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>otro TORVELLA II está jugando con ella (proceso %1 en %2)</translation>
     </message>
     <message>
         <source>it cannot be reached (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede acceder a ella (%1)</translation>
     </message>
     <message>
         <source>it is %1, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es %1, no un archivo normal</translation>
     </message>
     <message>
         <source>it belongs to %1 and cannot be opened (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>su propietario es %1 y no se puede abrir (%2)</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer (%1)</translation>
     </message>
     <message>
         <source>%1 is %2 now, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ahora es %2, no un archivo normal</translation>
     </message>
     <message>
         <source>%1 cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>SavedGameJson</name>
     <message>
         <source>the field &quot;%1&quot;%2 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el campo &quot;%1&quot;%2</translation>
     </message>
     <message>
         <source>the field &quot;%1&quot;%2 is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo &quot;%1&quot;%2 es desconocido</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un número entero de %2 a %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un número</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a list of 4 texts</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es una lista de 4 textos</translation>
     </message>
     <message>
         <source>&quot;buildings&quot; is not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;buildings&quot; no es una lista</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither null nor an object</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es ni null ni un objeto</translation>
     </message>
     <message>
         <source> of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation> de &quot;%1&quot;</translation>
     </message>
     <message>
         <source>&quot;screen&quot; is not one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;screen&quot; no es ninguno de estos: %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither true nor false</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es ni true ni false</translation>
     </message>
     <message>
         <source>the file is larger than 64 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo ocupa más de 64 KiB</translation>
     </message>
     <message>
         <source>the file is not JSON (%1 at byte %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no es JSON (%1 en el byte %2)</translation>
     </message>
     <message>
         <source>the file holds no JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no contiene ningún objeto JSON</translation>
     </message>
     <message>
         <source>the field &quot;%1&quot; is written twice in one object</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo &quot;%1&quot; aparece dos veces en un mismo objeto</translation>
     </message>
     <message>
         <source>a newer version of the game wrote it (format %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>la escribió una versión más reciente del juego (formato %1)</translation>
     </message>
 </context>
 <context>
     <name>Titre</name>
     <message>
         <source>NEW GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NUEVO JUEGO</translation>
     </message>
     <message>
         <source>CONTINUE</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTINUAR</translation>
     </message>
 </context>
 <context>
     <name>WorkDoneNotices</name>
     <message>
         <source>%1 is built</source>
-        <translation type="unfinished"></translation>
+        <translation>Construcción terminada: %1</translation>
     </message>
     <message>
         <source>%1 income is now %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Renta de %1: ahora %2</translation>
     </message>
 </context>
 </TS>

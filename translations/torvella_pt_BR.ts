@@ -5,97 +5,97 @@
     <name>Bar</name>
     <message>
         <source>%1 stock %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 em estoque</translation>
     </message>
     <message>
         <source>more than the %1 in stock</source>
-        <translation type="unfinished"></translation>
+        <translation>acima do estoque de %1</translation>
     </message>
     <message>
         <source>covered by the %1 in stock</source>
-        <translation type="unfinished"></translation>
+        <translation>coberto pelo estoque de %1</translation>
     </message>
     <message>
         <source>%1 price %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: preço %2, %3</translation>
     </message>
     <message>
         <source>COST</source>
-        <translation type="unfinished"></translation>
+        <translation>TAXA</translation>
     </message>
     <message>
         <source>EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>FIM</translation>
     </message>
 </context>
 <context>
     <name>Buildings</name>
     <message>
         <source>BARRACK</source>
-        <translation type="unfinished"></translation>
+        <translation>QUARTEL</translation>
     </message>
     <message>
         <source>USED TO CREATE WAR FISHES</source>
-        <translation type="unfinished"></translation>
+        <translation>PARA CRIAR PEIXES DE GUERRA</translation>
     </message>
     <message>
         <source>RESEARCH CENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>CENTRO DE PESQUISA</translation>
     </message>
     <message>
         <source>USED TO ENABLE RESEARCH</source>
-        <translation type="unfinished"></translation>
+        <translation>PARA PERMITIR PESQUISAS</translation>
     </message>
     <message>
         <source>WONDER</source>
-        <translation type="unfinished"></translation>
+        <translation>MARAVILHA</translation>
     </message>
     <message>
         <source>UNDERWATER WONDER</source>
-        <translation type="unfinished"></translation>
+        <translation>MARAVILHA SUBMARINA</translation>
     </message>
     <message>
         <source>CORAL WALL</source>
-        <translation type="unfinished"></translation>
+        <translation>MURALHA DE CORAL</translation>
     </message>
     <message>
         <source>USED TO PROTECT CLOWN FISHES</source>
-        <translation type="unfinished"></translation>
+        <translation>PARA PROTEGER PEIXES-PALHAÇO</translation>
     </message>
     <message>
         <source>OUTPOST</source>
-        <translation type="unfinished"></translation>
+        <translation>POSTO AVANÇADO</translation>
     </message>
     <message>
         <source>USED TO DETECT ENEMY ATTACKS</source>
-        <translation type="unfinished"></translation>
+        <translation>PARA DETECTAR ATAQUES INIMIGOS</translation>
     </message>
     <message>
         <source>WAR FACTORY</source>
-        <translation type="unfinished"></translation>
+        <translation>FÁBRICA DE GUERRA</translation>
     </message>
     <message>
         <source>USED TO UPGRADE WAR FISHES</source>
-        <translation type="unfinished"></translation>
+        <translation>PARA MELHORAR PEIXES DE GUERRA</translation>
     </message>
     <message>
         <source>WAREHOUSE</source>
-        <translation type="unfinished"></translation>
+        <translation>ARMAZÉM</translation>
     </message>
     <message>
         <source>USED TO STORE RESSOURCES</source>
-        <translation type="unfinished"></translation>
+        <translation>PARA ARMAZENAR RECURSOS</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Usage: %1 [options]</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [opções]</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use &apos;%1 --help&apos; para ver as opções.</translation>
     </message>
     <message>
         <source>TORVELLA II, an economy and building game under the sea.
@@ -104,684 +104,695 @@ see the manual page), and read by screen readers. EXIT, a stock
 figure or closing the window ends the game, saved.
 The settings of the Settings menu are kept in
 ~/.config/torvella/torvella.conf (under $XDG_CONFIG_HOME when set).</source>
-        <translation type="unfinished"></translation>
+        <translation>TORVELLA II, um jogo de economia e construção no fundo do mar.
+Jogado com o mouse ou as teclas (Tab, Return, Space, as setas;
+veja a página de manual) e lido por leitores de tela. FIM, um
+número de estoque ou fechar a janela encerra o jogo, que fica salvo.
+As opções do menu Configurações ficam guardadas em
+~/.config/torvella/torvella.conf (em $XDG_CONFIG_HOME, se definida).</translation>
     </message>
     <message>
         <source>Shows this help and quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra esta ajuda e sai.</translation>
     </message>
     <message>
         <source>Shows the version and quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra a versão e sai.</translation>
     </message>
     <message>
         <source>Keeps the saved game in &lt;path&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantém o jogo salvo em &lt;caminho&gt;.</translation>
     </message>
     <message>
         <source>path</source>
-        <translation type="unfinished"></translation>
+        <translation>caminho</translation>
     </message>
     <message>
         <source>Speaks the language of &lt;code&gt;: en, de, es, fr, it or pt_BR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa o idioma &lt;código&gt;: en, de, es, fr, it ou pt_BR.</translation>
     </message>
     <message>
         <source>code</source>
-        <translation type="unfinished"></translation>
+        <translation>código</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;; the game takes options only.</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado &apos;%1&apos;; o jogo aceita apenas opções.</translation>
     </message>
     <message>
         <source>--save-file needs a path; an empty one names no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--save-file precisa de um caminho; um caminho vazio não indica nenhum arquivo.</translation>
     </message>
 </context>
 <context>
     <name>Construction</name>
     <message>
         <source>BUILD</source>
-        <translation type="unfinished"></translation>
+        <translation>CRIAR</translation>
     </message>
     <message>
         <source>BACK TO OVERVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>IR À VISÃO GERAL</translation>
     </message>
     <message>
         <source>CONSTRUCTION CENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>CENTRO DE CONSTRUÇÃO</translation>
     </message>
     <message>
         <source>TO BUILD BUILDINGS, SELECT BUILDING FROM LIST, THEN CLICK ON BUILD</source>
-        <translation type="unfinished"></translation>
+        <translation>PARA CONSTRUIR, ESCOLHA UM EDIFÍCIO NA LISTA E CLIQUE EM CRIAR</translation>
     </message>
     <message>
         <source>CONSTRUCTION CENTER picture</source>
-        <translation type="unfinished"></translation>
+        <translation>imagem do CENTRO DE CONSTRUÇÃO</translation>
     </message>
     <message>
         <source>no building chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum edifício escolhido</translation>
     </message>
     <message>
         <source>%1 picture</source>
-        <translation type="unfinished"></translation>
+        <translation>imagem de %1</translation>
     </message>
     <message>
         <source>construction progress</source>
-        <translation type="unfinished"></translation>
+        <translation>progresso da construção</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>PAUSED</source>
-        <translation type="unfinished"></translation>
+        <translation>PAUSA</translation>
     </message>
 </context>
 <context>
     <name>GameMenus</name>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jogo</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausar</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>&amp;Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Velocidade</translation>
     </message>
     <message>
         <source>&amp;Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais &amp;rápido</translation>
     </message>
     <message>
         <source>S&amp;lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais &amp;lento</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurações</translation>
     </message>
     <message>
         <source>Pause when the window is &amp;inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar quando a &amp;janela estiver inativa</translation>
     </message>
     <message>
         <source>&amp;Notify when work is done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avisar quando um trabalho terminar</translation>
     </message>
     <message>
         <source>&amp;Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tela cheia</translation>
     </message>
     <message>
         <source>Show &amp;menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar barra de &amp;menus</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>The system&apos;s language (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma do sistema (%1)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajuda</translation>
     </message>
     <message>
         <source>&amp;Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Teclas</translation>
     </message>
     <message>
         <source>&amp;About TORVELLA II</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre o TORVELLA II</translation>
     </message>
 </context>
 <context>
     <name>GameSaver</name>
     <message>
         <source>It stays where it is, untouched, and this game will not be saved over it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele fica onde está, intacto, e esta partida não será salva por cima dele.</translation>
     </message>
     <message>
         <source>It stays as it is, and this game is played without saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele fica como está, e esta partida é jogada sem salvar.</translation>
     </message>
     <message>
         <source>This game will neither continue it nor save over it: a new game can be played, without saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta partida não vai continuá-lo nem salvar por cima dele: é possível jogar uma partida nova, sem salvar.</translation>
     </message>
     <message>
         <source>It could not be moved aside, so it stays where it is and this game will not be saved over it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível pô-lo de lado, então ele fica onde está e esta partida não será salva por cima dele.</translation>
     </message>
     <message>
         <source>It has been moved aside as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele foi posto de lado com o nome %1.</translation>
     </message>
     <message>
         <source>The saved game %1 was written by a newer version of TORVELLA II.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo salvo %1 foi gravado por uma versão mais nova do TORVELLA II.
+
+%2</translation>
     </message>
     <message>
         <source>The saved game %1 cannot be used: %2.
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo salvo %1 não pode ser usado: %2.
+
+%3</translation>
     </message>
     <message>
         <source>Play goes on, and the game tries again at its next save.</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo continua, e tentará de novo no próximo salvamento.</translation>
     </message>
     <message>
         <source>The game ends now, and what was played since its last save is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo termina agora, e o que foi jogado desde o último salvamento se perde.</translation>
     </message>
     <message>
         <source>The saved game %1 cannot be used: %2.
 
 This game is played without saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo salvo %1 não pode ser usado: %2.
+
+Esta partida é jogada sem salvar.</translation>
     </message>
     <message>
         <source>The game could not be saved in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o jogo em %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>HelpBoxes</name>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>An economy and building game under the sea.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um jogo de economia e construção no fundo do mar.</translation>
     </message>
     <message>
         <source>Copyright © 2026 The TORVELLA II authors</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Os autores do TORVELLA II</translation>
     </message>
     <message>
         <source>Licence: GPL-3.0-or-later. This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Licença: GPL-3.0-or-later. Este programa é software livre: você pode redistribuí-lo e/ou modificá-lo sob os termos da Licença Pública Geral GNU, versão 3 ou qualquer versão posterior. Ele vem sem nenhuma garantia.</translation>
     </message>
     <message>
         <source>About TORVELLA II</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o TORVELLA II</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>TORVELLA II speaks %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>O TORVELLA II estará em %1 a partir do próximo início.</translation>
     </message>
 </context>
 <context>
     <name>KeyTable</name>
     <message>
         <source>Tab, Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab, Shift+Tab</translation>
     </message>
     <message>
         <source>moves the yellow focus ring through the controls that act on a click, on the screen and on the bar, EXIT included; the four stock figures, which end the game, are left to the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>move o anel de foco amarelo pelos controles que respondem a um clique, na tela e na barra, FIM incluído; os quatro números de estoque, que encerram o jogo, ficam para o mouse</translation>
     </message>
     <message>
         <source>Return, Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Return, Space</translation>
     </message>
     <message>
         <source>acts as a click on the control in the ring; the ring on the clown fish shows its price, as the pointer does</source>
-        <translation type="unfinished"></translation>
+        <translation>clica no controle do anel; o anel no peixe-palhaço mostra o seu preço, como faz o ponteiro</translation>
     </message>
     <message>
         <source>Up, Down, Home, End</source>
-        <translation type="unfinished"></translation>
+        <translation>Up, Down, Home, End</translation>
     </message>
     <message>
         <source>select a line of the construction list, which has the focus whenever the construction center shows</source>
-        <translation type="unfinished"></translation>
+        <translation>escolhem uma linha da lista de construção, que tem o foco sempre que o centro de construção aparece</translation>
     </message>
     <message>
         <source>P, Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>P, Pause</translation>
     </message>
     <message>
         <source>pauses the game, and resumes it</source>
-        <translation type="unfinished"></translation>
+        <translation>pausa o jogo e o retoma</translation>
     </message>
     <message>
         <source>+, -</source>
-        <translation type="unfinished"></translation>
+        <translation>+, -</translation>
     </message>
     <message>
         <source>a faster or a slower game: x1, x2, x4</source>
-        <translation type="unfinished"></translation>
+        <translation>jogo mais rápido ou mais lento: x1, x2, x4</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>FIM</translation>
     </message>
     <message>
         <source>F10</source>
-        <translation type="unfinished"></translation>
+        <translation>F10</translation>
     </message>
     <message>
         <source>opens the Game menu; the arrows, Return and Esc go through the menus, and Alt+G, Alt+S, Alt+H open the Game, Settings and Help menus of the menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>abre o menu Jogo; as setas, Return e Esc percorrem os menus, e Alt+J, Alt+C, Alt+A abrem os menus Jogo, Configurações e Ajuda da barra de menus</translation>
     </message>
     <message>
         <source>Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+M</translation>
     </message>
     <message>
         <source>hides the menu bar, and shows it again</source>
-        <translation type="unfinished"></translation>
+        <translation>oculta a barra de menus e a mostra de novo</translation>
     </message>
     <message>
         <source>F11, Alt+Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>F11, Alt+Enter</translation>
     </message>
     <message>
         <source>full screen, and back</source>
-        <translation type="unfinished"></translation>
+        <translation>entra na tela cheia e sai dela</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>leaves full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>sai da tela cheia</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>PLEASE SELECT DESIRED RESSOURCE</source>
-        <translation type="unfinished"></translation>
+        <translation>POR FAVOR, ESCOLHA O RECURSO DESEJADO</translation>
     </message>
 </context>
 <context>
     <name>Overview</name>
     <message>
         <source>CONSTRUCTION CENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>CENTRO DE CONSTRUÇÃO</translation>
     </message>
     <message>
         <source>RESSOURCE CENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>CENTRO DE RECURSOS</translation>
     </message>
     <message>
         <source>OVERVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>VISÃO GERAL</translation>
     </message>
 </context>
 <context>
     <name>PictureWords</name>
     <message>
         <source>pink tube sponges with two dark fish</source>
-        <translation type="unfinished"></translation>
+        <translation>esponjas-tubo cor-de-rosa com dois peixes escuros</translation>
     </message>
     <message>
         <source>a reef with a school of yellow-striped fish</source>
-        <translation type="unfinished"></translation>
+        <translation>um recife com um cardume de peixes listrados de amarelo</translation>
     </message>
     <message>
         <source>an orange clown fish among purple-tipped anemone tentacles</source>
-        <translation type="unfinished"></translation>
+        <translation>um peixe-palhaço laranja entre tentáculos de anêmona com pontas roxas</translation>
     </message>
     <message>
         <source>green branching sea weed against dark water</source>
-        <translation type="unfinished"></translation>
+        <translation>algas verdes ramificadas contra a água escura</translation>
     </message>
     <message>
         <source>a dense school of small golden fish</source>
-        <translation type="unfinished"></translation>
+        <translation>um denso cardume de pequenos peixes dourados</translation>
     </message>
     <message>
         <source>orange coral polyps on a red sponge</source>
-        <translation type="unfinished"></translation>
+        <translation>pólipos de coral laranja sobre uma esponja vermelha</translation>
     </message>
     <message>
         <source>a brown and white spiral shell</source>
-        <translation type="unfinished"></translation>
+        <translation>uma concha espiral marrom e branca</translation>
     </message>
     <message>
         <source>a coral-covered wreck and a large dark angelfish with a yellow patch</source>
-        <translation type="unfinished"></translation>
+        <translation>um naufrágio coberto de coral e um grande peixe-anjo escuro com uma mancha amarela</translation>
     </message>
     <message>
         <source>two black-and-white bannerfish above pink tube sponges</source>
-        <translation type="unfinished"></translation>
+        <translation>dois peixes-bandeira pretos e brancos sobre esponjas-tubo cor-de-rosa</translation>
     </message>
     <message>
         <source>an underwater cave mouth with shafts of light over soft coral</source>
-        <translation type="unfinished"></translation>
+        <translation>a entrada de uma caverna submarina com feixes de luz sobre corais moles</translation>
     </message>
     <message>
         <source>a broad white table coral on a reef</source>
-        <translation type="unfinished"></translation>
+        <translation>um largo coral-mesa branco em um recife</translation>
     </message>
     <message>
         <source>a red coral wall beside a dense school of small silver fish</source>
-        <translation type="unfinished"></translation>
+        <translation>uma parede de coral vermelho ao lado de um denso cardume de pequenos peixes prateados</translation>
     </message>
     <message>
         <source>a coral-encrusted wreck with a school of small fish</source>
-        <translation type="unfinished"></translation>
+        <translation>um naufrágio incrustado de coral com um cardume de peixes pequenos</translation>
     </message>
     <message>
         <source>large orange barrel sponges on a reef</source>
-        <translation type="unfinished"></translation>
+        <translation>grandes esponjas-barril laranja em um recife</translation>
     </message>
 </context>
 <context>
     <name>Resources</name>
     <message>
         <source>SEA WEED</source>
-        <translation type="unfinished"></translation>
+        <translation>ALGAS</translation>
     </message>
     <message>
         <source>GLASS FISH</source>
-        <translation type="unfinished"></translation>
+        <translation>PEIXINHO</translation>
     </message>
     <message>
         <source>CORAL</source>
-        <translation type="unfinished"></translation>
+        <translation>CORAL</translation>
     </message>
     <message>
         <source>SEASHELL</source>
-        <translation type="unfinished"></translation>
+        <translation>CONCHAS</translation>
     </message>
 </context>
 <context>
     <name>Ressource</name>
     <message>
         <source>USED AS FOOD AND FOR RESEARCH</source>
-        <translation type="unfinished"></translation>
+        <translation>PARA COMIDA E PESQUISA</translation>
     </message>
     <message>
         <source>USED MAINLY AS FOOD</source>
-        <translation type="unfinished"></translation>
+        <translation>SOBRETUDO COMIDA</translation>
     </message>
     <message>
         <source>USED IN BUILDINGS AND RESEARCHS</source>
-        <translation type="unfinished"></translation>
+        <translation>PARA EDIFÍCIOS E PESQUISA</translation>
     </message>
     <message>
         <source>USED IN RESEARCH MAINLY</source>
-        <translation type="unfinished"></translation>
+        <translation>SOBRETUDO PESQUISA</translation>
     </message>
     <message>
         <source>BACK TO OVERVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>IR À VISÃO GERAL</translation>
     </message>
     <message>
         <source>TO INCREASE INCOME, SELECT DESIRED RESSOURCE IN INCOME, THEN ORDER CLOWN FISH</source>
-        <translation type="unfinished"></translation>
+        <translation>PARA AUMENTAR A RENDA, ESCOLHA O RECURSO EM RENDA E PEÇA UM PALHAÇO</translation>
     </message>
     <message>
         <source>RESSOURCES CENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>CENTRO DE RECURSOS</translation>
     </message>
     <message>
         <source>CLOWN FISH</source>
-        <translation type="unfinished"></translation>
+        <translation>PALHAÇO</translation>
     </message>
     <message>
         <source>%1 income %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: renda %2</translation>
     </message>
     <message>
         <source>chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>escolhido</translation>
     </message>
     <message>
         <source>RESSOURCES CENTER picture</source>
-        <translation type="unfinished"></translation>
+        <translation>imagem do CENTRO DE RECURSOS</translation>
     </message>
     <message>
         <source>no resource chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum recurso escolhido</translation>
     </message>
     <message>
         <source>%1 picture</source>
-        <translation type="unfinished"></translation>
+        <translation>imagem de %1</translation>
     </message>
     <message>
         <source>clown-fish order progress</source>
-        <translation type="unfinished"></translation>
+        <translation>progresso do pedido de peixe-palhaço</translation>
     </message>
     <message>
         <source>INCOME</source>
-        <translation type="unfinished"></translation>
+        <translation>RENDA</translation>
     </message>
 </context>
 <context>
     <name>Runtime</name>
     <message>
         <source>Run-time error &apos;6&apos;: Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro em tempo de execução &apos;6&apos;: Estouro</translation>
     </message>
     <message>
         <source>Run-time error &apos;9&apos;: Subscript out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro em tempo de execução &apos;9&apos;: Subscrito fora do intervalo</translation>
     </message>
     <message>
         <source>Run-time error &apos;16&apos;: Floating-point fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro em tempo de execução &apos;16&apos;: Falha de ponto flutuante</translation>
     </message>
     <message>
         <source>Run-time error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro em tempo de execução</translation>
     </message>
 </context>
 <context>
     <name>SaveFile</name>
     <message>
         <source>writing</source>
-        <translation type="unfinished"></translation>
+        <translation>gravando</translation>
     </message>
     <message>
         <source>creating a temporary file</source>
-        <translation type="unfinished"></translation>
+        <translation>criando um arquivo temporário</translation>
     </message>
     <message>
         <source>flushing to the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>sincronizando com o disco</translation>
     </message>
     <message>
         <source>closing</source>
-        <translation type="unfinished"></translation>
+        <translation>fechando</translation>
     </message>
     <message>
         <source>opening the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>abrindo a pasta</translation>
     </message>
     <message>
         <source>flushing the folder to the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>sincronizando a pasta com o disco</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar a pasta %1 (%2)</translation>
     </message>
     <message>
         <source>renaming over the saved game</source>
-        <translation type="unfinished"></translation>
+        <translation>renomeando sobre o jogo salvo</translation>
     </message>
 </context>
 <context>
     <name>SavedGameFile</name>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>uma pasta</translation>
     </message>
     <message>
         <source>a FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>um FIFO</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>um dispositivo</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>um socket</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>um arquivo especial</translation>
     </message>
     <message>
         <source>the user %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o usuário %1</translation>
     </message>
     <message>
         <source>the user number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o usuário número %1</translation>
     </message>
     <message>
         <source>another TORVELLA II is playing with it</source>
-        <translation type="unfinished"></translation>
+        <translation>outro TORVELLA II está jogando com ele</translation>
     </message>
     <message>
         <source>another TORVELLA II is playing with it (process %1 on %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>outro TORVELLA II está jogando com ele (processo %1 em %2)</translation>
     </message>
     <message>
         <source>it cannot be reached (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível acessá-lo (%1)</translation>
     </message>
     <message>
         <source>it is %1, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ele é %1, não um arquivo comum</translation>
     </message>
     <message>
         <source>it belongs to %1 and cannot be opened (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>seu dono é %1 e ele não pode ser aberto (%2)</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ele não é um arquivo comum</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível lê-lo (%1)</translation>
     </message>
     <message>
         <source>%1 is %2 now, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 agora é %2, não um arquivo comum</translation>
     </message>
     <message>
         <source>%1 cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>SavedGameJson</name>
     <message>
         <source>the field &quot;%1&quot;%2 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta o campo &quot;%1&quot;%2</translation>
     </message>
     <message>
         <source>the field &quot;%1&quot;%2 is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>o campo &quot;%1&quot;%2 é desconhecido</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é um número inteiro de %2 a %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é um número</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a list of 4 texts</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é uma lista de 4 textos</translation>
     </message>
     <message>
         <source>&quot;buildings&quot; is not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;buildings&quot; não é uma lista</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither null nor an object</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é nem null nem um objeto</translation>
     </message>
     <message>
         <source> of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation> de &quot;%1&quot;</translation>
     </message>
     <message>
         <source>&quot;screen&quot; is not one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;screen&quot; não é nenhum destes: %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither true nor false</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é nem true nem false</translation>
     </message>
     <message>
         <source>the file is larger than 64 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo é maior que 64 KiB</translation>
     </message>
     <message>
         <source>the file is not JSON (%1 at byte %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo não é JSON (%1 no byte %2)</translation>
     </message>
     <message>
         <source>the file holds no JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo não contém nenhum objeto JSON</translation>
     </message>
     <message>
         <source>the field &quot;%1&quot; is written twice in one object</source>
-        <translation type="unfinished"></translation>
+        <translation>o campo &quot;%1&quot; aparece duas vezes em um mesmo objeto</translation>
     </message>
     <message>
         <source>a newer version of the game wrote it (format %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ele foi gravado por uma versão mais nova do jogo (formato %1)</translation>
     </message>
 </context>
 <context>
     <name>Titre</name>
     <message>
         <source>NEW GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOVO JOGO</translation>
     </message>
     <message>
         <source>CONTINUE</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTINUAR</translation>
     </message>
 </context>
 <context>
     <name>WorkDoneNotices</name>
     <message>
         <source>%1 is built</source>
-        <translation type="unfinished"></translation>
+        <translation>Construção concluída: %1</translation>
     </message>
     <message>
         <source>%1 income is now %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Renda de %1: agora %2</translation>
     </message>
 </context>
 </TS>

@@ -81,7 +81,8 @@ QString GameLanguage::SystemCode() {
 
 GameLanguage::GameLanguage(const QString& code) : code_(code) {
     if (code_ != QLatin1String(kEnglish) &&
-        !translator_.load(QStringLiteral(":/i18n/torvella_") + code_)) {
+        (!Codes().contains(code_) ||
+         !translator_.load(QStringLiteral(":/i18n/torvella_") + code_))) {
         code_ = QString::fromLatin1(kEnglish);
     }
 }

@@ -1,0 +1,128 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <set>
+
+#include "tests/windows/GameFixture.h"
+#include "windows/GameDesktop.h"
+
+namespace torvella {
+namespace {
+
+// A language for tests alone: every text comes back between markers and 40 % longer, so a
+// text that does not pass through the translations shows without them, and one whose room
+// is measured for the English shows the longer text.
+class PseudoTranslator : public QTranslator {
+  public:
+    QString translate(const char* /*context*/, const char* sourceText,
+                      const char* /*disambiguation*/, int /*n*/) const override {
+        const QString text = QString::fromUtf8(sourceText);
+        return QStringLiteral("\u27e6") + text + QString(text.size() * 2 / 5, u'~') +
+               QStringLiteral("\u27e7");
+    }
+    bool isEmpty() const override { return false; }
+};
+
+class InPseudoLanguage : public ::testing::Test {
+  protected:
+    InPseudoLanguage() { QCoreApplication::installTranslator(&pseudo_); }
+    ~InPseudoLanguage() override { QCoreApplication::removeTranslator(&pseudo_); }
+
+  private:
+    PseudoTranslator pseudo_;
+};
+
+class PseudoLanguageTest : public GameFixtureOn<InPseudoLanguage> {
+  protected:
+    // What is not words: figures, the game's name, the speeds and the languages' own names.
+    static bool IsWords(const QString& text) {
+        static const QRegularExpression kNotWords(QStringLiteral(
+            "^(-?[0-9]*(\\.[0-9]+)?|TORVELLA II|x[124]|English|Deutsch|Espa\u00f1ol|Fran\u00e7ais|"
+            "Italiano|Portugu\u00eas \\(Brasil\\))$"));
+        return !kNotWords.match(text).hasMatch();
+    }
+
+    void Expect(const QString& text, const QString& where) {
+        if (IsWords(text) && seen_.insert(text).second) {
+            EXPECT_TRUE(text.startsWith(u'\u27e6') && text.endsWith(u'\u27e7'))
+                << where.toStdString() << ": \"" << text.toStdString()
+                << "\" does not pass through the translations";
+        }
+    }
+
+    // Every name, description and text the accessibility tree gives, through the stage.
+    void ExpectTranslatedTree(QAccessibleInterface* face, const QString& where) {
+        for (const QAccessible::Text kind :
+             {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
+            Expect(face->text(kind), where);
+        }
+        for (int index = 0; index < face->childCount(); ++index) {
+            ExpectTranslatedTree(face->child(index), where);
+        }
+    }
+
+    void ExpectTranslatedStage(forms::Stage& stage, const QString& where) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&stage);
+        for (int index = 0; index < face->childCount(); ++index) {
+            ExpectTranslatedTree(face->child(index), where);
+        }
+    }
+
+    void ExpectTranslatedMenus(const QMenu& menu) {
+        for (const QAction* action : menu.actions()) {
+            if (!action->isSeparator()) {
+                Expect(action->text(), QStringLiteral("menu ") + menu.title());
+            }
+            if (action->menu() != nullptr) {
+                Expect(action->menu()->title(), QStringLiteral("menu"));
+                ExpectTranslatedMenus(*action->menu());
+            }
+        }
+    }
+
+  private:
+    std::set<QString> seen_;
+};
+
+// The texts a player reads or hears on every screen, in the menus and in a message box.
+TEST_F(PseudoLanguageTest, EveryTextShownOrReadPassesThroughTheTranslations) {
+    QTemporaryDir folder;
+    GameSettings settings(folder.filePath(QStringLiteral("torvella.conf")));
+    GameDesktop desktop(game, runtime, settings,
+                        [] { return QDBusConnection(QStringLiteral("no bus in this test")); });
+    ExpectTranslatedStage(game.TitleStage(), QStringLiteral("title"));
+    NewGame();
+    ExpectTranslatedStage(game.GameStage(), QStringLiteral("overview"));
+    for (QAction* menu : desktop.Menus().Bar().actions()) {
+        Expect(menu->text(), QStringLiteral("menu bar"));
+        ExpectTranslatedMenus(*menu->menu());
+    }
+    Click(OverviewWindow().EtiConsCenter);
+    SetStocks({"5000", "5000", "5000", "5000"});
+    SelectLine(0);
+    ExpectTranslatedStage(game.GameStage(), QStringLiteral("construction, a line chosen"));
+    Click(ConstructionWindow().EtiBuild);
+    ExpectTranslatedStage(game.GameStage(), QStringLiteral("construction, building"));
+    Click(ConstructionWindow().EtiBack);
+    Click(OverviewWindow().EtiRessCenter);
+    Click(RessourceWindow().ImgAnemon);
+    ASSERT_EQ(boxes.size(), 1U);
+    Expect(boxes.front(), QStringLiteral("the clown fish's box"));
+    Click(*RessourceWindow().Label1[0]);
+    ExpectTranslatedStage(game.GameStage(), QStringLiteral("resource center, SEA WEED chosen"));
+    game.TogglePause();
+    ExpectTranslatedStage(game.GameStage(), QStringLiteral("paused"));
+}
+
+}  // namespace
+}  // namespace torvella
