@@ -16,7 +16,8 @@ run_packages=(
   # fonts: the stand-ins for the game's four families
   fonts-dosis fonts-open-sans fonts-oxygen fontconfig
 )
-build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev)
+# qt6-l10n-tools and qt6-tools-dev compile the translations into the program
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-l10n-tools qt6-tools-dev libgl-dev libxcb1-dev)
 test_packages=(
   googletest libgtest-dev libgmock-dev libqt6test6
   # the forms tests' font family

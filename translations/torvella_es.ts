@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>COST</source>
-        <translation>TASA</translation>
+        <translation>PRECIO</translation>
     </message>
     <message>
         <source>EXIT</source>

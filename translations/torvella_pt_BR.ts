@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>COST</source>
-        <translation>TAXA</translation>
+        <translation>PREÇO</translation>
     </message>
     <message>
         <source>EXIT</source>
@@ -515,7 +515,7 @@ Esta partida é jogada sem salvar.</translation>
     </message>
     <message>
         <source>GLASS FISH</source>
-        <translation>PEIXINHO</translation>
+        <translation>PEIXE-VIDRO</translation>
     </message>
     <message>
         <source>CORAL</source>
@@ -550,7 +550,7 @@ Esta partida é jogada sem salvar.</translation>
     </message>
     <message>
         <source>TO INCREASE INCOME, SELECT DESIRED RESSOURCE IN INCOME, THEN ORDER CLOWN FISH</source>
-        <translation>PARA AUMENTAR A RENDA, ESCOLHA O RECURSO EM RENDA E PEÇA UM PALHAÇO</translation>
+        <translation>PARA AUMENTAR A RENDA, ESCOLHA O RECURSO EM RENDA E PEÇA UM PEIXE-PALHAÇO</translation>
     </message>
     <message>
         <source>RESSOURCES CENTER</source>
@@ -558,7 +558,7 @@ Esta partida é jogada sem salvar.</translation>
     </message>
     <message>
         <source>CLOWN FISH</source>
-        <translation>PALHAÇO</translation>
+        <translation>PEIXE-PALHAÇO</translation>
     </message>
     <message>
         <source>%1 income %2</source>

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QString>
+#include <QXmlStreamReader>
 
 #include "startup/FontStandIns.h"
 #include "tests/CaseName.h"
@@ -48,6 +52,43 @@ INSTANTIATE_TEST_SUITE_P(
                       StandInCase{"captions", "Lucida Sans Unicode", "Open Sans", false},
                       StandInCase{"figures", "Trebuchet MS", "Oxygen-Sans", true}),
     tests::CaseName());
+
+// Every letter of every translation, as the .ts files hold them.
+QString TranslatedLetters() {
+    QString letters;
+    for (const QString& name : QDir(QStringLiteral(TORVELLA_TRANSLATIONS_DIR))
+                                   .entryList({QStringLiteral("*.ts")}, QDir::Files)) {
+        QFile file(QStringLiteral(TORVELLA_TRANSLATIONS_DIR "/") + name);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        QXmlStreamReader reader(&file);
+        while (!reader.atEnd()) {
+            if (reader.readNext() == QXmlStreamReader::StartElement &&
+                reader.name() == QLatin1String("translation")) {
+                letters += reader.readElementText();
+            }
+        }
+    }
+    return letters;
+}
+
+// The stand-ins draw every language the game speaks (é, ß, ñ, ã, ç...) with their own
+// glyphs, not with another font's.
+TEST_P(FontStandInsTest, TheStandInDrawsEveryLetterOfEveryLanguage) {
+    const StandInCase& c = GetParam();
+    static const QString kLetters = TranslatedLetters();
+    ASSERT_FALSE(kLetters.isEmpty());
+    QFont font(QString::fromLatin1(c.standIn));
+    font.setBold(c.bold);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    const QFontMetricsF metrics(font);
+    QString missing;
+    for (const QChar letter : kLetters) {
+        if (letter.isLetter() && !metrics.inFont(letter) && !missing.contains(letter)) {
+            missing += letter;
+        }
+    }
+    EXPECT_TRUE(missing.isEmpty()) << c.standIn << " lacks " << missing.toStdString();
+}
 
 }  // namespace
 }  // namespace torvella
