@@ -71,7 +71,7 @@ QString GameLanguage::Match(const QString& localeName) {
 QString GameLanguage::SystemCode() {
     // Qt reads LANGUAGE's list and the locale variables into these, most wanted first.
     for (const QString& name : QLocale::system().uiLanguages()) {
-        const QString code = Match(name);
+        QString code = Match(name);
         if (!code.isEmpty()) {
             return code;
         }
@@ -88,10 +88,15 @@ GameLanguage::GameLanguage(const QString& code) : code_(code) {
 }
 
 GameLanguage::~GameLanguage() {
-    if (installed_) {
-        QCoreApplication::removeTranslator(&translator_);
-        SpokenCode() = QString::fromLatin1(kEnglish);
+    if (!installed_) {
+        return;
     }
+    // The game's language outlives its application, which answers --help before there is
+    // one; an application that has ended took its translators with it.
+    if (QCoreApplication::instance() != nullptr) {
+        QCoreApplication::removeTranslator(&translator_);
+    }
+    SpokenCode() = QString::fromLatin1(kEnglish);
 }
 
 QString GameLanguage::Translate(const char* context, const char* text) const {

@@ -30,7 +30,8 @@ class GameLanguage {
     explicit GameLanguage(const QString& code);
     GameLanguage(const GameLanguage&) = delete;
     GameLanguage& operator=(const GameLanguage&) = delete;
-    // Takes the translations back from the application, if they were given to it.
+    // Takes the translations back from the application, if they were given to it and it
+    // has not ended.
     ~GameLanguage();
 
     const QString& Code() const { return code_; }

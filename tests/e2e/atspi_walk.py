@@ -9,14 +9,11 @@ Usage: atspi_walk.py TREE_FILE   (the trees read on each screen are written ther
 """
 
 import sys
-import time
 
 import pyatspi
 
-STEP_TIMEOUT = 30
-POLL_SECONDS = 0.1
-# The windows bear the game's display name, whatever the program's own name.
-WINDOW_NAME = "TORVELLA II"
+from atspi_tree import (Failure, action_count, controls, descendants, named, poll, press,
+                        screen_tree, showing_windows, wait_for)
 
 trees = []
 
@@ -28,96 +25,8 @@ def fail(message):
     sys.exit(1)
 
 
-def poll(what, find):
-    """Calls find until it returns something; fails after the timeout."""
-    deadline = time.monotonic() + STEP_TIMEOUT
-    while True:
-        try:
-            found = find()
-        except Exception:  # the tree changes under the walk: try again
-            found = None
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            fail(f"timed out after {STEP_TIMEOUT}s waiting for {what}")
-        time.sleep(POLL_SECONDS)
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for index in range(desktop.childCount):
-        app = desktop.getChildAtIndex(index)
-        if app is None:
-            continue
-        windows = (app.getChildAtIndex(child) for child in range(app.childCount))
-        if any(window is not None and window.name == WINDOW_NAME for window in windows):
-            return app
-    return None
-
-
-def descendants(node):
-    for index in range(node.childCount):
-        child = node.getChildAtIndex(index)
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def showing_windows():
-    app = application()
-    if app is None:
-        return []
-    return [window for window in descendants(app)
-            if window.getRole() == pyatspi.ROLE_FRAME
-            and window.getState().contains(pyatspi.STATE_SHOWING)]
-
-
-def controls():
-    """Every visible control of the showing windows, as (name, role, node)."""
-    found = []
-    for window in showing_windows():
-        for node in descendants(window):
-            if node.getState().contains(pyatspi.STATE_SHOWING):
-                found.append((node.name, node.getRoleName(), node))
-    return found
-
-
-def named(name, role=None):
-    def find():
-        for found_name, found_role, node in controls():
-            if found_name == name and (role is None or found_role == role):
-                return node
-        return None
-    return find
-
-
-def wait_for(name, role=None):
-    return poll(f'"{name}"' + (f" ({role})" if role else ""), named(name, role))
-
-
 def record(screen):
-    lines = [f"== {screen}"]
-    for name, role, node in controls():
-        description = node.description
-        lines.append(f"{role}: {name}" + (f" -- {description}" if description else ""))
-    trees.append("\n".join(lines))
-
-
-def action_count(node):
-    try:
-        return node.queryAction().nActions
-    except NotImplementedError:
-        return 0
-
-
-def press(node):
-    action = node.queryAction()
-    for index in range(action.nActions):
-        if action.getName(index) == "Press":
-            action.doAction(index)
-            return
-    fail(f'"{node.name}" offers no Press action')
+    trees.append(screen_tree(screen))
 
 
 RESOURCES = ["SEA WEED", "GLASS FISH", "CORAL", "SEASHELL"]
@@ -252,4 +161,7 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    try:
+        main()
+    except Failure as failure:
+        fail(str(failure))

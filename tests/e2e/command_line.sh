@@ -18,10 +18,15 @@ fail() {
     failures=$((failures + 1))
 }
 
+# The system's language as the program reads it: LANG alone, the variables that outrank it
+# unset. English unless a case says otherwise.
+system_language=C.UTF-8
+
 # Sets status; the output lands in $work/out and $work/err.
 run() {
     status=0
-    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" "$@" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
+        LANG="$system_language" QT_QPA_PLATFORM=xcb "$program" "$@" \
         >"$work/out" 2>"$work/err" || status=$?
 }
 
@@ -37,6 +42,39 @@ for help in --help -h; do
         grep -qF -- "$expected" "$work/out" || fail "$help does not show '$expected'"
     done
 done
+
+# The help speaks the language asked for, in any of the usual spellings of its code, before
+# the system's; a code the game does not speak is told in one line, and the answer is
+# English. Each line, under a German system: the arguments, the first line of the answer
+# (- where no translation of it tells the language apart), and the start of the one line on
+# the standard error (- for none).
+system_language=de_DE.UTF-8
+while IFS='|' read -r arguments first complaint; do
+    read -ra words <<<"$arguments"
+    run "${words[@]}"
+    [ "$status" -eq 0 ] || fail "'$arguments' ended with status $status"
+    [ "$first" = - ] || [ "$(head -n 1 "$work/out")" = "$first" ] ||
+        fail "'$arguments' began '$(head -n 1 "$work/out")', expected '$first'"
+    if [ "$complaint" = - ]; then
+        [ ! -s "$work/err" ] || fail "'$arguments' said '$(cat "$work/err")' on the standard error"
+    elif [ "$(wc -l <"$work/err")" -ne 1 ] || [[ "$(cat "$work/err")" != "$complaint"* ]]; then
+        fail "'$arguments' said '$(cat "$work/err")' on the standard error, expected one line" \
+            "starting '$complaint'"
+    fi
+done <<CASES
+--help|Aufruf: torvella [Optionen]|-
+--help --language fr|Utilisation : torvella [options]|-
+--language=it -h|Uso: torvella [opzioni]|-
+--language en --help|Usage: torvella [options]|-
+--language de_DE.UTF-8 --help|Aufruf: torvella [Optionen]|-
+--language fr_CA --help|Utilisation : torvella [options]|-
+--language IT --help|Uso: torvella [opzioni]|-
+--language pt-BR --help|-|-
+--language pt --help|-|-
+--language xx --version|torvella $version|torvella: no language "xx"
+--language xx --help|Usage: torvella [options]|torvella: no language "xx"
+CASES
+system_language=C.UTF-8
 
 # Each line: the arguments, and what the error names.
 while IFS='|' read -r arguments named; do

@@ -214,15 +214,17 @@ process_state() {
     fi
 }
 
+# Starts the game with the given options; a scenario may start it anew once it has ended.
+# shellcheck disable=SC2120 # e2e_start passes none, the scenarios that start it anew do
 start_game() {
     export XDG_RUNTIME_DIR="$e2e_work/runtime"
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    [ -d "$XDG_RUNTIME_DIR" ] || mkdir -m 700 "$XDG_RUNTIME_DIR"
     # Each scenario starts without a saved game and keeps its own away from the player's;
     # so with the settings.
     export XDG_DATA_HOME="$e2e_work/data"
     export XDG_CONFIG_HOME="$e2e_work/settings"
     # A launcher must exec the game (as env does), so that game_pid stays the game's own.
-    "${game_launcher[@]}" "$e2e_program" >"$e2e_work/game.log" 2>&1 &
+    "${game_launcher[@]}" "$e2e_program" "$@" >"$e2e_work/game.log" 2>&1 &
     game_pid=$!
 }
 
