@@ -25,11 +25,19 @@ QStringList Arguments(int argc, char* argv[]) {
 
 // Without an application object the parser calls the program "<executable_name>" in its
 // usage line; ours is made only once the options are known to be good.
+// The parser writes its "Options:" heading in English before there is an application to
+// translate it; the game's own translations have it.
 QString HelpText(const QCommandLineParser& parser, const GameLanguage& language) {
+    QString options = parser.helpText().section(u'\n', 1);
+    options.replace(
+        QStringLiteral("\nOptions:\n"),
+        QLatin1Char('\n') +
+            language.Translate("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Options:")) +
+            QLatin1Char('\n'));
     return language
                .Translate("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options]"))
                .arg(QCoreApplication::applicationName()) +
-           QLatin1Char('\n') + parser.helpText().section(u'\n', 1);
+           QLatin1Char('\n') + options;
 }
 
 // The value of the last --name VALUE or --name=VALUE (one dash or two) as its bytes: a path

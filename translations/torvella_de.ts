@@ -143,6 +143,10 @@ Die Einstellungen des Menüs Einstellungen stehen in
         <source>--save-file needs a path; an empty one names no file.</source>
         <translation>--save-file braucht einen Pfad; ein leerer nennt keine Datei.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
 </context>
 <context>
     <name>Construction</name>
@@ -152,7 +156,7 @@ Die Einstellungen des Menüs Einstellungen stehen in
     </message>
     <message>
         <source>BACK TO OVERVIEW</source>
-        <translation>ZUR ÜBERSICHT</translation>
+        <translation>ZUM LAGEPLAN</translation>
     </message>
     <message>
         <source>CONSTRUCTION CENTER</source>
@@ -445,7 +449,7 @@ Dieses Spiel wird ohne Speichern gespielt.</translation>
     </message>
     <message>
         <source>OVERVIEW</source>
-        <translation>ÜBERSICHT</translation>
+        <translation>LAGEPLAN</translation>
     </message>
 </context>
 <context>
@@ -546,7 +550,7 @@ Dieses Spiel wird ohne Speichern gespielt.</translation>
     </message>
     <message>
         <source>BACK TO OVERVIEW</source>
-        <translation>ZUR ÜBERSICHT</translation>
+        <translation>ZUM LAGEPLAN</translation>
     </message>
     <message>
         <source>TO INCREASE INCOME, SELECT DESIRED RESSOURCE IN INCOME, THEN ORDER CLOWN FISH</source>

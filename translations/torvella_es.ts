@@ -143,6 +143,10 @@ Los ajustes del menú Opciones se guardan en
         <source>--save-file needs a path; an empty one names no file.</source>
         <translation>--save-file necesita una ruta; una ruta vacía no nombra ningún archivo.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
 </context>
 <context>
     <name>Construction</name>
@@ -156,7 +160,7 @@ Los ajustes del menú Opciones se guardan en
     </message>
     <message>
         <source>CONSTRUCTION CENTER</source>
-        <translation>CENTRO DE CONSTRUCCIÓN</translation>
+        <translation>CENTRO DE OBRAS</translation>
     </message>
     <message>
         <source>TO BUILD BUILDINGS, SELECT BUILDING FROM LIST, THEN CLICK ON BUILD</source>
@@ -164,7 +168,7 @@ Los ajustes del menú Opciones se guardan en
     </message>
     <message>
         <source>CONSTRUCTION CENTER picture</source>
-        <translation>imagen del CENTRO DE CONSTRUCCIÓN</translation>
+        <translation>imagen del CENTRO DE OBRAS</translation>
     </message>
     <message>
         <source>no building chosen</source>
@@ -367,7 +371,7 @@ Esta partida se juega sin guardar.</translation>
     </message>
     <message>
         <source>select a line of the construction list, which has the focus whenever the construction center shows</source>
-        <translation>eligen una línea de la lista de construcción, que tiene el foco siempre que se ve el centro de construcción</translation>
+        <translation>eligen una línea de la lista de construcción, que tiene el foco siempre que se ve el centro de obras</translation>
     </message>
     <message>
         <source>P, Pause</source>
@@ -437,7 +441,7 @@ Esta partida se juega sin guardar.</translation>
     <name>Overview</name>
     <message>
         <source>CONSTRUCTION CENTER</source>
-        <translation>CENTRO DE CONSTRUCCIÓN</translation>
+        <translation>CENTRO DE OBRAS</translation>
     </message>
     <message>
         <source>RESSOURCE CENTER</source>

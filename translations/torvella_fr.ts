@@ -143,6 +143,10 @@ Les réglages du menu Paramètres sont gardés dans
         <source>--save-file needs a path; an empty one names no file.</source>
         <translation>--save-file demande un chemin ; un chemin vide ne désigne aucun fichier.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
 </context>
 <context>
     <name>Construction</name>

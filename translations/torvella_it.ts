@@ -143,6 +143,10 @@ Le impostazioni del menu Impostazioni sono conservate in
         <source>--save-file needs a path; an empty one names no file.</source>
         <translation>--save-file richiede un percorso; uno vuoto non indica alcun file.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
 </context>
 <context>
     <name>Construction</name>

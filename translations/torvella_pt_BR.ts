@@ -143,6 +143,10 @@ As opções do menu Configurações ficam guardadas em
         <source>--save-file needs a path; an empty one names no file.</source>
         <translation>--save-file precisa de um caminho; um caminho vazio não indica nenhum arquivo.</translation>
     </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
 </context>
 <context>
     <name>Construction</name>
@@ -152,11 +156,11 @@ As opções do menu Configurações ficam guardadas em
     </message>
     <message>
         <source>BACK TO OVERVIEW</source>
-        <translation>IR À VISÃO GERAL</translation>
+        <translation>IR AO PANORAMA</translation>
     </message>
     <message>
         <source>CONSTRUCTION CENTER</source>
-        <translation>CENTRO DE CONSTRUÇÃO</translation>
+        <translation>CENTRO DE OBRAS</translation>
     </message>
     <message>
         <source>TO BUILD BUILDINGS, SELECT BUILDING FROM LIST, THEN CLICK ON BUILD</source>
@@ -164,7 +168,7 @@ As opções do menu Configurações ficam guardadas em
     </message>
     <message>
         <source>CONSTRUCTION CENTER picture</source>
-        <translation>imagem do CENTRO DE CONSTRUÇÃO</translation>
+        <translation>imagem do CENTRO DE OBRAS</translation>
     </message>
     <message>
         <source>no building chosen</source>
@@ -367,7 +371,7 @@ Esta partida é jogada sem salvar.</translation>
     </message>
     <message>
         <source>select a line of the construction list, which has the focus whenever the construction center shows</source>
-        <translation>escolhem uma linha da lista de construção, que tem o foco sempre que o centro de construção aparece</translation>
+        <translation>escolhem uma linha da lista de construção, que tem o foco sempre que o centro de obras aparece</translation>
     </message>
     <message>
         <source>P, Pause</source>
@@ -437,7 +441,7 @@ Esta partida é jogada sem salvar.</translation>
     <name>Overview</name>
     <message>
         <source>CONSTRUCTION CENTER</source>
-        <translation>CENTRO DE CONSTRUÇÃO</translation>
+        <translation>CENTRO DE OBRAS</translation>
     </message>
     <message>
         <source>RESSOURCE CENTER</source>
@@ -445,7 +449,7 @@ Esta partida é jogada sem salvar.</translation>
     </message>
     <message>
         <source>OVERVIEW</source>
-        <translation>VISÃO GERAL</translation>
+        <translation>PANORAMA</translation>
     </message>
 </context>
 <context>
@@ -546,7 +550,7 @@ Esta partida é jogada sem salvar.</translation>
     </message>
     <message>
         <source>BACK TO OVERVIEW</source>
-        <translation>IR À VISÃO GERAL</translation>
+        <translation>IR AO PANORAMA</translation>
     </message>
     <message>
         <source>TO INCREASE INCOME, SELECT DESIRED RESSOURCE IN INCOME, THEN ORDER CLOWN FISH</source>

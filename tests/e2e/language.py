@@ -28,7 +28,7 @@ class Words:
 WORDS = {
     "en": Words("NEW GAME", "OVERVIEW", "EXIT", "%1 stock %2",
                 ["SEA WEED", "GLASS FISH", "CORAL", "SEASHELL"]),
-    "de": Words("NEUES SPIEL", "ÜBERSICHT", "ENDE", "%1, Vorrat %2",
+    "de": Words("NEUES SPIEL", "LAGEPLAN", "ENDE", "%1, Vorrat %2",
                 ["SEETANG", "GLASFISCH", "KORALLE", "MUSCHEL"]),
     "fr": Words("NOUVELLE PARTIE", "APERÇU", "FIN", "%1, stock %2",
                 ["ALGUE", "POISSON DE VERRE", "CORAIL", "COQUILLAGE"]),

@@ -30,11 +30,11 @@ struct Words {
 
 const std::map<QString, Words> kWords = {
     {"de",
-     {"NEUES SPIEL", "ÜBERSICHT", "SEETANG, Vorrat 100", "BAUZENTRUM", "KASERNE",
+     {"NEUES SPIEL", "LAGEPLAN", "SEETANG, Vorrat 100", "BAUZENTRUM", "KASERNE",
       "BILDET KRIEGSFISCHE AUS", "Baufortschritt", "ROHSTOFFZENTRUM",
       "BITTE GEWÜNSCHTEN ROHSTOFF WÄHLEN"}},
     {"es",
-     {"NUEVO JUEGO", "VISTA GLOBAL", "ALGAS: 100 en reserva", "CENTRO DE CONSTRUCCIÓN", "CUARTEL",
+     {"NUEVO JUEGO", "VISTA GLOBAL", "ALGAS: 100 en reserva", "CENTRO DE OBRAS", "CUARTEL",
       "PARA CREAR PECES DE GUERRA", "progreso de la construcción", "CENTRO DE RECURSOS",
       "POR FAVOR, ELIGE EL RECURSO DESEADO"}},
     {"fr",
@@ -46,7 +46,7 @@ const std::map<QString, Words> kWords = {
       "CREA I PESCI DA GUERRA", "avanzamento della costruzione", "CENTRO RISORSE",
       "SELEZIONA LA RISORSA DESIDERATA"}},
     {"pt_BR",
-     {"NOVO JOGO", "VISÃO GERAL", "ALGAS: 100 em estoque", "CENTRO DE CONSTRUÇÃO", "QUARTEL",
+     {"NOVO JOGO", "PANORAMA", "ALGAS: 100 em estoque", "CENTRO DE OBRAS", "QUARTEL",
       "PARA CRIAR PEIXES DE GUERRA", "progresso da construção", "CENTRO DE RECURSOS",
       "POR FAVOR, ESCOLHA O RECURSO DESEJADO"}},
 };

@@ -85,24 +85,48 @@ class WholeText : public LanguageGameFixture {
         return image;
     }
 
+    // Pixels of the image, whose top left pixel lies at the origin, with ink whose centre
+    // lies outside the rectangle.
+    static int InkOutside(const QImage& image, QPoint origin, const QRectF& inside) {
+        int outside = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(row[x]) != 0 &&
+                    !inside.contains(QPointF(origin.x() + x + 0.5, origin.y() + y + 0.5))) {
+                    ++outside;
+                }
+            }
+        }
+        return outside;
+    }
+
     // Pixels of ink on or outside the edge of the label's clip, at the scale.
     static int InkOnTheEdge(double scale, const forms::Label& label) {
         const QRectF clip = ClipPixels(scale, label);
         const QRect area = clip.toAlignedRect().adjusted(-8, -8, 8, 8);
-        const QImage image = Painted(scale, label, area);
         // The clip keeps every pixel whose centre lies inside it; one a side further in
         // is where a glyph cut by the clip would show its cut.
-        const QRectF inner = clip.translated(-area.topLeft()).adjusted(1.5, 1.5, -1.5, -1.5);
-        int onEdge = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                if (qAlpha(row[x]) != 0 && !inner.contains(QPointF(x + 0.5, y + 0.5))) {
-                    ++onEdge;
-                }
-            }
-        }
-        return onEdge;
+        return InkOutside(Painted(scale, label, area), area.topLeft(),
+                          clip.adjusted(1.5, 1.5, -1.5, -1.5));
+    }
+
+    // Pixels of ink outside the label's window, at the scale: the window's edge cuts as a
+    // clip does, as it would the accent of a capital at the top of a screen.
+    static int InkOffTheWindow(double scale, const forms::Label& label) {
+        const QRectF clip = ClipPixels(scale, label);
+        const QRect area = clip.toAlignedRect().adjusted(-8, -8, 8, 8);
+        const double twipsToPixels = scale / forms::Twips::kPerPixel;
+        const QRectF window = label.OwnerForm().ClientTwips();
+        return InkOutside(Painted(scale, label, area), area.topLeft(),
+                          QRectF(window.topLeft() * twipsToPixels, window.size() * twipsToPixels));
+    }
+
+    // The resource center's instruction line is laid out reaching past the window's left
+    // edge, and its English runs off there as it always did.
+    static bool LaidOutOffTheWindow(const forms::Label& label) {
+        const QRectF box = QRectF(label.LayoutBox()).translated(Origin(label));
+        return !label.OwnerForm().ClientTwips().contains(box);
     }
 
     // Pixels that both labels ink, at the scale. Neither inks outside its clip, so only
@@ -129,8 +153,9 @@ class WholeText : public LanguageGameFixture {
         return both;
     }
 
-    // Checks every shown label of the forms at every scale, each text once: no glyph is cut,
-    // and no label inks over the ink of another, as a title's feet over the line below.
+    // Checks every shown label of the forms at every scale, each text once: no glyph is cut
+    // by its clip or its window, and no label inks over the ink of another, as a title's feet
+    // over the line below.
     void ExpectWholeText(const std::vector<forms::Form*>& forms, const std::string& screen) {
         std::vector<const forms::Label*> labels;
         for (const forms::Form* form : forms) {
@@ -150,6 +175,9 @@ class WholeText : public LanguageGameFixture {
                 ASSERT_EQ(InkOnTheEdge(scale, *label), 0)
                     << screen << ": \"" << label->Text().toStdString() << "\" is cut at scale "
                     << scale;
+                ASSERT_TRUE(InkOffTheWindow(scale, *label) == 0 || LaidOutOffTheWindow(*label))
+                    << screen << ": \"" << label->Text().toStdString()
+                    << "\" runs off its window at scale " << scale;
             }
         }
     }
