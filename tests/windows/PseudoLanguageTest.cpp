@@ -6,15 +6,19 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QWidget>
 #include <set>
+#include <vector>
 
 #include "tests/windows/GameFixture.h"
 #include "windows/GameDesktop.h"
+#include "windows/WorkDoneNotices.h"
 
 namespace torvella {
 namespace {
@@ -122,6 +126,43 @@ TEST_F(PseudoLanguageTest, EveryTextShownOrReadPassesThroughTheTranslations) {
     ExpectTranslatedStage(game.GameStage(), QStringLiteral("resource center, SEA WEED chosen"));
     game.TogglePause();
     ExpectTranslatedStage(game.GameStage(), QStringLiteral("paused"));
+}
+
+// The box about a saved game that cannot be used, with its reason and what follows from it.
+TEST_F(PseudoLanguageTest, TheSavedGamesBoxPassesThroughTheTranslations) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("saved-game.json"));
+    QFile damaged(path);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("{\"format\": 1}");
+    damaged.close();
+    PlayedGame started(path);
+    ASSERT_EQ(started.boxes.size(), 1U);
+    const QString& box = started.boxes.front();
+    Expect(box, QStringLiteral("the saved game's box"));
+    // The sentence, the reason in it and what follows, each translated.
+    EXPECT_EQ(box.count(u'\u27e6'), 3) << box.toStdString();
+}
+
+// The word a desktop notification carries when work is done behind another window.
+TEST_F(PseudoLanguageTest, TheNoticeOfWorkDonePassesThroughTheTranslations) {
+    QTemporaryDir folder;
+    GameSettings settings(folder.filePath(QStringLiteral("torvella.conf")));
+    std::vector<QString> told;
+    const WorkDoneNotices notices(game.World(), game.GameStage(), settings,
+                                  [&told](const QString& line) { told.push_back(line); });
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    OpenRessource();
+    Click(*RessourceWindow().Label1[2]);
+    Click(RessourceWindow().ImgAnemon);
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    Advance(kOrderTick * 107);
+    ASSERT_EQ(told.size(), 1U);
+    Expect(told.front(), QStringLiteral("notice"));
+    EXPECT_TRUE(told.front().contains(QStringLiteral("\u27e6CORAL"))) << told.front().toStdString();
 }
 
 }  // namespace
