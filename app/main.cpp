@@ -56,7 +56,7 @@ QByteArray SavePath(const torvella::CommandLine& commandLine) {
 QString ChosenLanguage(const QString& asked, const torvella::GameSettings& settings) {
     using torvella::GameLanguage;
     if (!asked.isEmpty()) {
-        const QString code = GameLanguage::Match(asked);
+        QString code = GameLanguage::Match(asked);
         if (!code.isEmpty()) {
             return code;
         }

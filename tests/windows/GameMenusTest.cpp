@@ -305,5 +305,37 @@ TEST_F(GameMenusTest, KeysShowsEveryRowOfTheKeyTable) {
     box->close();
 }
 
+// The language chosen is kept for the next run, which speaks it; the game under way keeps
+// its words, and the box says when the choice will be heard.
+TEST_F(GameMenusTest, ALanguageChosenIsKeptAndSpokenFromTheNextStart) {
+    Make();
+    EXPECT_TRUE(Action("language-system").isChecked());
+    Action("language-fr").trigger();
+    EXPECT_TRUE(Action("language-fr").isChecked());
+    EXPECT_FALSE(Action("language-system").isChecked());
+    EXPECT_EQ(NextRun()->Language(), QLatin1String("fr"));
+    QMessageBox* box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().contains(QString::fromUtf8("Fran\u00e7ais")))
+        << box->text().toStdString();
+    box->close();
+    delete box;
+
+    Action("language-system").trigger();
+    EXPECT_TRUE(NextRun()->Language().isEmpty());
+    settings = NextRun();
+    Make();
+    EXPECT_TRUE(Action("language-system").isChecked());
+}
+
+// Each language is listed by its own name, so that a player lost in another finds theirs.
+TEST_F(GameMenusTest, TheLanguagesAreListedEachInItself) {
+    Make();
+    EXPECT_EQ(Action("language-de").text(), QLatin1String("Deutsch"));
+    EXPECT_EQ(Action("language-pt_BR").text(), QString::fromUtf8("Portugu\u00eas (Brasil)"));
+    EXPECT_TRUE(
+        Action("language-system").text().startsWith(QLatin1String("The system's language")));
+}
+
 }  // namespace
 }  // namespace torvella
