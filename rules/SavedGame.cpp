@@ -8,6 +8,7 @@
 
 #include "rules/BuildingCatalogue.h"
 #include "rules/ConstructionCenter.h"
+#include "rules/ForTranslation.h"
 #include "rules/GameClock.h"
 #include "rules/NumberText.h"
 #include "rules/ProgressTrack.h"
@@ -28,28 +29,28 @@ bool IsFigure(const std::string& text) {
     return digitsOnly && NumberText::Write(NumberText::Read(text)) == text;
 }
 
-std::optional<std::string> FigureFault(const Ledger::Texts& texts, const char* what) {
+// words: the fault with the index of the figure as %1 and its text as %2.
+std::optional<SavedGameFault> FigureFault(const Ledger::Texts& texts, const char* words) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (!IsFigure(texts[i])) {
-            return std::string(what) + ' ' + std::to_string(i) + " \"" + texts[i] +
-                   "\" is not a whole number the game can hold";
+            return SavedGameFault(words, {std::to_string(i), texts[i]});
         }
     }
     return std::nullopt;
 }
 
-std::optional<std::string> FillFault(float fill, float start, float track, const char* job) {
+// words: the fault with the fill as %1 and its track as %2 to below %3.
+std::optional<SavedGameFault> FillFault(float fill, float start, float track, const char* words) {
     if (!std::isfinite(fill) || fill < start || fill >= track) {
-        return std::string("the ") + job + " fill " + std::to_string(fill) +
-               " lies outside its track, " + std::to_string(static_cast<int>(start)) +
-               " to below " + std::to_string(static_cast<int>(track));
+        return SavedGameFault(words, {std::to_string(fill), std::to_string(static_cast<int>(start)),
+                                      std::to_string(static_cast<int>(track))});
     }
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::string> SavedGame::Fault() const {
+std::optional<SavedGameFault> SavedGame::Fault() const {
     if (auto fault = FiguresFault()) {
         return fault;
     }
@@ -60,57 +61,78 @@ std::optional<std::string> SavedGame::Fault() const {
         return fault;
     }
     if (MsToIncome < 0 || MsToIncome > kIncomeIntervalMs) {
-        return "the time to the next income, " + std::to_string(MsToIncome) +
-               " ms, lies outside 0 to " + std::to_string(kIncomeIntervalMs) + " ms";
+        return SavedGameFault(
+            ForTranslation("SavedGame",
+                           "the time to the next income, %1 ms, lies outside 0 to %2 ms"),
+            {std::to_string(MsToIncome), std::to_string(kIncomeIntervalMs)});
     }
     if (std::find(GameClock::kRates.begin(), GameClock::kRates.end(), Speed) ==
         GameClock::kRates.end()) {
-        return "the speed x" + std::to_string(Speed) + " is not x1, x2 or x4";
+        return SavedGameFault(ForTranslation("SavedGame", "the speed x%1 is not x1, x2 or x4"),
+                              {std::to_string(Speed)});
     }
     return std::nullopt;
 }
 
-std::optional<std::string> SavedGame::FiguresFault() const {
-    if (auto fault = FigureFault(Stocks, "stock")) {
+std::optional<SavedGameFault> SavedGame::FiguresFault() const {
+    if (auto fault = FigureFault(
+            Stocks, ForTranslation("SavedGame",
+                                   "stock %1 \"%2\" is not a whole number the game can hold"))) {
         return fault;
     }
-    return FigureFault(Incomes, "income");
+    return FigureFault(
+        Incomes,
+        ForTranslation("SavedGame", "income %1 \"%2\" is not a whole number the game can hold"));
 }
 
-std::optional<std::string> SavedGame::BuildingsFault() const {
+std::optional<SavedGameFault> SavedGame::BuildingsFault() const {
     for (auto kind = Buildings.begin(); kind != Buildings.end(); ++kind) {
         if (*kind < BuildingCatalogue::kFirstKind || *kind > BuildingCatalogue::kLastKind) {
-            return "building kind " + std::to_string(*kind) + " is not in the catalogue";
+            return SavedGameFault(
+                ForTranslation("SavedGame", "building kind %1 is not in the catalogue"),
+                {std::to_string(*kind)});
         }
         if (std::find(Buildings.begin(), kind, *kind) != kind) {
-            return "building kind " + std::to_string(*kind) + " is on the list twice";
+            return SavedGameFault(
+                ForTranslation("SavedGame", "building kind %1 is on the list twice"),
+                {std::to_string(*kind)});
         }
     }
     return std::nullopt;
 }
 
 // An order takes its line off the list, so the building under way is never still on it.
-std::optional<std::string> SavedGame::JobsFault() const {
+std::optional<SavedGameFault> SavedGame::JobsFault() const {
     if (Construction) {
         const std::int32_t kind = Construction->Kind;
         if (kind < BuildingCatalogue::kFirstKind || kind > BuildingCatalogue::kLastKind) {
-            return "the construction's kind " + std::to_string(kind) + " is not in the catalogue";
+            return SavedGameFault(
+                ForTranslation("SavedGame", "the construction's kind %1 is not in the catalogue"),
+                {std::to_string(kind)});
         }
         if (std::find(Buildings.begin(), Buildings.end(), kind) != Buildings.end()) {
-            return "the construction's kind " + std::to_string(kind) + " is still on the list";
+            return SavedGameFault(
+                ForTranslation("SavedGame", "the construction's kind %1 is still on the list"),
+                {std::to_string(kind)});
         }
-        if (auto fault = FillFault(Construction->Fill, ProgressTrack::kStartWidth,
-                                   ConstructionCenter::kTrackWidth, "construction")) {
+        if (auto fault = FillFault(
+                Construction->Fill, ProgressTrack::kStartWidth, ConstructionCenter::kTrackWidth,
+                ForTranslation(
+                    "SavedGame",
+                    "the construction fill %1 lies outside its track, %2 to below %3"))) {
             return fault;
         }
     }
     if (Order) {
         if (Order->Resource > Ledger::kLastResource) {
-            return "the order's resource " + std::to_string(Order->Resource) +
-                   " is not one of 0 to 3";
+            return SavedGameFault(
+                ForTranslation("SavedGame", "the order's resource %1 is not one of 0 to 3"),
+                {std::to_string(Order->Resource)});
         }
-        return FillFault(Order->Fill, ProgressTrack::kStartWidth, ResourceCenter::kTrackWidth,
-                         "order");
+        return FillFault(
+            Order->Fill, ProgressTrack::kStartWidth, ResourceCenter::kTrackWidth,
+            ForTranslation("SavedGame",
+                           "the order fill %1 lies outside its track, %2 to below %3"));
     }
     return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rules/Ledger.h"
+#include "rules/SavedGameFault.h"
 
 namespace torvella {
 
@@ -47,9 +48,9 @@ class SavedGame {
     // One of GameClock::kRates.
     std::int32_t Speed = 1;
 
-    // The first value that play cannot have produced, in words; nothing when every value is
-    // one the rules can take back.
-    std::optional<std::string> Fault() const;
+    // The first value that play cannot have produced, in words with their values; nothing
+    // when every value is one the rules can take back.
+    std::optional<SavedGameFault> Fault() const;
 
     // Whether a payment, a completion, an income tick, a pause, a resume or a new speed lies
     // between the two: fills, the time to the tick and the screen change all the time, these
@@ -59,9 +60,9 @@ class SavedGame {
     friend bool operator==(const SavedGame&, const SavedGame&) = default;
 
   private:
-    std::optional<std::string> FiguresFault() const;
-    std::optional<std::string> BuildingsFault() const;
-    std::optional<std::string> JobsFault() const;
+    std::optional<SavedGameFault> FiguresFault() const;
+    std::optional<SavedGameFault> BuildingsFault() const;
+    std::optional<SavedGameFault> JobsFault() const;
 };
 
 }  // namespace torvella

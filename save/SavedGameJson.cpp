@@ -305,7 +305,8 @@ SavedGameJson::Reading SavedGameJson::Read(const QByteArray& text) {
         }
         SavedGame game = Game(root, version);
         if (const auto fault = game.Fault()) {
-            throw Refusal(QString::fromStdString(*fault));
+            const QString words = QCoreApplication::translate("SavedGame", fault->Words());
+            throw Refusal(QString::fromStdString(fault->Fill(words.toStdString())));
         }
         reading.game = std::move(game);
     } catch (const Refusal& refusal) {

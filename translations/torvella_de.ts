@@ -648,6 +648,53 @@ Dieses Spiel wird ohne Speichern gespielt.</translation>
     </message>
 </context>
 <context>
+    <name>SavedGame</name>
+    <message>
+        <source>the time to the next income, %1 ms, lies outside 0 to %2 ms</source>
+        <translation>die Zeit bis zum nächsten Ertrag, %1 ms, liegt außerhalb von 0 bis %2 ms</translation>
+    </message>
+    <message>
+        <source>the speed x%1 is not x1, x2 or x4</source>
+        <translation>das Tempo x%1 ist nicht x1, x2 oder x4</translation>
+    </message>
+    <message>
+        <source>stock %1 &quot;%2&quot; is not a whole number the game can hold</source>
+        <translation>Vorrat %1 „%2“ ist keine ganze Zahl, die das Spiel fassen kann</translation>
+    </message>
+    <message>
+        <source>income %1 &quot;%2&quot; is not a whole number the game can hold</source>
+        <translation>Ertrag %1 „%2“ ist keine ganze Zahl, die das Spiel fassen kann</translation>
+    </message>
+    <message>
+        <source>building kind %1 is not in the catalogue</source>
+        <translation>Gebäudeart %1 steht nicht im Katalog</translation>
+    </message>
+    <message>
+        <source>building kind %1 is on the list twice</source>
+        <translation>Gebäudeart %1 steht zweimal in der Liste</translation>
+    </message>
+    <message>
+        <source>the construction&apos;s kind %1 is not in the catalogue</source>
+        <translation>die Art %1 des Baus steht nicht im Katalog</translation>
+    </message>
+    <message>
+        <source>the construction&apos;s kind %1 is still on the list</source>
+        <translation>die Art %1 des Baus steht noch in der Liste</translation>
+    </message>
+    <message>
+        <source>the construction fill %1 lies outside its track, %2 to below %3</source>
+        <translation>der Baufortschritt %1 liegt außerhalb seiner Bahn, %2 bis unter %3</translation>
+    </message>
+    <message>
+        <source>the order&apos;s resource %1 is not one of 0 to 3</source>
+        <translation>der Rohstoff %1 der Bestellung ist keiner von 0 bis 3</translation>
+    </message>
+    <message>
+        <source>the order fill %1 lies outside its track, %2 to below %3</source>
+        <translation>der Bestellfortschritt %1 liegt außerhalb seiner Bahn, %2 bis unter %3</translation>
+    </message>
+</context>
+<context>
     <name>SavedGameFile</name>
     <message>
         <source>a folder</source>

@@ -648,6 +648,53 @@ Esta partida se juega sin guardar.</translation>
     </message>
 </context>
 <context>
+    <name>SavedGame</name>
+    <message>
+        <source>the time to the next income, %1 ms, lies outside 0 to %2 ms</source>
+        <translation>el tiempo hasta la próxima renta, %1 ms, está fuera de 0 a %2 ms</translation>
+    </message>
+    <message>
+        <source>the speed x%1 is not x1, x2 or x4</source>
+        <translation>la velocidad x%1 no es x1, x2 ni x4</translation>
+    </message>
+    <message>
+        <source>stock %1 &quot;%2&quot; is not a whole number the game can hold</source>
+        <translation>la reserva %1 «%2» no es un número entero que el juego pueda guardar</translation>
+    </message>
+    <message>
+        <source>income %1 &quot;%2&quot; is not a whole number the game can hold</source>
+        <translation>la renta %1 «%2» no es un número entero que el juego pueda guardar</translation>
+    </message>
+    <message>
+        <source>building kind %1 is not in the catalogue</source>
+        <translation>el tipo de edificio %1 no está en el catálogo</translation>
+    </message>
+    <message>
+        <source>building kind %1 is on the list twice</source>
+        <translation>el tipo de edificio %1 está dos veces en la lista</translation>
+    </message>
+    <message>
+        <source>the construction&apos;s kind %1 is not in the catalogue</source>
+        <translation>el tipo %1 de la construcción no está en el catálogo</translation>
+    </message>
+    <message>
+        <source>the construction&apos;s kind %1 is still on the list</source>
+        <translation>el tipo %1 de la construcción sigue en la lista</translation>
+    </message>
+    <message>
+        <source>the construction fill %1 lies outside its track, %2 to below %3</source>
+        <translation>el avance de la construcción %1 está fuera de su barra, de %2 a menos de %3</translation>
+    </message>
+    <message>
+        <source>the order&apos;s resource %1 is not one of 0 to 3</source>
+        <translation>el recurso %1 del pedido no es ninguno de 0 a 3</translation>
+    </message>
+    <message>
+        <source>the order fill %1 lies outside its track, %2 to below %3</source>
+        <translation>el avance del pedido %1 está fuera de su barra, de %2 a menos de %3</translation>
+    </message>
+</context>
+<context>
     <name>SavedGameFile</name>
     <message>
         <source>a folder</source>

@@ -648,6 +648,53 @@ Cette partie se joue sans sauvegarde.</translation>
     </message>
 </context>
 <context>
+    <name>SavedGame</name>
+    <message>
+        <source>the time to the next income, %1 ms, lies outside 0 to %2 ms</source>
+        <translation>le délai avant le prochain revenu, %1 ms, sort de 0 à %2 ms</translation>
+    </message>
+    <message>
+        <source>the speed x%1 is not x1, x2 or x4</source>
+        <translation>la vitesse x%1 n&apos;est ni x1, ni x2, ni x4</translation>
+    </message>
+    <message>
+        <source>stock %1 &quot;%2&quot; is not a whole number the game can hold</source>
+        <translation>le stock %1 « %2 » n&apos;est pas un nombre entier que le jeu peut contenir</translation>
+    </message>
+    <message>
+        <source>income %1 &quot;%2&quot; is not a whole number the game can hold</source>
+        <translation>le revenu %1 « %2 » n&apos;est pas un nombre entier que le jeu peut contenir</translation>
+    </message>
+    <message>
+        <source>building kind %1 is not in the catalogue</source>
+        <translation>le type de bâtiment %1 n&apos;est pas au catalogue</translation>
+    </message>
+    <message>
+        <source>building kind %1 is on the list twice</source>
+        <translation>le type de bâtiment %1 figure deux fois dans la liste</translation>
+    </message>
+    <message>
+        <source>the construction&apos;s kind %1 is not in the catalogue</source>
+        <translation>le type %1 de la construction n&apos;est pas au catalogue</translation>
+    </message>
+    <message>
+        <source>the construction&apos;s kind %1 is still on the list</source>
+        <translation>le type %1 de la construction est encore dans la liste</translation>
+    </message>
+    <message>
+        <source>the construction fill %1 lies outside its track, %2 to below %3</source>
+        <translation>l&apos;avancement %1 de la construction sort de sa barre, de %2 à moins de %3</translation>
+    </message>
+    <message>
+        <source>the order&apos;s resource %1 is not one of 0 to 3</source>
+        <translation>la ressource %1 de la commande n&apos;est pas entre 0 et 3</translation>
+    </message>
+    <message>
+        <source>the order fill %1 lies outside its track, %2 to below %3</source>
+        <translation>l&apos;avancement %1 de la commande sort de sa barre, de %2 à moins de %3</translation>
+    </message>
+</context>
+<context>
     <name>SavedGameFile</name>
     <message>
         <source>a folder</source>

@@ -648,6 +648,53 @@ Questa partita si gioca senza salvare.</translation>
     </message>
 </context>
 <context>
+    <name>SavedGame</name>
+    <message>
+        <source>the time to the next income, %1 ms, lies outside 0 to %2 ms</source>
+        <translation>il tempo al prossimo ricavo, %1 ms, è fuori da 0 a %2 ms</translation>
+    </message>
+    <message>
+        <source>the speed x%1 is not x1, x2 or x4</source>
+        <translation>la velocità x%1 non è x1, x2 o x4</translation>
+    </message>
+    <message>
+        <source>stock %1 &quot;%2&quot; is not a whole number the game can hold</source>
+        <translation>la scorta %1 «%2» non è un numero intero che il gioco possa gestire</translation>
+    </message>
+    <message>
+        <source>income %1 &quot;%2&quot; is not a whole number the game can hold</source>
+        <translation>il ricavo %1 «%2» non è un numero intero che il gioco possa gestire</translation>
+    </message>
+    <message>
+        <source>building kind %1 is not in the catalogue</source>
+        <translation>il tipo di edificio %1 non è nel catalogo</translation>
+    </message>
+    <message>
+        <source>building kind %1 is on the list twice</source>
+        <translation>il tipo di edificio %1 è due volte nella lista</translation>
+    </message>
+    <message>
+        <source>the construction&apos;s kind %1 is not in the catalogue</source>
+        <translation>il tipo %1 della costruzione non è nel catalogo</translation>
+    </message>
+    <message>
+        <source>the construction&apos;s kind %1 is still on the list</source>
+        <translation>il tipo %1 della costruzione è ancora nella lista</translation>
+    </message>
+    <message>
+        <source>the construction fill %1 lies outside its track, %2 to below %3</source>
+        <translation>l&apos;avanzamento %1 della costruzione è fuori dalla sua barra, da %2 a meno di %3</translation>
+    </message>
+    <message>
+        <source>the order&apos;s resource %1 is not one of 0 to 3</source>
+        <translation>la risorsa %1 dell&apos;ordine non è tra 0 e 3</translation>
+    </message>
+    <message>
+        <source>the order fill %1 lies outside its track, %2 to below %3</source>
+        <translation>l&apos;avanzamento %1 dell&apos;ordine è fuori dalla sua barra, da %2 a meno di %3</translation>
+    </message>
+</context>
+<context>
     <name>SavedGameFile</name>
     <message>
         <source>a folder</source>

@@ -648,6 +648,53 @@ Esta partida é jogada sem salvar.</translation>
     </message>
 </context>
 <context>
+    <name>SavedGame</name>
+    <message>
+        <source>the time to the next income, %1 ms, lies outside 0 to %2 ms</source>
+        <translation>o tempo até a próxima renda, %1 ms, está fora de 0 a %2 ms</translation>
+    </message>
+    <message>
+        <source>the speed x%1 is not x1, x2 or x4</source>
+        <translation>a velocidade x%1 não é x1, x2 nem x4</translation>
+    </message>
+    <message>
+        <source>stock %1 &quot;%2&quot; is not a whole number the game can hold</source>
+        <translation>o estoque %1 &quot;%2&quot; não é um número inteiro que o jogo possa guardar</translation>
+    </message>
+    <message>
+        <source>income %1 &quot;%2&quot; is not a whole number the game can hold</source>
+        <translation>a renda %1 &quot;%2&quot; não é um número inteiro que o jogo possa guardar</translation>
+    </message>
+    <message>
+        <source>building kind %1 is not in the catalogue</source>
+        <translation>o tipo de edifício %1 não está no catálogo</translation>
+    </message>
+    <message>
+        <source>building kind %1 is on the list twice</source>
+        <translation>o tipo de edifício %1 está duas vezes na lista</translation>
+    </message>
+    <message>
+        <source>the construction&apos;s kind %1 is not in the catalogue</source>
+        <translation>o tipo %1 da construção não está no catálogo</translation>
+    </message>
+    <message>
+        <source>the construction&apos;s kind %1 is still on the list</source>
+        <translation>o tipo %1 da construção ainda está na lista</translation>
+    </message>
+    <message>
+        <source>the construction fill %1 lies outside its track, %2 to below %3</source>
+        <translation>o avanço %1 da construção está fora da sua barra, de %2 a menos de %3</translation>
+    </message>
+    <message>
+        <source>the order&apos;s resource %1 is not one of 0 to 3</source>
+        <translation>o recurso %1 do pedido não é nenhum de 0 a 3</translation>
+    </message>
+    <message>
+        <source>the order fill %1 lies outside its track, %2 to below %3</source>
+        <translation>o avanço %1 do pedido está fora da sua barra, de %2 a menos de %3</translation>
+    </message>
+</context>
+<context>
     <name>SavedGameFile</name>
     <message>
         <source>a folder</source>

@@ -157,7 +157,7 @@ void SavedGameChecks::CheckRead(const QByteArray& text) {
         Fail("a text larger than 64 KiB was accepted", text);
     }
     if (const auto fault = reading.game->Fault()) {
-        Fail("the game read has a fault: " + *fault, text);
+        Fail("the game read has a fault: " + fault->Text(), text);
     }
     CheckText(*reading.game, text);
     CheckRestored(*reading.game, text);

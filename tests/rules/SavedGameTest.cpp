@@ -21,6 +21,15 @@ struct FaultCase {
     std::string reason;  // a part of the reason the player reads
 };
 
+// A translation may put the values in another order; a value that holds a placeholder, as a
+// stock text from the file may, is never filled again.
+TEST(SavedGameFaultWordsTest, TakeTheirValuesInOnePassInAnyOrder) {
+    const SavedGameFault fault("stock %1 \"%2\" is no figure", {"0", "%1%2"});
+    EXPECT_EQ(fault.Text(), "stock 0 \"%1%2\" is no figure");
+    EXPECT_EQ(fault.Fill("\"%2\" (%1)"), "\"%1%2\" (0)");
+    EXPECT_EQ(fault.Fill("%3 at 100%"), "%3 at 100%");
+}
+
 class SavedGameFaultTest : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(SavedGameFaultTest, RefusesWhatPlayCannotHaveMadeAndSaysWhy) {
@@ -32,7 +41,7 @@ TEST_P(SavedGameFaultTest, RefusesWhatPlayCannotHaveMadeAndSaysWhy) {
     GetParam().spoil(game);
     const auto fault = game.Fault();
     ASSERT_TRUE(fault.has_value());
-    EXPECT_NE(fault->find(GetParam().reason), std::string::npos) << *fault;
+    EXPECT_NE(fault->Text().find(GetParam().reason), std::string::npos) << fault->Text();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -16,6 +16,7 @@
 #include <set>
 #include <vector>
 
+#include "save/SavedGameJson.h"
 #include "tests/windows/GameFixture.h"
 #include "windows/GameDesktop.h"
 #include "windows/WorkDoneNotices.h"
@@ -128,20 +129,26 @@ TEST_F(PseudoLanguageTest, EveryTextShownOrReadPassesThroughTheTranslations) {
     ExpectTranslatedStage(game.GameStage(), QStringLiteral("paused"));
 }
 
-// The box about a saved game that cannot be used, with its reason and what follows from it.
+// The box about a saved game that cannot be used, with its reason and what follows from it:
+// a file that is no saved game, and one whose contents play cannot have made.
 TEST_F(PseudoLanguageTest, TheSavedGamesBoxPassesThroughTheTranslations) {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("saved-game.json"));
-    QFile damaged(path);
-    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-    damaged.write("{\"format\": 1}");
-    damaged.close();
-    PlayedGame started(path);
-    ASSERT_EQ(started.boxes.size(), 1U);
-    const QString& box = started.boxes.front();
-    Expect(box, QStringLiteral("the saved game's box"));
-    // The sentence, the reason in it and what follows, each translated.
-    EXPECT_EQ(box.count(u'\u27e6'), 3) << box.toStdString();
+    SavedGame tooFast;
+    tooFast.Speed = 3;
+    for (const QByteArray& contents :
+         {QByteArray("{\"format\": 1}"), SavedGameJson::Write(tooFast)}) {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("saved-game.json"));
+        QFile damaged(path);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(contents);
+        damaged.close();
+        PlayedGame started(path);
+        ASSERT_EQ(started.boxes.size(), 1U) << contents.toStdString();
+        const QString& box = started.boxes.front();
+        Expect(box, QStringLiteral("the saved game's box"));
+        // The sentence, the reason in it and what follows, each translated.
+        EXPECT_EQ(box.count(u'\u27e6'), 3) << box.toStdString();
+    }
 }
 
 // The word a desktop notification carries when work is done behind another window.
