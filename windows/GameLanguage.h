@@ -26,7 +26,7 @@ class GameLanguage {
     // speaks; English when it speaks none of them.
     static QString SystemCode();
 
-    // Loads the translations of the code, one of Codes().
+    // Loads the translations of the code; a code not among Codes() speaks English.
     explicit GameLanguage(const QString& code);
     GameLanguage(const GameLanguage&) = delete;
     GameLanguage& operator=(const GameLanguage&) = delete;
