@@ -23,19 +23,21 @@ QStringList Arguments(int argc, char* argv[]) {
     return arguments;
 }
 
+// The options' words in the language: there is no application yet to translate them.
+QString Said(const GameLanguage& language, const char* text) {
+    return language.Translate("CommandLine", text);
+}
+
 // Without an application object the parser calls the program "<executable_name>" in its
-// usage line; ours is made only once the options are known to be good.
-// The parser writes its "Options:" heading in English before there is an application to
-// translate it; the game's own translations have it.
+// usage line, and writes its "Options:" heading in English; ours is made only once the
+// options are known to be good.
 QString HelpText(const QCommandLineParser& parser, const GameLanguage& language) {
     QString options = parser.helpText().section(u'\n', 1);
-    options.replace(
-        QStringLiteral("\nOptions:\n"),
-        QLatin1Char('\n') +
-            language.Translate("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Options:")) +
-            QLatin1Char('\n'));
-    return language
-               .Translate("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options]"))
+    options.replace(QStringLiteral("\nOptions:\n"),
+                    QLatin1Char('\n') +
+                        Said(language, QT_TRANSLATE_NOOP("CommandLine", "Options:")) +
+                        QLatin1Char('\n'));
+    return Said(language, QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options]"))
                .arg(QCoreApplication::applicationName()) +
            QLatin1Char('\n') + options;
 }
@@ -66,9 +68,7 @@ QByteArray RawValue(int argc, char* argv[], const QByteArray& name) {
 int UsageError(const QString& problem, const GameLanguage& language) {
     const QString name = QCoreApplication::applicationName();
     QTextStream(stderr) << name << ": " << problem << '\n'
-                        << language
-                               .Translate("CommandLine",
-                                          QT_TRANSLATE_NOOP("CommandLine",
+                        << Said(language, QT_TRANSLATE_NOOP("CommandLine",
                                                             "Try '%1 --help' for the options."))
                                .arg(name)
                         << '\n';
@@ -82,9 +82,7 @@ QString CommandLine::LanguageAsked(int argc, char* argv[]) {
 }
 
 std::optional<int> CommandLine::Answer(int argc, char* argv[], const GameLanguage& language) {
-    const auto said = [&language](const char* text) {
-        return language.Translate("CommandLine", text);
-    };
+    const auto said = [&language](const char* text) { return Said(language, text); };
     QCommandLineParser parser;
     parser.setApplicationDescription(
         said(QT_TRANSLATE_NOOP("CommandLine",
@@ -109,8 +107,8 @@ std::optional<int> CommandLine::Answer(int argc, char* argv[], const GameLanguag
         said(QT_TRANSLATE_NOOP("CommandLine", "path")));
     const QCommandLineOption languageOption(
         QStringLiteral("language"),
-        said(QT_TRANSLATE_NOOP("CommandLine",
-                               "Speaks the language of <code>: en, de, es, fr, it or pt_BR.")),
+        said(QT_TRANSLATE_NOOP("CommandLine", "Speaks the language of <code>: %1."))
+            .arg(GameLanguage::Codes().join(QStringLiteral(", "))),
         said(QT_TRANSLATE_NOOP("CommandLine", "code")));
     parser.addOption(help);
     parser.addOption(version);

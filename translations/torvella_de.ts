@@ -128,8 +128,8 @@ Die Einstellungen des Menüs Einstellungen stehen in
         <translation>Pfad</translation>
     </message>
     <message>
-        <source>Speaks the language of &lt;code&gt;: en, de, es, fr, it or pt_BR.</source>
-        <translation>Spricht die Sprache &lt;Code&gt;: en, de, es, fr, it oder pt_BR.</translation>
+        <source>Speaks the language of &lt;code&gt;: %1.</source>
+        <translation>Spricht die Sprache &lt;Code&gt;: %1.</translation>
     </message>
     <message>
         <source>code</source>

@@ -128,8 +128,8 @@ Los ajustes del menú Opciones se guardan en
         <translation>ruta</translation>
     </message>
     <message>
-        <source>Speaks the language of &lt;code&gt;: en, de, es, fr, it or pt_BR.</source>
-        <translation>Usa el idioma &lt;código&gt;: en, de, es, fr, it o pt_BR.</translation>
+        <source>Speaks the language of &lt;code&gt;: %1.</source>
+        <translation>Usa el idioma &lt;código&gt;: %1.</translation>
     </message>
     <message>
         <source>code</source>

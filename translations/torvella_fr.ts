@@ -128,8 +128,8 @@ Les réglages du menu Paramètres sont gardés dans
         <translation>chemin</translation>
     </message>
     <message>
-        <source>Speaks the language of &lt;code&gt;: en, de, es, fr, it or pt_BR.</source>
-        <translation>Parle la langue de &lt;code&gt; : en, de, es, fr, it ou pt_BR.</translation>
+        <source>Speaks the language of &lt;code&gt;: %1.</source>
+        <translation>Parle la langue de &lt;code&gt; : %1.</translation>
     </message>
     <message>
         <source>code</source>

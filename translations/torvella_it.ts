@@ -128,8 +128,8 @@ Le impostazioni del menu Impostazioni sono conservate in
         <translation>percorso</translation>
     </message>
     <message>
-        <source>Speaks the language of &lt;code&gt;: en, de, es, fr, it or pt_BR.</source>
-        <translation>Parla la lingua di &lt;codice&gt;: en, de, es, fr, it o pt_BR.</translation>
+        <source>Speaks the language of &lt;code&gt;: %1.</source>
+        <translation>Parla la lingua di &lt;codice&gt;: %1.</translation>
     </message>
     <message>
         <source>code</source>

@@ -128,8 +128,8 @@ As opções do menu Configurações ficam guardadas em
         <translation>caminho</translation>
     </message>
     <message>
-        <source>Speaks the language of &lt;code&gt;: en, de, es, fr, it or pt_BR.</source>
-        <translation>Usa o idioma &lt;código&gt;: en, de, es, fr, it ou pt_BR.</translation>
+        <source>Speaks the language of &lt;code&gt;: %1.</source>
+        <translation>Usa o idioma &lt;código&gt;: %1.</translation>
     </message>
     <message>
         <source>code</source>

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QString>
 
 #include "windows/GameLanguage.h"
@@ -47,8 +48,15 @@ TEST(GameLanguageTest, MatchesEveryWayALocaleNamesALanguageItSpeaks) {
     }
 }
 
-// Every language of the list has its translations in the program, and speaks them.
+// Every language of the list has its translations in the program, and speaks them; the
+// build's list of translations and the game's list of languages name the same ones.
 TEST(GameLanguageTest, EveryLanguageLoadsItsOwnTranslations) {
+    const QStringList files = QDir(QStringLiteral(":/i18n")).entryList(QDir::Files);
+    EXPECT_EQ(files.size(), GameLanguage::Codes().size() - 1) << "English has no file";
+    for (const QString& file : files) {
+        const QString code = file.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0);
+        EXPECT_TRUE(GameLanguage::Codes().contains(code)) << file.toStdString();
+    }
     for (const QString& code : GameLanguage::Codes()) {
         const GameLanguage language(code);
         EXPECT_EQ(language.Code(), code);

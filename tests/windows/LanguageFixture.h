@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QString>
+#include <cstddef>
 #include <string>
+#include <vector>
 
+#include "tests/CaseName.h"
 #include "tests/windows/GameFixture.h"
 #include "windows/GameLanguage.h"
 
@@ -19,16 +23,11 @@ class InLanguage : public ::testing::TestWithParam<QString> {
   public:
     // "pt_BR" names a case "PtBR".
     static std::string CaseName(const ::testing::TestParamInfo<QString>& info) {
-        QString name = info.param;
-        name.remove(QLatin1Char('_'));
-        name[0] = name[0].toUpper();
-        return name.toStdString();
+        return tests::CaseName::Identifier(info.param.toStdString());
     }
 
   protected:
     InLanguage() : language_(GetParam()) { language_.Install(); }
-
-    const GameLanguage& Language() const { return language_; }
 
   private:
     GameLanguage language_;
@@ -36,5 +35,17 @@ class InLanguage : public ::testing::TestWithParam<QString> {
 
 // The game played in the language of the parameter.
 using LanguageGameFixture = GameFixtureOn<InLanguage>;
+
+// Every interface that assistive technology reaches under the stage, depth first.
+inline std::vector<QAccessibleInterface*> AccessibleFaces(forms::Stage& stage) {
+    std::vector<QAccessibleInterface*> faces{QAccessible::queryAccessibleInterface(&stage)};
+    for (std::size_t next = 0; next < faces.size(); ++next) {
+        for (int index = 0; index < faces[next]->childCount(); ++index) {
+            faces.push_back(faces[next]->child(index));
+        }
+    }
+    faces.erase(faces.begin());
+    return faces;
+}
 
 }  // namespace torvella

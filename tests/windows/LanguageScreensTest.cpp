@@ -58,16 +58,10 @@ class LanguageScreensTest : public LanguageGameFixture {
     // The names a screen reader hears on the stage, every control's.
     static QStringList Heard(forms::Stage& stage) {
         QStringList names;
-        Collect(QAccessible::queryAccessibleInterface(&stage), names);
-        return names;
-    }
-
-  private:
-    static void Collect(QAccessibleInterface* face, QStringList& names) {
-        for (int index = 0; index < face->childCount(); ++index) {
-            names << face->child(index)->text(QAccessible::Name);
-            Collect(face->child(index), names);
+        for (QAccessibleInterface* face : AccessibleFaces(stage)) {
+            names << face->text(QAccessible::Name);
         }
+        return names;
     }
 };
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "save/SavedGameJson.h"
-#include "tests/windows/GameFixture.h"
+#include "tests/windows/LanguageFixture.h"
 #include "windows/GameDesktop.h"
 #include "windows/WorkDoneNotices.h"
 
@@ -65,21 +65,13 @@ class PseudoLanguageTest : public GameFixtureOn<InPseudoLanguage> {
         }
     }
 
-    // Every name, description and text the accessibility tree gives, through the stage.
-    void ExpectTranslatedTree(QAccessibleInterface* face, const QString& where) {
-        for (const QAccessible::Text kind :
-             {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
-            Expect(face->text(kind), where);
-        }
-        for (int index = 0; index < face->childCount(); ++index) {
-            ExpectTranslatedTree(face->child(index), where);
-        }
-    }
-
+    // Every name, description and value the accessibility tree gives under the stage.
     void ExpectTranslatedStage(forms::Stage& stage, const QString& where) {
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&stage);
-        for (int index = 0; index < face->childCount(); ++index) {
-            ExpectTranslatedTree(face->child(index), where);
+        for (QAccessibleInterface* face : AccessibleFaces(stage)) {
+            for (const QAccessible::Text kind :
+                 {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
+                Expect(face->text(kind), where);
+            }
         }
     }
 

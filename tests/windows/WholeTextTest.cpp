@@ -101,25 +101,25 @@ class WholeText : public LanguageGameFixture {
         return outside;
     }
 
-    // Pixels of ink on or outside the edge of the label's clip, at the scale.
-    static int InkOnTheEdge(double scale, const forms::Label& label) {
+    // A label's ink at a scale where it should be none: on or outside the edge of the clip it
+    // paints under, and outside its window, whose edge cuts as a clip does (as it would the
+    // accent of a capital at the top of a screen). The label is painted once for both.
+    struct StrayInk {
+        int onTheEdge;
+        int offTheWindow;
+    };
+    static StrayInk Stray(double scale, const forms::Label& label) {
         const QRectF clip = ClipPixels(scale, label);
         const QRect area = clip.toAlignedRect().adjusted(-8, -8, 8, 8);
-        // The clip keeps every pixel whose centre lies inside it; one a side further in
-        // is where a glyph cut by the clip would show its cut.
-        return InkOutside(Painted(scale, label, area), area.topLeft(),
-                          clip.adjusted(1.5, 1.5, -1.5, -1.5));
-    }
-
-    // Pixels of ink outside the label's window, at the scale: the window's edge cuts as a
-    // clip does, as it would the accent of a capital at the top of a screen.
-    static int InkOffTheWindow(double scale, const forms::Label& label) {
-        const QRectF clip = ClipPixels(scale, label);
-        const QRect area = clip.toAlignedRect().adjusted(-8, -8, 8, 8);
+        const QImage image = Painted(scale, label, area);
         const double twipsToPixels = scale / forms::Twips::kPerPixel;
         const QRectF window = label.OwnerForm().ClientTwips();
-        return InkOutside(Painted(scale, label, area), area.topLeft(),
-                          QRectF(window.topLeft() * twipsToPixels, window.size() * twipsToPixels));
+        // The clip keeps every pixel whose centre lies inside it; one a side further in
+        // is where a glyph cut by the clip would show its cut.
+        return {
+            InkOutside(image, area.topLeft(), clip.adjusted(1.5, 1.5, -1.5, -1.5)),
+            InkOutside(image, area.topLeft(),
+                       QRectF(window.topLeft() * twipsToPixels, window.size() * twipsToPixels))};
     }
 
     // The resource center's instruction line is laid out reaching past the window's left
@@ -172,10 +172,10 @@ class WholeText : public LanguageGameFixture {
                 continue;
             }
             for (const double scale : Scales()) {
-                ASSERT_EQ(InkOnTheEdge(scale, *label), 0)
-                    << screen << ": \"" << label->Text().toStdString() << "\" is cut at scale "
-                    << scale;
-                ASSERT_TRUE(InkOffTheWindow(scale, *label) == 0 || LaidOutOffTheWindow(*label))
+                const StrayInk stray = Stray(scale, *label);
+                ASSERT_EQ(stray.onTheEdge, 0) << screen << ": \"" << label->Text().toStdString()
+                                              << "\" is cut at scale " << scale;
+                ASSERT_TRUE(stray.offTheWindow == 0 || LaidOutOffTheWindow(*label))
                     << screen << ": \"" << label->Text().toStdString()
                     << "\" runs off its window at scale " << scale;
             }
