@@ -65,6 +65,42 @@ QByteArray RawValue(int argc, char* argv[], const QByteArray& name) {
     return value;
 }
 
+// Qt's parser words its errors before there is an application to translate them: each is
+// said again here in Qt's own words for it, from Qt's translations, its option or options
+// kept. The texts are Qt's, so our translations do not list them.
+
+// "Missing value after '--save-file'." and its like in the language; empty for another.
+QString ValueProblem(const QString& problem, const GameLanguage& language) {
+    for (const char* text : {"Missing value after '%1'.", "Unexpected value after '%1'."}) {
+        const QString english = QString::fromLatin1(text);
+        const QString before = english.section(QStringLiteral("%1"), 0, 0);
+        const QString after = english.section(QStringLiteral("%1"), 1);
+        if (problem.size() > before.size() + after.size() && problem.startsWith(before) &&
+            problem.endsWith(after)) {
+            return language.Translate("QCommandLineParser", text)
+                .arg(problem.mid(before.size(), problem.size() - before.size() - after.size()));
+        }
+    }
+    return {};
+}
+
+QString ParseProblem(const QCommandLineParser& parser, const GameLanguage& language) {
+    QString problem = parser.errorText();
+    if (QString said = ValueProblem(problem, language); !said.isEmpty()) {
+        return said;
+    }
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.size() == 1) {
+        return language.Translate("QCommandLineParser", "Unknown option '%1'.")
+            .arg(unknown.constFirst());
+    }
+    if (unknown.size() > 1) {
+        return language.Translate("QCommandLineParser", "Unknown options: %1.")
+            .arg(unknown.join(QStringLiteral(", ")));
+    }
+    return problem;
+}
+
 int UsageError(const QString& problem, const GameLanguage& language) {
     const QString name = QCoreApplication::applicationName();
     QTextStream(stderr) << name << ": " << problem << '\n'
@@ -116,7 +152,7 @@ std::optional<int> CommandLine::Answer(int argc, char* argv[], const GameLanguag
     parser.addOption(languageOption);
 
     if (!parser.parse(Arguments(argc, argv))) {
-        return UsageError(parser.errorText(), language);
+        return UsageError(ParseProblem(parser, language), language);
     }
     if (!parser.positionalArguments().isEmpty()) {
         return UsageError(

@@ -37,7 +37,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 # name, and Qt finds them only at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dosis, fonts-open-sans, fonts-oxygen")
-# Qt's own X11 platform comes with libqt6gui6; Wayland sessions want this one.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# Qt's own X11 platform comes with libqt6gui6; Wayland sessions want qt6-wayland. Qt's
+# translations give its own words (OK, the keys' names) in the player's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 
 include(CPack)

@@ -15,6 +15,8 @@ run_packages=(
   libqt6widgets6 libqt6gui6 libqt6dbus6
   # fonts: the stand-ins for the game's four families
   fonts-dosis fonts-open-sans fonts-oxygen fontconfig
+  # Qt's own words (the boxes' buttons, the keys' names) in the player's language
+  qt6-translations-l10n
 )
 # qt6-l10n-tools and qt6-tools-dev compile the translations into the program
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-l10n-tools qt6-tools-dev libgl-dev libxcb1-dev)

@@ -391,7 +391,7 @@ Dieses Spiel wird ohne Speichern gespielt.</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
+        <translation>Strg+Q</translation>
     </message>
     <message>
         <source>EXIT</source>
@@ -407,7 +407,7 @@ Dieses Spiel wird ohne Speichern gespielt.</translation>
     </message>
     <message>
         <source>Ctrl+M</source>
-        <translation>Ctrl+M</translation>
+        <translation>Strg+M</translation>
     </message>
     <message>
         <source>hides the menu bar, and shows it again</source>

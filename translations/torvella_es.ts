@@ -391,7 +391,7 @@ Esta partida se juega sin guardar.</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
+        <translation>Control+Q</translation>
     </message>
     <message>
         <source>EXIT</source>
@@ -407,7 +407,7 @@ Esta partida se juega sin guardar.</translation>
     </message>
     <message>
         <source>Ctrl+M</source>
-        <translation>Ctrl+M</translation>
+        <translation>Control+M</translation>
     </message>
     <message>
         <source>hides the menu bar, and shows it again</source>

@@ -4,6 +4,7 @@
 #include "windows/GameLanguage.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <array>
 
@@ -80,11 +81,16 @@ QString GameLanguage::SystemCode() {
 }
 
 GameLanguage::GameLanguage(const QString& code) : code_(code) {
-    if (code_ != QLatin1String(kEnglish) &&
-        (!Codes().contains(code_) ||
-         !translator_.load(QStringLiteral(":/i18n/torvella_") + code_))) {
-        code_ = QString::fromLatin1(kEnglish);
+    if (code_ == QLatin1String(kEnglish)) {
+        return;
     }
+    if (!Codes().contains(code_) || !translator_.load(QStringLiteral(":/i18n/torvella_") + code_)) {
+        code_ = QString::fromLatin1(kEnglish);
+        return;
+    }
+    // Without Qt's translations on the system only Qt's own words stay English.
+    static_cast<void>(qtWords_.load(QStringLiteral("qtbase_") + code_,
+                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
 }
 
 GameLanguage::~GameLanguage() {
@@ -95,17 +101,30 @@ GameLanguage::~GameLanguage() {
     // one; an application that has ended took its translators with it.
     if (QCoreApplication::instance() != nullptr) {
         QCoreApplication::removeTranslator(&translator_);
+        QCoreApplication::removeTranslator(&qtWords_);
     }
     SpokenCode() = QString::fromLatin1(kEnglish);
 }
 
 QString GameLanguage::Translate(const char* context, const char* text) const {
-    const QString translated = translator_.translate(context, text);
-    return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+    for (const QTranslator* words : {&translator_, &qtWords_}) {
+        QString translated = words->translate(context, text);
+        if (!translated.isEmpty()) {
+            return translated;
+        }
+    }
+    return QString::fromUtf8(text);
 }
 
 void GameLanguage::Install() {
-    installed_ = !translator_.isEmpty() && QCoreApplication::installTranslator(&translator_);
+    if (translator_.isEmpty()) {
+        return;
+    }
+    // The translator installed last is asked first: the game's words before Qt's.
+    if (!qtWords_.isEmpty()) {
+        QCoreApplication::installTranslator(&qtWords_);
+    }
+    installed_ = QCoreApplication::installTranslator(&translator_);
     if (installed_) {
         SpokenCode() = code_;
     }

@@ -11,6 +11,9 @@ namespace torvella {
 
 // The language the game speaks: English, in which its texts are written, or one of the
 // translations compiled into it. Languages are named by locale names: "en", "de", "pt_BR".
+// Qt's own words (the boxes' buttons, the keys' names in the menus, the command line's
+// errors) come from Qt's translations where the system has them (Debian's
+// qt6-translations-l10n), and stay English where it has not.
 class GameLanguage {
   public:
     static constexpr const char* kEnglish = "en";
@@ -26,7 +29,8 @@ class GameLanguage {
     // speaks; English when it speaks none of them.
     static QString SystemCode();
 
-    // Loads the translations of the code; a code not among Codes() speaks English.
+    // Loads the translations of the code, the game's and Qt's; a code not among Codes()
+    // speaks English.
     explicit GameLanguage(const QString& code);
     GameLanguage(const GameLanguage&) = delete;
     GameLanguage& operator=(const GameLanguage&) = delete;
@@ -35,8 +39,8 @@ class GameLanguage {
     ~GameLanguage();
 
     const QString& Code() const { return code_; }
-    // A text under its context in this language, or the text itself: usable before the
-    // application exists, as --help needs.
+    // A text under its context in this language, from the game's words or else from Qt's,
+    // or the text itself: usable before the application exists, as --help needs.
     QString Translate(const char* context, const char* text) const;
     // Every translated text of the application from now on; the application must exist.
     void Install();
@@ -46,6 +50,7 @@ class GameLanguage {
   private:
     QString code_;
     QTranslator translator_;
+    QTranslator qtWords_;
     bool installed_ = false;
 };
 

@@ -93,6 +93,24 @@ saved-game|'saved-game'
 --save-file|'--save-file'
 CASES
 
+# The errors speak the system's language, Qt's parser's among them in Qt's own words. Each
+# line, under a German system: the arguments, and the first line of the error.
+system_language=de_DE.UTF-8
+while IFS='|' read -r arguments said; do
+    read -ra words <<<"$arguments"
+    run "${words[@]}"
+    [ "$status" -eq 2 ] || fail "'$arguments' ended with status $status, expected 2"
+    [ "$(head -n 1 "$work/err")" = "$said" ] ||
+        fail "'$arguments' said '$(head -n 1 "$work/err")', expected '$said'"
+done <<'CASES'
+--bogus|torvella: Unbekannte Option 'bogus'.
+--bogus -x|torvella: Unbekannte Optionen: bogus, x.
+--save-file|torvella: Nach '--save-file' fehlt der Wert.
+--version=2|torvella: Wert unerwartet nach '--version'.
+saved-game|torvella: unerwartetes Argument 'saved-game'; das Spiel nimmt nur Optionen an.
+CASES
+system_language=C.UTF-8
+
 # An empty path names no file: it must not fall back to the game's own file in silence.
 for empty in separate joined; do
     if [ "$empty" = separate ]; then run --save-file ""; else run --save-file=; fi

@@ -1,8 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -15,6 +19,7 @@
 #include "forms/Label.h"
 #include "tests/CaseName.h"
 #include "tests/windows/forms/FormsFixture.h"
+#include "windows/GameLanguage.h"
 #include "windows/GameMenus.h"
 #include "windows/KeyTable.h"
 
@@ -336,6 +341,48 @@ TEST_F(GameMenusTest, TheLanguagesAreListedEachInItself) {
     EXPECT_TRUE(
         Action("language-system").text().startsWith(QLatin1String("The system's language")));
 }
+
+struct QtWordsCase {
+    const char* code;
+    const char* quitKey;
+    const char* ok;
+};
+
+class GameMenusLanguageTest : public GameMenusTest,
+                              public ::testing::WithParamInterface<QtWordsCase> {};
+
+// Qt names the keys in the menus, and words the boxes' buttons, from its own translations:
+// the Keys box names the keys as the menus do, and OK reads as Qt says it.
+TEST_P(GameMenusLanguageTest, TheKeysBoxNamesKeysAsTheMenusDoAndOKIsQtsWord) {
+    const QString qtWords =
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
+    ASSERT_TRUE(QFileInfo::exists(qtWords)) << "no Qt translations: install qt6-translations-l10n";
+    GameLanguage language(QString::fromLatin1(GetParam().code));
+    language.Install();
+    Make();
+    const auto shown = [this](const char* name) {
+        return Action(name).shortcut().toString(QKeySequence::NativeText);
+    };
+    EXPECT_EQ(shown("quit"), QString::fromUtf8(GetParam().quitKey));
+
+    Action("keys").trigger();
+    QMessageBox* box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    for (const char* name : {"quit", "showMenuBar", "fullScreen"}) {
+        EXPECT_TRUE(box->text().contains(shown(name))) << name << ": " << shown(name).toStdString();
+    }
+    EXPECT_EQ(box->button(QMessageBox::Ok)->text(), QString::fromUtf8(GetParam().ok));
+    box->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, GameMenusLanguageTest,
+    ::testing::Values(QtWordsCase{"en", "Ctrl+Q", "OK"}, QtWordsCase{"de", "Strg+Q", "OK"},
+                      QtWordsCase{"es", "Control+Q", "Aceptar"}, QtWordsCase{"fr", "Ctrl+Q", "OK"},
+                      QtWordsCase{"it", "Ctrl+Q", "OK"}, QtWordsCase{"pt_BR", "Ctrl+Q", "OK"}),
+    [](const ::testing::TestParamInfo<QtWordsCase>& info) {
+        return tests::CaseName::Identifier(info.param.code);
+    });
 
 }  // namespace
 }  // namespace torvella
