@@ -350,80 +350,40 @@ Dieses Spiel wird ohne Speichern gespielt.</translation>
 <context>
     <name>KeyTable</name>
     <message>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Shift+Tab</translation>
-    </message>
-    <message>
         <source>moves the yellow focus ring through the controls that act on a click, on the screen and on the bar, EXIT included; the four stock figures, which end the game, are left to the mouse</source>
         <translation>bewegt den gelben Fokusring durch die Bedienelemente, die auf einen Klick reagieren, auf dem Bildschirm und in der Leiste, ENDE eingeschlossen; die vier Vorratszahlen, die das Spiel beenden, bleiben der Maus überlassen</translation>
-    </message>
-    <message>
-        <source>Return, Space</source>
-        <translation>Return, Space</translation>
     </message>
     <message>
         <source>acts as a click on the control in the ring; the ring on the clown fish shows its price, as the pointer does</source>
         <translation>wirkt wie ein Klick auf das Element im Ring; der Ring auf dem Clownfisch zeigt seinen Preis, wie der Mauszeiger</translation>
     </message>
     <message>
-        <source>Up, Down, Home, End</source>
-        <translation>Up, Down, Home, End</translation>
-    </message>
-    <message>
         <source>select a line of the construction list, which has the focus whenever the construction center shows</source>
         <translation>wählen eine Zeile der Bauliste, die den Fokus hat, solange das Bauzentrum zu sehen ist</translation>
-    </message>
-    <message>
-        <source>P, Pause</source>
-        <translation>P, Pause</translation>
     </message>
     <message>
         <source>pauses the game, and resumes it</source>
         <translation>hält das Spiel an und setzt es fort</translation>
     </message>
     <message>
-        <source>+, -</source>
-        <translation>+, -</translation>
-    </message>
-    <message>
         <source>a faster or a slower game: x1, x2, x4</source>
         <translation>ein schnelleres oder langsameres Spiel: x1, x2, x4</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Strg+Q</translation>
     </message>
     <message>
         <source>EXIT</source>
         <translation>ENDE</translation>
     </message>
     <message>
-        <source>F10</source>
-        <translation>F10</translation>
-    </message>
-    <message>
         <source>opens the Game menu; the arrows, Return and Esc go through the menus, and Alt+G, Alt+S, Alt+H open the Game, Settings and Help menus of the menu bar</source>
         <translation>öffnet das Menü Spiel; die Pfeile, Return und Esc führen durch die Menüs, und Alt+S, Alt+E, Alt+H öffnen die Menüs Spiel, Einstellungen und Hilfe der Menüleiste</translation>
-    </message>
-    <message>
-        <source>Ctrl+M</source>
-        <translation>Strg+M</translation>
     </message>
     <message>
         <source>hides the menu bar, and shows it again</source>
         <translation>blendet die Menüleiste aus und wieder ein</translation>
     </message>
     <message>
-        <source>F11, Alt+Enter</source>
-        <translation>F11, Alt+Enter</translation>
-    </message>
-    <message>
         <source>full screen, and back</source>
         <translation>Vollbild und zurück</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
     </message>
     <message>
         <source>leaves full screen</source>

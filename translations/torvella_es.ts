@@ -350,80 +350,40 @@ Esta partida se juega sin guardar.</translation>
 <context>
     <name>KeyTable</name>
     <message>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Shift+Tab</translation>
-    </message>
-    <message>
         <source>moves the yellow focus ring through the controls that act on a click, on the screen and on the bar, EXIT included; the four stock figures, which end the game, are left to the mouse</source>
         <translation>mueve el anillo de foco amarillo por los controles que responden a un clic, en la pantalla y en la barra, FIN incluido; las cuatro cifras de reserva, que terminan la partida, quedan para el ratón</translation>
-    </message>
-    <message>
-        <source>Return, Space</source>
-        <translation>Return, Space</translation>
     </message>
     <message>
         <source>acts as a click on the control in the ring; the ring on the clown fish shows its price, as the pointer does</source>
         <translation>hace clic en el control del anillo; el anillo sobre el pez payaso muestra su precio, como lo hace el puntero</translation>
     </message>
     <message>
-        <source>Up, Down, Home, End</source>
-        <translation>Up, Down, Home, End</translation>
-    </message>
-    <message>
         <source>select a line of the construction list, which has the focus whenever the construction center shows</source>
         <translation>eligen una línea de la lista de construcción, que tiene el foco siempre que se ve el centro de obras</translation>
-    </message>
-    <message>
-        <source>P, Pause</source>
-        <translation>P, Pause</translation>
     </message>
     <message>
         <source>pauses the game, and resumes it</source>
         <translation>pausa la partida y la reanuda</translation>
     </message>
     <message>
-        <source>+, -</source>
-        <translation>+, -</translation>
-    </message>
-    <message>
         <source>a faster or a slower game: x1, x2, x4</source>
         <translation>partida más rápida o más lenta: x1, x2, x4</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Control+Q</translation>
     </message>
     <message>
         <source>EXIT</source>
         <translation>FIN</translation>
     </message>
     <message>
-        <source>F10</source>
-        <translation>F10</translation>
-    </message>
-    <message>
         <source>opens the Game menu; the arrows, Return and Esc go through the menus, and Alt+G, Alt+S, Alt+H open the Game, Settings and Help menus of the menu bar</source>
         <translation>abre el menú Juego; las flechas, Return y Esc recorren los menús, y Alt+J, Alt+O, Alt+A abren los menús Juego, Opciones y Ayuda de la barra de menús</translation>
-    </message>
-    <message>
-        <source>Ctrl+M</source>
-        <translation>Control+M</translation>
     </message>
     <message>
         <source>hides the menu bar, and shows it again</source>
         <translation>oculta la barra de menús y la vuelve a mostrar</translation>
     </message>
     <message>
-        <source>F11, Alt+Enter</source>
-        <translation>F11, Alt+Enter</translation>
-    </message>
-    <message>
         <source>full screen, and back</source>
         <translation>pone y quita la pantalla completa</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
     </message>
     <message>
         <source>leaves full screen</source>

@@ -350,80 +350,40 @@ Cette partie se joue sans sauvegarde.</translation>
 <context>
     <name>KeyTable</name>
     <message>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Shift+Tab</translation>
-    </message>
-    <message>
         <source>moves the yellow focus ring through the controls that act on a click, on the screen and on the bar, EXIT included; the four stock figures, which end the game, are left to the mouse</source>
         <translation>déplace l&apos;anneau jaune du focus entre les commandes qui répondent à un clic, sur l&apos;écran et sur la barre, FIN comprise ; les quatre chiffres de stock, qui terminent la partie, restent à la souris</translation>
-    </message>
-    <message>
-        <source>Return, Space</source>
-        <translation>Return, Space</translation>
     </message>
     <message>
         <source>acts as a click on the control in the ring; the ring on the clown fish shows its price, as the pointer does</source>
         <translation>agit comme un clic sur la commande dans l&apos;anneau ; l&apos;anneau sur le poisson-clown montre son prix, comme le pointeur</translation>
     </message>
     <message>
-        <source>Up, Down, Home, End</source>
-        <translation>Up, Down, Home, End</translation>
-    </message>
-    <message>
         <source>select a line of the construction list, which has the focus whenever the construction center shows</source>
         <translation>choisissent une ligne de la liste de construction, qui a le focus dès que le centre de construction s&apos;affiche</translation>
-    </message>
-    <message>
-        <source>P, Pause</source>
-        <translation>P, Pause</translation>
     </message>
     <message>
         <source>pauses the game, and resumes it</source>
         <translation>met la partie en pause, et la reprend</translation>
     </message>
     <message>
-        <source>+, -</source>
-        <translation>+, -</translation>
-    </message>
-    <message>
         <source>a faster or a slower game: x1, x2, x4</source>
         <translation>une partie plus rapide ou plus lente : x1, x2, x4</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>EXIT</source>
         <translation>FIN</translation>
     </message>
     <message>
-        <source>F10</source>
-        <translation>F10</translation>
-    </message>
-    <message>
         <source>opens the Game menu; the arrows, Return and Esc go through the menus, and Alt+G, Alt+S, Alt+H open the Game, Settings and Help menus of the menu bar</source>
         <translation>ouvre le menu Jeu ; les flèches, Return et Esc parcourent les menus, et Alt+J, Alt+P, Alt+A ouvrent les menus Jeu, Paramètres et Aide de la barre de menus</translation>
-    </message>
-    <message>
-        <source>Ctrl+M</source>
-        <translation>Ctrl+M</translation>
     </message>
     <message>
         <source>hides the menu bar, and shows it again</source>
         <translation>masque la barre de menus, et l&apos;affiche à nouveau</translation>
     </message>
     <message>
-        <source>F11, Alt+Enter</source>
-        <translation>F11, Alt+Enter</translation>
-    </message>
-    <message>
         <source>full screen, and back</source>
         <translation>plein écran, et retour</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
     </message>
     <message>
         <source>leaves full screen</source>

@@ -350,80 +350,40 @@ Questa partita si gioca senza salvare.</translation>
 <context>
     <name>KeyTable</name>
     <message>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Shift+Tab</translation>
-    </message>
-    <message>
         <source>moves the yellow focus ring through the controls that act on a click, on the screen and on the bar, EXIT included; the four stock figures, which end the game, are left to the mouse</source>
         <translation>sposta l&apos;anello giallo del focus tra i controlli che agiscono con un clic, sullo schermo e sulla barra, ESCI compreso; le quattro cifre delle scorte, che terminano la partita, restano al mouse</translation>
-    </message>
-    <message>
-        <source>Return, Space</source>
-        <translation>Return, Space</translation>
     </message>
     <message>
         <source>acts as a click on the control in the ring; the ring on the clown fish shows its price, as the pointer does</source>
         <translation>agisce come un clic sul controllo nell&apos;anello; l&apos;anello sul pesce clown ne mostra il prezzo, come fa il puntatore</translation>
     </message>
     <message>
-        <source>Up, Down, Home, End</source>
-        <translation>Up, Down, Home, End</translation>
-    </message>
-    <message>
         <source>select a line of the construction list, which has the focus whenever the construction center shows</source>
         <translation>scelgono una riga della lista di costruzione, che ha il focus ogni volta che appare il centro costruzioni</translation>
-    </message>
-    <message>
-        <source>P, Pause</source>
-        <translation>P, Pause</translation>
     </message>
     <message>
         <source>pauses the game, and resumes it</source>
         <translation>mette in pausa la partita, e la riprende</translation>
     </message>
     <message>
-        <source>+, -</source>
-        <translation>+, -</translation>
-    </message>
-    <message>
         <source>a faster or a slower game: x1, x2, x4</source>
         <translation>una partita più veloce o più lenta: x1, x2, x4</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>EXIT</source>
         <translation>ESCI</translation>
     </message>
     <message>
-        <source>F10</source>
-        <translation>F10</translation>
-    </message>
-    <message>
         <source>opens the Game menu; the arrows, Return and Esc go through the menus, and Alt+G, Alt+S, Alt+H open the Game, Settings and Help menus of the menu bar</source>
         <translation>apre il menu Partita; le frecce, Return ed Esc percorrono i menu, e Alt+P, Alt+I, Alt+A aprono i menu Partita, Impostazioni e Aiuto della barra dei menu</translation>
-    </message>
-    <message>
-        <source>Ctrl+M</source>
-        <translation>Ctrl+M</translation>
     </message>
     <message>
         <source>hides the menu bar, and shows it again</source>
         <translation>nasconde la barra dei menu, e la mostra di nuovo</translation>
     </message>
     <message>
-        <source>F11, Alt+Enter</source>
-        <translation>F11, Alt+Enter</translation>
-    </message>
-    <message>
         <source>full screen, and back</source>
         <translation>schermo intero, e ritorno</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
     </message>
     <message>
         <source>leaves full screen</source>

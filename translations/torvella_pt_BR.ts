@@ -350,80 +350,40 @@ Esta partida é jogada sem salvar.</translation>
 <context>
     <name>KeyTable</name>
     <message>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Shift+Tab</translation>
-    </message>
-    <message>
         <source>moves the yellow focus ring through the controls that act on a click, on the screen and on the bar, EXIT included; the four stock figures, which end the game, are left to the mouse</source>
         <translation>move o anel de foco amarelo pelos controles que respondem a um clique, na tela e na barra, FIM incluído; os quatro números de estoque, que encerram o jogo, ficam para o mouse</translation>
-    </message>
-    <message>
-        <source>Return, Space</source>
-        <translation>Return, Space</translation>
     </message>
     <message>
         <source>acts as a click on the control in the ring; the ring on the clown fish shows its price, as the pointer does</source>
         <translation>clica no controle do anel; o anel no peixe-palhaço mostra o seu preço, como faz o ponteiro</translation>
     </message>
     <message>
-        <source>Up, Down, Home, End</source>
-        <translation>Up, Down, Home, End</translation>
-    </message>
-    <message>
         <source>select a line of the construction list, which has the focus whenever the construction center shows</source>
         <translation>escolhem uma linha da lista de construção, que tem o foco sempre que o centro de obras aparece</translation>
-    </message>
-    <message>
-        <source>P, Pause</source>
-        <translation>P, Pause</translation>
     </message>
     <message>
         <source>pauses the game, and resumes it</source>
         <translation>pausa o jogo e o retoma</translation>
     </message>
     <message>
-        <source>+, -</source>
-        <translation>+, -</translation>
-    </message>
-    <message>
         <source>a faster or a slower game: x1, x2, x4</source>
         <translation>jogo mais rápido ou mais lento: x1, x2, x4</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>EXIT</source>
         <translation>FIM</translation>
     </message>
     <message>
-        <source>F10</source>
-        <translation>F10</translation>
-    </message>
-    <message>
         <source>opens the Game menu; the arrows, Return and Esc go through the menus, and Alt+G, Alt+S, Alt+H open the Game, Settings and Help menus of the menu bar</source>
         <translation>abre o menu Jogo; as setas, Return e Esc percorrem os menus, e Alt+J, Alt+C, Alt+A abrem os menus Jogo, Configurações e Ajuda da barra de menus</translation>
-    </message>
-    <message>
-        <source>Ctrl+M</source>
-        <translation>Ctrl+M</translation>
     </message>
     <message>
         <source>hides the menu bar, and shows it again</source>
         <translation>oculta a barra de menus e a mostra de novo</translation>
     </message>
     <message>
-        <source>F11, Alt+Enter</source>
-        <translation>F11, Alt+Enter</translation>
-    </message>
-    <message>
         <source>full screen, and back</source>
         <translation>entra na tela cheia e sai dela</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
     </message>
     <message>
         <source>leaves full screen</source>

@@ -3,47 +3,49 @@
 
 #include "windows/KeyTable.h"
 
+#include <QKeySequence>
+
 namespace torvella {
 
 const std::array<KeyTable::Row, 10> KeyTable::kRows = {{
-    {QT_TRANSLATE_NOOP("KeyTable", "Tab, Shift+Tab"),
+    {"Tab, Shift+Tab",
      QT_TRANSLATE_NOOP(
          "KeyTable",
          "moves the yellow focus ring through the controls that act on a click, on the screen and "
          "on the bar, EXIT included; the four stock figures, which end the game, are left to the "
          "mouse")},
-    {QT_TRANSLATE_NOOP("KeyTable", "Return, Space"),
+    {"Return, Space",
      QT_TRANSLATE_NOOP(
          "KeyTable",
          "acts as a click on the control in the ring; the ring on the clown fish shows its price, "
          "as the pointer does")},
-    {QT_TRANSLATE_NOOP("KeyTable", "Up, Down, Home, End"),
+    {"Up, Down, Home, End",
      QT_TRANSLATE_NOOP(
          "KeyTable",
          "select a line of the construction list, which has the focus whenever the construction "
          "center shows")},
-    {QT_TRANSLATE_NOOP("KeyTable", "P, Pause"),
-     QT_TRANSLATE_NOOP("KeyTable", "pauses the game, and resumes it")},
-    {QT_TRANSLATE_NOOP("KeyTable", "+, -"),
-     QT_TRANSLATE_NOOP("KeyTable", "a faster or a slower game: x1, x2, x4")},
-    {QT_TRANSLATE_NOOP("KeyTable", "Ctrl+Q"), QT_TRANSLATE_NOOP("KeyTable", "EXIT")},
-    {QT_TRANSLATE_NOOP("KeyTable", "F10"),
-     QT_TRANSLATE_NOOP(
-         "KeyTable",
-         "opens the Game menu; the arrows, Return and Esc go through the menus, and Alt+G, "
-         "Alt+S, Alt+H open the Game, Settings and Help menus of the menu bar")},
-    {QT_TRANSLATE_NOOP("KeyTable", "Ctrl+M"),
-     QT_TRANSLATE_NOOP("KeyTable", "hides the menu bar, and shows it again")},
-    {QT_TRANSLATE_NOOP("KeyTable", "F11, Alt+Enter"),
-     QT_TRANSLATE_NOOP("KeyTable", "full screen, and back")},
-    {QT_TRANSLATE_NOOP("KeyTable", "Esc"), QT_TRANSLATE_NOOP("KeyTable", "leaves full screen")},
+    {"P, Pause", QT_TRANSLATE_NOOP("KeyTable", "pauses the game, and resumes it")},
+    {"+, -", QT_TRANSLATE_NOOP("KeyTable", "a faster or a slower game: x1, x2, x4")},
+    {"Ctrl+Q", QT_TRANSLATE_NOOP("KeyTable", "EXIT")},
+    {"F10", QT_TRANSLATE_NOOP(
+                "KeyTable",
+                "opens the Game menu; the arrows, Return and Esc go through the menus, and Alt+G, "
+                "Alt+S, Alt+H open the Game, Settings and Help menus of the menu bar")},
+    {"Ctrl+M", QT_TRANSLATE_NOOP("KeyTable", "hides the menu bar, and shows it again")},
+    {"F11, Alt+Enter", QT_TRANSLATE_NOOP("KeyTable", "full screen, and back")},
+    {"Esc", QT_TRANSLATE_NOOP("KeyTable", "leaves full screen")},
 }};
+
+QString KeyTable::Keys(const Row& row) {
+    return QKeySequence::fromString(QLatin1String(row.keys), QKeySequence::PortableText)
+        .toString(QKeySequence::NativeText);
+}
 
 QString KeyTable::Html() {
     QString html = QStringLiteral("<table cellspacing=\"4\">");
     for (const Row& row : kRows) {
         html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
-                    .arg(tr(row.keys).toHtmlEscaped(), tr(row.what).toHtmlEscaped());
+                    .arg(Keys(row).toHtmlEscaped(), tr(row.what).toHtmlEscaped());
     }
     return html + QStringLiteral("</table>");
 }

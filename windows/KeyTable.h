@@ -16,10 +16,15 @@ class KeyTable {
 
   public:
     struct Row {
+        // In Qt's portable form, English, as the README lists them.
         const char* keys;
         const char* what;
     };
     static const std::array<Row, 10> kRows;
+
+    // The row's keys as Qt names them in the player's language, from its own translations,
+    // as the menus show their shortcuts: Strg+Q in German.
+    static QString Keys(const Row& row);
 
     // The table as rich text for a message box.
     static QString Html();

@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include <QCoreApplication>
-
 #include "forms/Runtime.h"
 #include "rules/MessageBox.h"
 
@@ -12,8 +10,6 @@ namespace torvella {
 
 // The rules' message box, shown by the forms runtime.
 class RuntimeMessageBox : public MessageBox {
-    Q_DECLARE_TR_FUNCTIONS(RuntimeMessageBox)
-
   public:
     explicit RuntimeMessageBox(forms::Runtime& runtime) : runtime_(runtime) {}
     void Show(const std::string& text) override;

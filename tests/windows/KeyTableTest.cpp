@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QString>
 #include <QStringList>
 #include <QTextStream>
 #include <string>
@@ -49,6 +50,14 @@ TEST(KeyTableTest, HelpShowsTheReadmesTableOfKeysWordForWord) {
         table.emplace_back(row.keys, row.what);
     }
     EXPECT_EQ(ReadmeKeyRows(), table);
+}
+
+// Qt reads the keys of every row and, in English, names them as they are written: a key it
+// misread would show under another name, or none, and in no language as the menus show it.
+TEST(KeyTableTest, QtNamesEveryRowsKeysAsWrittenInEnglish) {
+    for (const KeyTable::Row& row : KeyTable::kRows) {
+        EXPECT_EQ(KeyTable::Keys(row), QString::fromLatin1(row.keys));
+    }
 }
 
 }  // namespace

@@ -10,15 +10,18 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QWidget>
+#include <algorithm>
 #include <set>
 #include <vector>
 
 #include "save/SavedGameJson.h"
 #include "tests/windows/LanguageFixture.h"
 #include "windows/GameDesktop.h"
+#include "windows/GameLanguage.h"
 #include "windows/WorkDoneNotices.h"
 
 namespace torvella {
@@ -51,10 +54,15 @@ class PseudoLanguageTest : public GameFixtureOn<InPseudoLanguage> {
   protected:
     // What is not words: figures, the game's name, the speeds and the languages' own names.
     static bool IsWords(const QString& text) {
-        static const QRegularExpression kNotWords(QStringLiteral(
-            "^(-?[0-9]*(\\.[0-9]+)?|TORVELLA II|x[124]|English|Deutsch|Espa\u00f1ol|Fran\u00e7ais|"
-            "Italiano|Portugu\u00eas \\(Brasil\\))$"));
-        return !kNotWords.match(text).hasMatch();
+        static const QRegularExpression kNotWords(
+            QStringLiteral("^(-?[0-9]*(\\.[0-9]+)?|TORVELLA II|x[124])$"));
+        return !kNotWords.match(text).hasMatch() && !IsLanguageName(text);
+    }
+    static bool IsLanguageName(const QString& text) {
+        const QStringList& codes = GameLanguage::Codes();
+        return std::any_of(codes.begin(), codes.end(), [&text](const QString& code) {
+            return GameLanguage::OwnName(code) == text;
+        });
     }
 
     void Expect(const QString& text, const QString& where) {
