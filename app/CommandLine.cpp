@@ -9,7 +9,7 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "windows/GameLanguage.h"
+#include "desktop/GameLanguage.h"
 
 namespace torvella {
 

@@ -20,10 +20,10 @@
 #include "startup/ClockSeededRandom.h"
 #include "startup/EndSignals.h"
 #include "startup/FontStandIns.h"
-#include "windows/Game.h"
-#include "windows/GameDesktop.h"
-#include "windows/GameLanguage.h"
-#include "windows/GameSettings.h"
+#include "session/Game.h"
+#include "session/GameDesktop.h"
+#include "desktop/GameLanguage.h"
+#include "desktop/GameSettings.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "rules/Ledger.h"
 #include "rules/ResourceCenter.h"
 #include "startup/ClockSeededRandom.h"
-#include "windows/Game.h"
+#include "session/Game.h"
 
 namespace torvella {
 class Construction;

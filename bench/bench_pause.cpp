@@ -26,7 +26,7 @@
 #include "bench/GameTickWatch.h"
 #include "bench/PlayScript.h"
 #include "rules/Ledger.h"
-#include "windows/Game.h"
+#include "session/Game.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "forms/Runtime.h"
 #include "forms/Stage.h"
 #include "startup/ClockSeededRandom.h"
-#include "windows/Game.h"
+#include "session/Game.h"
 #include "windows/Overview.h"
 #include "windows/Titre.h"
 

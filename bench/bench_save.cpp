@@ -20,7 +20,7 @@
 #include "save/SavedGameFile.h"
 #include "startup/ClockSeededRandom.h"
 #include "windows/Construction.h"
-#include "windows/Game.h"
+#include "session/Game.h"
 #include "windows/Ressource.h"
 #include "windows/Titre.h"
 

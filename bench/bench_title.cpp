@@ -15,7 +15,7 @@
 #include "forms/QtClock.h"
 #include "forms/Runtime.h"
 #include "startup/ClockSeededRandom.h"
-#include "windows/Game.h"
+#include "session/Game.h"
 
 int main(int argc, char* argv[]) {
     const torvella::bench::GameApplication application(argc, argv);

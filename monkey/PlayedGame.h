@@ -12,7 +12,7 @@
 #include "monkey/ScriptedRandom.h"
 #include "windows/Bar.h"
 #include "windows/Construction.h"
-#include "windows/Game.h"
+#include "session/Game.h"
 #include "windows/Overview.h"
 #include "windows/Ressource.h"
 #include "windows/Titre.h"

@@ -13,7 +13,7 @@
 
 #include "tests/CaseName.h"
 #include "tests/windows/GameFixture.h"
-#include "windows/GameLanguage.h"
+#include "desktop/GameLanguage.h"
 
 namespace torvella {
 

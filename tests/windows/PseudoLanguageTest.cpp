@@ -20,9 +20,9 @@
 
 #include "save/SavedGameJson.h"
 #include "tests/windows/LanguageFixture.h"
-#include "windows/GameDesktop.h"
-#include "windows/GameLanguage.h"
-#include "windows/WorkDoneNotices.h"
+#include "session/GameDesktop.h"
+#include "desktop/GameLanguage.h"
+#include "session/WorkDoneNotices.h"
 
 namespace torvella {
 namespace {

@@ -14,7 +14,7 @@
 #include "forms/Label.h"
 #include "forms/ListBox.h"
 #include "tests/windows/LanguageFixture.h"
-#include "windows/GameLanguage.h"
+#include "desktop/GameLanguage.h"
 
 namespace torvella {
 namespace {

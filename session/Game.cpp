@@ -1,0 +1,185 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "session/Game.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <utility>
+
+#include "forms/Clock.h"
+#include "windows/Bar.h"
+#include "windows/Construction.h"
+#include "windows/GameColours.h"
+#include "windows/Overview.h"
+#include "windows/Ressource.h"
+#include "windows/Titre.h"
+
+namespace torvella {
+namespace {
+
+// By GameWorld::Screen.
+constexpr std::array<const char*, 3> kScreens = {"Overview", "Construction", "Ressource"};
+
+constexpr auto kRates = GameClock::kRates;
+
+// The rate `steps` places along kRates from `rate`, held at either end.
+int RateBeside(int rate, int steps) {
+    const auto at = std::find(kRates.begin(), kRates.end(), rate) - kRates.begin();
+    const auto last = static_cast<std::ptrdiff_t>(kRates.size()) - 1;
+    return kRates.at(static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(at + steps, 0, last)));
+}
+
+}  // namespace
+
+Game::Game(forms::Runtime& runtime, RandomSource& random, const QByteArray& savePath)
+    : runtime_(runtime),
+      messageBox_(runtime),
+      world_([&runtime] { return runtime.GetClock().Now(); }, messageBox_),
+      clockDriver_(runtime, world_.Clock()),
+      saver_(messageBox_, world_, savePath),
+      titleStage_(runtime, kTitleTwips, GameColours::kDarkBlue, kStageTwips),
+      gameStage_(runtime, kStageTwips, GameColours::kDarkBlue) {
+    RegisterWindows(random);
+    // The incomes are the resource center's labels: the first reference to them, at the
+    // latest the bar's first tick, loads that window, hidden.
+    world_.GetLedger().SetIncomesCreatedHook([this] { runtime_.Forms().Get("Ressource"); });
+    runtime_.SetAfterEvent([this] { saver_.AfterEvent(); });
+    runtime_.SetBeforeEnd([this] { saver_.SaveAtEnd(); });
+    gameStage_.SetKeyHandler([this](const QKeyEvent& event) { return TakeTimeKey(event); });
+    gameStage_.SetLeftHook([this] { WindowLeft(); });
+}
+
+Game::~Game() {
+    runtime_.SetAfterEvent({});
+    runtime_.SetBeforeEnd({});
+}
+
+void Game::RegisterWindows(RandomSource& random) {
+    forms::FormRegistry& forms = runtime_.Forms();
+    forms.Register("Titre", [this, &random] {
+        std::function<void()> continueGame;
+        if (saver_.Resumable()) {
+            continueGame = [this] { TakeUpSavedGame(); };
+        }
+        return std::make_unique<Titre>(runtime_, titleStage_, random, std::move(continueGame));
+    });
+    forms.Register("Bar", [this] { return std::make_unique<Bar>(runtime_, gameStage_, world_); });
+    forms.Register("Overview",
+                   [this] { return std::make_unique<Overview>(runtime_, gameStage_, world_); });
+    forms.Register("Construction",
+                   [this] { return std::make_unique<Construction>(runtime_, gameStage_, world_); });
+    forms.Register("Ressource",
+                   [this] { return std::make_unique<Ressource>(runtime_, gameStage_, world_); });
+}
+
+void Game::Start() {
+    saver_.Open();
+    titleStage_.CentreOnScreen();
+    runtime_.Dispatch([this] {
+        runtime_.Forms().Get("Titre").Show();
+        if (const auto& message = saver_.OpeningMessage()) {
+            runtime_.MsgBox(*message);
+        }
+    });
+}
+
+void Game::TakeUpSavedGame() {
+    forms::FormRegistry& forms = runtime_.Forms();
+    forms.Get("Bar").Show();
+    saver_.Continue();
+    // Both centers come back loaded, their jobs on show, whichever screen the game was left on.
+    forms.Get("Construction");
+    forms.Get("Ressource");
+    forms.Get(kScreens.at(static_cast<std::size_t>(world_.Showing()))).Show();
+    ShowTime();
+    if (stateChanged_) {
+        stateChanged_();
+    }
+}
+
+void Game::TogglePause() {
+    ChangeTime([this] { world_.TogglePause(); });
+}
+
+void Game::SetSpeed(int rate) {
+    if (std::find(kRates.begin(), kRates.end(), rate) == kRates.end() || rate == Speed()) {
+        return;
+    }
+    ChangeTime([this, rate] { world_.SetSpeed(rate); });
+}
+
+void Game::FasterSpeed() {
+    SetSpeed(RateBeside(Speed(), 1));
+}
+
+void Game::SlowerSpeed() {
+    SetSpeed(RateBeside(Speed(), -1));
+}
+
+// As an event of its own, so that the change is saved when it has run.
+void Game::ChangeTime(const std::function<void()>& change) {
+    if (!world_.Started()) {
+        return;
+    }
+    runtime_.Dispatch([this, &change] {
+        change();
+        ShowTime();
+    });
+    if (stateChanged_) {
+        stateChanged_();
+    }
+}
+
+void Game::ShowTime() {
+    if (world_.Paused()) {
+        gameStage_.SetVeil(tr("PAUSED"), [this] { TogglePause(); });
+    } else {
+        gameStage_.SetVeil(QString(), {});
+    }
+    gameStage_.SetCornerText(Speed() == 1 ? QString() : QStringLiteral("\u00D7%1").arg(Speed()));
+}
+
+bool Game::TakeTimeKey(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    switch (event.key()) {
+        case Qt::Key_P:
+        case Qt::Key_Pause:
+            TogglePause();
+            return true;
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            FasterSpeed();
+            return true;
+        case Qt::Key_Minus:
+            SlowerSpeed();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Game::WindowLeft() {
+    if (pauseWhenInactive_ && !Paused()) {
+        TogglePause();
+    }
+}
+
+void Game::EndBySignal() {
+    saver_.TellOnStandardError();
+    runtime_.Dispatch([this] { runtime_.End(); });
+}
+
+void Game::Continue() {
+    runtime_.Dispatch([this] {
+        auto& titre = runtime_.Forms().Get<Titre>("Titre");
+        if (titre.EtiContinue != nullptr && titre.Visible()) {
+            titre.EtiContinue_Click();
+        }
+    });
+}
+
+}  // namespace torvella

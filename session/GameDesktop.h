@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QDBusConnection>
+#include <functional>
+
+#include "forms/Runtime.h"
+#include "desktop/DesktopNotifier.h"
+#include "session/Game.h"
+#include "session/GameCommands.h"
+#include "session/GameMenus.h"
+#include "desktop/GameSettings.h"
+#include "session/WorkDoneNotices.h"
+
+namespace torvella {
+
+// The game among the other programs of the desktop: the menu bar over its stage, with the
+// player's settings, and word of work done sent to the desktop's notifications.
+class GameDesktop {
+  public:
+    // bus: the bus for the notifications, asked for at the first (see DesktopNotifier).
+    GameDesktop(Game& game, forms::Runtime& runtime, GameSettings& settings,
+                std::function<QDBusConnection()> bus);
+    GameDesktop(const GameDesktop&) = delete;
+    GameDesktop& operator=(const GameDesktop&) = delete;
+    ~GameDesktop();
+
+    GameMenus& Menus() { return menus_; }
+
+  private:
+    static GameCommands Commands(Game& game, forms::Runtime& runtime);
+
+    GameMenus menus_;
+    DesktopNotifier notifier_;
+    WorkDoneNotices notices_;
+    Game& game_;
+};
+
+}  // namespace torvella

@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <functional>
+
+#include "rules/GameWorld.h"
+#include "desktop/GameSettings.h"
+
+class QWidget;
+
+namespace torvella {
+
+// Word of work done for a player who is in another window: when a construction or a
+// clown-fish order completes while the game's window is not the active one, and the player
+// wants word of it, one line goes out ("BARRACK is built", "CORAL income is now 75").
+class WorkDoneNotices {
+    Q_DECLARE_TR_FUNCTIONS(WorkDoneNotices)
+
+  public:
+    // notify: where the line goes (DesktopNotifier::Notify in the program).
+    WorkDoneNotices(GameWorld& world, QWidget& window, const GameSettings& settings,
+                    std::function<void(const QString&)> notify);
+    WorkDoneNotices(const WorkDoneNotices&) = delete;
+    WorkDoneNotices& operator=(const WorkDoneNotices&) = delete;
+    ~WorkDoneNotices();
+
+  private:
+    void Tell(const QString& line) const;
+
+    GameWorld& world_;
+    QWidget& window_;
+    const GameSettings& settings_;
+    std::function<void(const QString&)> notify_;
+};
+
+}  // namespace torvella

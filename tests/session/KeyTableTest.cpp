@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "session/KeyTable.h"
+
+namespace torvella {
+namespace {
+
+using Rows = std::vector<std::pair<std::string, std::string>>;
+
+// The rows of the table under the README's "## Keys", its heading and rule left out.
+Rows ReadmeKeyRows() {
+    QFile readme(QStringLiteral(TORVELLA_README));
+    EXPECT_TRUE(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+    QTextStream text(&readme);
+    Rows rows;
+    bool inKeys = false;
+    while (!text.atEnd()) {
+        const QString line = text.readLine();
+        if (line.startsWith(QLatin1String("## "))) {
+            inKeys = line == QLatin1String("## Keys");
+            continue;
+        }
+        if (!inKeys || !line.startsWith(u'|')) {
+            continue;
+        }
+        const QStringList cells = line.split(u'|');
+        if (cells.size() != 4 || cells[1].trimmed() == QLatin1String("key") ||
+            cells[1].startsWith(QLatin1String("---"))) {
+            continue;
+        }
+        rows.emplace_back(cells[1].trimmed().toStdString(), cells[2].trimmed().toStdString());
+    }
+    return rows;
+}
+
+TEST(KeyTableTest, HelpShowsTheReadmesTableOfKeysWordForWord) {
+    Rows table;
+    for (const KeyTable::Row& row : KeyTable::kRows) {
+        table.emplace_back(row.keys, row.what);
+    }
+    EXPECT_EQ(ReadmeKeyRows(), table);
+}
+
+// Qt reads the keys of every row and, in English, names them as they are written: a key it
+// misread would show under another name, or none, and in no language as the menus show it.
+TEST(KeyTableTest, QtNamesEveryRowsKeysAsWrittenInEnglish) {
+    for (const KeyTable::Row& row : KeyTable::kRows) {
+        EXPECT_EQ(KeyTable::Keys(row), QString::fromLatin1(row.keys));
+    }
+}
+
+}  // namespace
+}  // namespace torvella
