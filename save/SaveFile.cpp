@@ -15,6 +15,8 @@
 #include <cstring>
 #include <limits>
 
+#include "save/FileDescriptor.h"
+
 namespace torvella {
 namespace {
 
@@ -22,29 +24,6 @@ QString Reason(const char* step, int error) {
     return QStringLiteral("%1: %2").arg(SaveFile::tr(step),
                                         QString::fromLocal8Bit(std::strerror(error)));
 }
-
-// Closes the descriptor on every way out.
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int Get() const { return fd_; }
-    // Closing may report a write that failed late (on network file systems).
-    int Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-
-  private:
-    int fd_;
-};
 
 std::optional<QString> WriteAll(int fd, const QByteArray& bytes) {
     const char* next = bytes.constData();
@@ -64,7 +43,7 @@ std::optional<QString> WriteAll(int fd, const QByteArray& bytes) {
 }
 
 std::optional<QString> WriteTemporary(const QByteArray& temporary, const QByteArray& bytes) {
-    Descriptor file(
+    FileDescriptor file(
         ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (file.Get() < 0) {
         return Reason(QT_TRANSLATE_NOOP("SaveFile", "creating a temporary file"), errno);
@@ -83,7 +62,7 @@ std::optional<QString> WriteTemporary(const QByteArray& temporary, const QByteAr
 
 // The rename is durable only once the folder that records it is on the disk.
 std::optional<QString> SyncFolder(const QByteArray& folder) {
-    Descriptor directory(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor directory(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.Get() < 0) {
         return Reason(QT_TRANSLATE_NOOP("SaveFile", "opening the folder"), errno);
     }

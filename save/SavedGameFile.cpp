@@ -3,7 +3,6 @@
 
 #include "save/SavedGameFile.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +14,7 @@
 #include <cstring>
 #include <utility>
 
+#include "save/FileDescriptor.h"
 #include "save/SaveFile.h"
 #include "save/SavedGameJson.h"
 
@@ -74,48 +74,6 @@ QString OwnerOf(uid_t owner) {
     return SavedGameFile::tr("the user number %1").arg(owner);
 }
 
-// Closes the descriptor on every way out.
-class OpenFile {
-  public:
-    // Never waits: a FIFO or a device that slipped in after the check answers at once.
-    explicit OpenFile(const QByteArray& path)
-        : fd_(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {}
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int Get() const { return fd_; }
-    bool IsRegular() const {
-        struct stat status {};
-        return ::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode);
-    }
-    // Up to limit bytes; the error number when reading failed.
-    int ReadUpTo(qsizetype limit, QByteArray& bytes) const {
-        std::array<char, 16384> chunk{};
-        while (bytes.size() < limit) {
-            const ssize_t count = ::read(fd_, chunk.data(), chunk.size());
-            if (count < 0 && errno == EINTR) {
-                continue;
-            }
-            if (count < 0) {
-                return errno;
-            }
-            if (count == 0) {
-                break;
-            }
-            bytes.append(chunk.data(), count);
-        }
-        bytes.truncate(limit);
-        return 0;
-    }
-
-  private:
-    int fd_;
-};
-
 std::unique_ptr<QLockFile> LockFor(const QByteArray& path) {
     auto lock = std::make_unique<QLockFile>(QFile::decodeName(path));
     // Only a game that is no longer running gives up its claim, however long it has played.
@@ -172,7 +130,7 @@ SavedGameFile::Opening SavedGameFile::Open() {
         opening.kind = Opening::Kind::NotAFile;
         opening.reason = tr("it is %1, not a file").arg(KindOf(status.st_mode));
     } else {
-        const OpenFile file(target_);
+        const FileDescriptor file = FileDescriptor::OpenToRead(target_);
         if (file.Get() < 0) {
             opening.kind = Opening::Kind::Unreadable;
             opening.reason = tr("it belongs to %1 and cannot be opened (%2)")
@@ -264,7 +222,7 @@ std::optional<QString> SavedGameFile::Write(const SavedGame& game, bool keepPrev
         return tr("%1 is %2 now, not a file").arg(Path(), KindOf(status.st_mode));
     }
     if (keepPrevious && exists) {
-        const OpenFile old(target_);
+        const FileDescriptor old = FileDescriptor::OpenToRead(target_);
         QByteArray bytes;
         const int error = old.Get() < 0 ? errno : old.ReadUpTo(SavedGameJson::kLargestFile, bytes);
         if (error != 0) {
