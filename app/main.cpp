@@ -15,15 +15,15 @@
 #include "app/DisplayCheck.h"
 #include "app/FontCheck.h"
 #include "app/Identity.h"
+#include "desktop/GameLanguage.h"
+#include "desktop/GameSettings.h"
 #include "forms/QtClock.h"
 #include "forms/Runtime.h"
+#include "session/Game.h"
+#include "session/GameDesktop.h"
 #include "startup/ClockSeededRandom.h"
 #include "startup/EndSignals.h"
 #include "startup/FontStandIns.h"
-#include "session/Game.h"
-#include "session/GameDesktop.h"
-#include "desktop/GameLanguage.h"
-#include "desktop/GameSettings.h"
 
 namespace {
 
@@ -103,9 +103,9 @@ int main(int argc, char* argv[]) {
     // menus.
     game.TitleStage().AfterFirstFrame([&game, &runtime, &settings, &desktop] {
         QApplication::setWindowIcon(torvella::Identity::WindowIcon());
-        desktop.emplace(game, runtime, settings, [] { return QDBusConnection::sessionBus(); });
+        desktop.emplace(game, settings, [] { return QDBusConnection::sessionBus(); });
     });
-    const torvella::EndSignals endSignals([&game] { game.EndBySignal(); });
+    const torvella::EndSignals endSignals([&game] { game.End(torvella::EndReason::Signal); });
     // Started from within the event loop, so that a signal ends the program even while the
     // first message box waits for OK.
     QTimer::singleShot(0, &application, [&game] { game.Start(); });

@@ -18,11 +18,10 @@
 #include "forms/ManualClock.h"
 #include "forms/Runtime.h"
 #include "save/SavedGameFile.h"
+#include "session/Game.h"
 #include "startup/ClockSeededRandom.h"
 #include "windows/Construction.h"
-#include "session/Game.h"
 #include "windows/Ressource.h"
-#include "windows/Titre.h"
 
 namespace {
 
@@ -68,14 +67,17 @@ int main(int argc, char* argv[]) {
     torvella::ClockSeededRandom random;
     torvella::Game game(runtime, random, QFile::encodeName(path));
     game.Start();
-    runtime.Dispatch([&] { runtime.Forms().Get<torvella::Titre>("Titre").EtiNew_Click(); });
+    game.NewGame();
 
+    // The saver hears the game's events as they are delivered after each event; nothing
+    // else listens here.
     torvella::GameSaver& saver = game.Saver();
+    torvella::GameEvents& events = game.World().Events();
     std::vector<double> handOvers;
-    runtime.SetAfterEvent([&saver, &handOvers] {
+    runtime.SetAfterEvent([&saver, &events, &handOvers] {
         const int before = saver.Writes();
         const std::int64_t start = BenchClock::NowNs();
-        saver.AfterEvent();
+        events.Deliver();
         const std::int64_t end = BenchClock::NowNs();
         if (saver.Writes() > before) {
             handOvers.push_back(BenchClock::ToMs(end - start));
@@ -85,7 +87,7 @@ int main(int argc, char* argv[]) {
         Play(runtime, step);
         clock.Advance(kTickMs);
     }
-    runtime.SetAfterEvent([&saver] { saver.AfterEvent(); });
+    runtime.SetAfterEvent([&events] { events.Deliver(); });
     const int written = saver.Writes();
 
     // A whole write, waited for: the snapshot, the text, the file forced to the disk.

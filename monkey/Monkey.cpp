@@ -439,6 +439,8 @@ void Monkey::Check(const Expect& expect, const ScreenSnapshot& before,
     bool continued = false;
     if (!inGame_) {
         Require(after.titleShown == !after.barLoaded, "the title stays until NEW GAME");
+        Require(game_->game.UnderWay() == after.barLoaded,
+                "a game is under way exactly when the bar has come");
         if (!after.barLoaded) {
             return;
         }

@@ -3,27 +3,22 @@
 
 #include "rules/ConstructionCenter.h"
 
-#include <utility>
-
 #include "rules/BuildingCatalogue.h"
 #include "rules/ForTranslation.h"
 
 namespace torvella {
 
-ConstructionCenter::ConstructionCenter(Module1& module1, GameTimer& minBuild)
+ConstructionCenter::ConstructionCenter(Module1& module1, GameTimer& minBuild, GameEvents& events)
     : ListBuild{{{ForTranslation("Buildings", "BARRACK"), 1},
                  {ForTranslation("Buildings", "RESEARCH CENTER"), 2},
                  {ForTranslation("Buildings", "OUTPOST"), 5},
                  {ForTranslation("Buildings", "WONDER"), 3}}},
       MinBuild(minBuild),
-      module1_(module1) {}
+      module1_(module1),
+      events_(events) {}
 
 void ConstructionCenter::HoldPictures(const std::array<Picture, 7>& buildingPictures) {
     buildingPictures_ = buildingPictures;
-}
-
-void ConstructionCenter::SetCompletedHook(std::function<void(const std::string&)> hook) {
-    completed_ = std::move(hook);
 }
 
 Picture ConstructionCenter::ImgBuiding(std::int32_t kind) const {
@@ -56,6 +51,7 @@ void ConstructionCenter::EtiBuild_Click() {
     EtiBuildEnabled = false;
     ListBuild.Enabled = false;
     MinBuild.SetEnabled(true);
+    events_.Post(GameEvent::ConstructionBegun{BuildingCatalogue::Kind(BuildKind).Name});
 }
 
 void ConstructionCenter::MinBuild_Timer() {
@@ -70,9 +66,7 @@ void ConstructionCenter::Complete() {
     ListBuild.Enabled = true;
     Progress.Reset();
     MinBuild.SetEnabled(false);
-    if (completed_) {
-        completed_(BuildingCatalogue::Kind(BuildKind).Name);
-    }
+    events_.Post(GameEvent::ConstructionCompleted{BuildingCatalogue::Kind(BuildKind).Name});
 }
 
 void ConstructionCenter::Form_Activate() {

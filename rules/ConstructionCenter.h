@@ -5,9 +5,9 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "rules/GameEvents.h"
 #include "rules/GameTimer.h"
 #include "rules/ListBoxState.h"
 #include "rules/Module1.h"
@@ -24,16 +24,13 @@ class ConstructionCenter {
     static constexpr int kBuildTickMs = 200;
     static constexpr float kTrackWidth = 5595.0F;
 
-    // minBuild: the timer whose handler is MinBuild_Timer.
-    ConstructionCenter(Module1& module1, GameTimer& minBuild);
+    // minBuild: the timer whose handler is MinBuild_Timer. events: where a construction
+    // begun and completed is told.
+    ConstructionCenter(Module1& module1, GameTimer& minBuild, GameEvents& events);
 
     // The stored building pictures, one per kind 1 to 7, in kind order: the window's, once
     // it is made.
     void HoldPictures(const std::array<Picture, 7>& buildingPictures);
-
-    // Told the name of the building when its construction completes, after the center has
-    // come back to rest.
-    void SetCompletedHook(std::function<void(const std::string& building)> hook);
 
     void ListBuild_Click();
     void EtiBuild_Click();
@@ -56,8 +53,8 @@ class ConstructionCenter {
     void Complete();
 
     Module1& module1_;
+    GameEvents& events_;
     std::array<Picture, 7> buildingPictures_{};
-    std::function<void(const std::string&)> completed_;
 };
 
 }  // namespace torvella

@@ -12,24 +12,45 @@ namespace torvella {
 
 GameWorld::GameWorld(std::function<std::int64_t()> realNow, MessageBox& messageBox)
     : clock_(std::move(realNow)),
-      minRess_(clock_, Ledger::kIncomeTickMs, [this] { ledger_.MinRess_Timer(); }),
+      minRess_(clock_, Ledger::kIncomeTickMs,
+               [this] {
+                   ledger_.MinRess_Timer();
+                   events_.Post(GameEvent::IncomeTick{});
+               }),
       minBuild_(clock_, ConstructionCenter::kBuildTickMs,
                 [this] { construction_.MinBuild_Timer(); }),
       minAnemon_(clock_, ResourceCenter::kOrderTickMs, [this] { resource_.MinAnemon_Timer(); }),
-      resource_(ledger_, module1_, messageBox, minAnemon_) {}
+      resource_(ledger_, module1_, messageBox, minAnemon_, events_) {}
 
 void GameWorld::LoadBar() {
     minRess_.SetEnabled(true);
     ledger_.Form_Load();
-    started_ = true;
+}
+
+void GameWorld::TellStart(bool continued) {
+    events_.Post(GameEvent::Started{continued});
+}
+
+void GameWorld::TellEnd(EndReason why) {
+    events_.Post(GameEvent::Ended{why});
 }
 
 void GameWorld::TogglePause() {
     if (clock_.Paused()) {
         clock_.Resume();
+        events_.Post(GameEvent::Resumed{});
     } else {
         clock_.Pause();
+        events_.Post(GameEvent::Paused{});
     }
+}
+
+void GameWorld::SetSpeed(int rate) {
+    if (rate == clock_.Rate()) {
+        return;
+    }
+    clock_.SetRate(rate);
+    events_.Post(GameEvent::SpeedChanged{rate});
 }
 
 SavedGame GameWorld::Take() const {

@@ -8,6 +8,8 @@
 
 #include "rules/ConstructionCenter.h"
 #include "rules/GameClock.h"
+#include "rules/GameEvent.h"
+#include "rules/GameEvents.h"
 #include "rules/GameTimer.h"
 #include "rules/Ledger.h"
 #include "rules/MessageBox.h"
@@ -18,9 +20,9 @@
 namespace torvella {
 
 // One game, whole: the economy, the cost panel, both centers, the screen beside the bar,
-// and the clock with the three timers that move them (MinRess, MinBuild, MinAnemon). The
-// windows show the models it hands them; saving and anything else that acts on the game
-// as a whole goes through it.
+// the clock with the three timers that move them (MinRess, MinBuild, MinAnemon), and the
+// stream of what happens to them. The windows show the models it hands them; saving and
+// anything else that acts on the game as a whole goes through it.
 class GameWorld {
   public:
     using Screen = SavedGame::Screen;
@@ -32,6 +34,7 @@ class GameWorld {
     GameWorld& operator=(const GameWorld&) = delete;
 
     GameClock& Clock() { return clock_; }
+    GameEvents& Events() { return events_; }
     Ledger& GetLedger() { return ledger_; }
     const Ledger& GetLedger() const { return ledger_; }
     Module1& GetModule1() { return module1_; }
@@ -43,10 +46,12 @@ class GameWorld {
     GameTimer& MinRess() { return minRess_; }
     const GameTimer& MinRess() const { return minRess_; }
 
-    // The bar's load, which starts the game: the income steps are set and the income tick
-    // starts counting.
+    // The bar's load: the income steps are set and the income tick starts counting.
     void LoadBar();
-    bool Started() const { return started_; }
+    // Tells the stream that a game has started, new or continued, or has ended; whoever
+    // starts and ends games says when.
+    void TellStart(bool continued);
+    void TellEnd(EndReason why);
 
     // The screen beside the bar, as the windows report it when one comes to the front.
     void ShowScreen(Screen screen) { showing_ = screen; }
@@ -57,7 +62,7 @@ class GameWorld {
     void TogglePause();
     bool Paused() const { return clock_.Paused(); }
     // One of GameClock::kRates; anything else is refused with std::invalid_argument.
-    void SetSpeed(int rate) { clock_.SetRate(rate); }
+    void SetSpeed(int rate);
     int Speed() const { return clock_.Rate(); }
 
     // The game as it stands, to be kept.
@@ -69,15 +74,15 @@ class GameWorld {
 
   private:
     GameClock clock_;
+    GameEvents events_{[this] { return clock_.Now(); }};
     GameTimer minRess_;
     GameTimer minBuild_;
     GameTimer minAnemon_;
     Ledger ledger_;
-    Module1 module1_{ledger_};
-    ConstructionCenter construction_{module1_, minBuild_};
+    Module1 module1_{ledger_, events_};
+    ConstructionCenter construction_{module1_, minBuild_, events_};
     ResourceCenter resource_;
     Screen showing_ = Screen::Overview;
-    bool started_ = false;
 };
 
 }  // namespace torvella

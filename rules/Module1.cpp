@@ -28,13 +28,17 @@ void Module1::ShowCost(std::int16_t a, std::int16_t b, std::int16_t c, std::int1
 }
 
 void Module1::PayCost() {
+    GameEvent::Paid paid;
     for (std::int16_t i = 0; i <= Ledger::kLastResource; ++i) {
         const auto resource = static_cast<std::size_t>(i);
         const double part = NumberText::Read(EtiCost[resource]);
         const double stock = NumberText::Read(ledger_.Stock(resource));
         ledger_.Stock(resource) = NumberText::Write(Checked::Finite(stock - part));
+        // The panel's figures are the price that ShowCost put there, each an Integer.
+        paid.price[resource] = static_cast<std::int16_t>(part);
     }
     ShowCost(0, 0, 0, 0);
+    events_.Post(paid);
 }
 
 }  // namespace torvella

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "rules/GameEvents.h"
 #include "rules/Ledger.h"
 
 namespace torvella {
@@ -22,7 +23,8 @@ class Module1 {
     static constexpr std::int16_t kTrue = -1;
     static constexpr std::int16_t kFalse = 0;
 
-    explicit Module1(Ledger& ledger) : ledger_(ledger) {}
+    // events: where each payment is told.
+    Module1(Ledger& ledger, GameEvents& events) : ledger_(ledger), events_(events) {}
 
     void ShowCost(std::int16_t a, std::int16_t b, std::int16_t c, std::int16_t d);
     void PayCost();
@@ -34,6 +36,7 @@ class Module1 {
 
   private:
     Ledger& ledger_;
+    GameEvents& events_;
 };
 
 }  // namespace torvella

@@ -3,8 +3,6 @@
 
 #include "rules/ResourceCenter.h"
 
-#include <utility>
-
 #include "rules/Checked.h"
 #include "rules/ForTranslation.h"
 #include "rules/NumberText.h"
@@ -22,8 +20,12 @@ constexpr std::array<const char*, Ledger::kResources> kDescriptions = {
 }  // namespace
 
 ResourceCenter::ResourceCenter(Ledger& ledger, Module1& module1, MessageBox& messageBox,
-                               GameTimer& minAnemon)
-    : MinAnemon(minAnemon), ledger_(ledger), module1_(module1), messageBox_(messageBox) {}
+                               GameTimer& minAnemon, GameEvents& events)
+    : MinAnemon(minAnemon),
+      ledger_(ledger),
+      module1_(module1),
+      messageBox_(messageBox),
+      events_(events) {}
 
 void ResourceCenter::HoldPictures(const std::array<Picture, Ledger::kResources>& resourcePictures) {
     resourcePictures_ = resourcePictures;
@@ -91,6 +93,7 @@ void ResourceCenter::PlaceOrder() {
     EtiAnemonEnabled = false;
     ImgAnemonEnabled = false;
     MinAnemon.SetEnabled(true);
+    events_.Post(GameEvent::OrderPlaced{RessSel});
 }
 
 void ResourceCenter::MinAnemon_Timer() {
@@ -111,13 +114,7 @@ void ResourceCenter::Complete() {
     MinAnemon.SetEnabled(false);
     ImgRess = Picture();
     EtiInfo.clear();
-    if (completed_) {
-        completed_(resource);
-    }
-}
-
-void ResourceCenter::SetCompletedHook(std::function<void(std::size_t)> hook) {
-    completed_ = std::move(hook);
+    events_.Post(GameEvent::IncomeRaised{resource, ledger_.Income(resource)});
 }
 
 }  // namespace torvella

@@ -6,10 +6,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "rules/ForTranslation.h"
+#include "rules/GameEvents.h"
 #include "rules/GameTimer.h"
 #include "rules/Ledger.h"
 #include "rules/MessageBox.h"
@@ -30,15 +30,13 @@ class ResourceCenter {
     static constexpr const char* kNothingChosen =
         ForTranslation("MessageBox", "PLEASE SELECT DESIRED RESSOURCE");
 
-    // minAnemon: the timer whose handler is MinAnemon_Timer.
-    ResourceCenter(Ledger& ledger, Module1& module1, MessageBox& messageBox, GameTimer& minAnemon);
+    // minAnemon: the timer whose handler is MinAnemon_Timer. events: where an order placed and
+    // an income raised are told.
+    ResourceCenter(Ledger& ledger, Module1& module1, MessageBox& messageBox, GameTimer& minAnemon,
+                   GameEvents& events);
 
     // The stored resource pictures, one per resource index: the window's, once it is made.
     void HoldPictures(const std::array<Picture, Ledger::kResources>& resourcePictures);
-
-    // Told the resource whose income an order raised when it completes, the new income
-    // already in the ledger.
-    void SetCompletedHook(std::function<void(std::size_t resource)> hook);
 
     void Label1_Click(std::int16_t Index);
     void ImgAnemon_MouseMove();
@@ -67,9 +65,9 @@ class ResourceCenter {
     Ledger& ledger_;
     Module1& module1_;
     MessageBox& messageBox_;
+    GameEvents& events_;
     std::array<Picture, Ledger::kResources> resourcePictures_{};
     std::uint8_t matchIndex_ = 0;
-    std::function<void(std::size_t)> completed_;
 };
 
 }  // namespace torvella

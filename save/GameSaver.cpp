@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <cstdio>
+#include <utility>
 
 namespace torvella {
 namespace {
@@ -59,16 +60,20 @@ QString ProgressLost() {
 
 }  // namespace
 
-GameSaver::GameSaver(MessageBox& messageBox, GameWorld& world, const QByteArray& path)
+GameSaver::GameSaver(MessageBox& messageBox, GameWorld& world, const QByteArray& path,
+                     std::function<bool()> underWay)
     : messageBox_(messageBox),
       world_(world),
+      underWay_(std::move(underWay)),
       file_(path),
       thread_([this](const SavedGame& game,
                      bool keepPrevious) { return file_.Write(game, keepPrevious); },
               [this] {
                   QMetaObject::invokeMethod(
                       &wake_, [this] { TellOutcomes(); }, Qt::QueuedConnection);
-              }) {}
+              }) {
+    listening_ = world_.Events().Subscribe([this](const GameEvent& /*event*/) { Heard(); });
+}
 
 GameSaver::~GameSaver() = default;
 
@@ -101,7 +106,7 @@ bool GameSaver::Claim() {
     return false;
 }
 
-void GameSaver::AfterEvent() {
+void GameSaver::Heard() {
     if (!Playing()) {
         return;
     }

@@ -7,8 +7,10 @@
 #include <QCoreApplication>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
 
+#include "rules/GameEvents.h"
 #include "rules/GameWorld.h"
 #include "rules/MessageBox.h"
 #include "rules/SavedGame.h"
@@ -18,7 +20,8 @@
 namespace torvella {
 
 // Keeps the game under way in its file: after every payment, completion and income tick,
-// and at every end of the program; never on the 200 ms ticks alone. The writing runs on a
+// pause and change of speed, as it hears of them from the world's events, and at every end
+// of the program; never on the 200 ms ticks alone. The writing runs on a
 // thread of its own; the event thread only takes the game as it stands. Brings a saved game
 // back into the game for CONTINUE. One game at a time plays with one file: a game claims it
 // from its start to the end of the program. Says when a save fails, once per run of
@@ -27,8 +30,10 @@ class GameSaver {
     Q_DECLARE_TR_FUNCTIONS(GameSaver)
 
   public:
-    // messageBox: where a failed save is told. path: as the system gives it.
-    GameSaver(MessageBox& messageBox, GameWorld& world, const QByteArray& path);
+    // messageBox: where a failed save is told. path: as the system gives it. underWay: whether
+    // a game is under way, as whoever starts and ends games knows.
+    GameSaver(MessageBox& messageBox, GameWorld& world, const QByteArray& path,
+              std::function<bool()> underWay);
     GameSaver(const GameSaver&) = delete;
     GameSaver& operator=(const GameSaver&) = delete;
     // Writes the last game handed over before it goes.
@@ -42,14 +47,12 @@ class GameSaver {
 
     // The game as it stands now; only while a game is under way.
     SavedGame Take() const { return world_.Take(); }
-    bool Playing() const { return world_.Started(); }
+    bool Playing() const { return underWay_(); }
     // Puts the saved game, if there is one, in place of the game under way.
     void Continue();
     // Whether the game under way is the saved one, taken up again.
     bool Continued() const { return continued_; }
 
-    // Hands the game over for writing when the last event paid, completed or ticked.
-    void AfterEvent();
     // Writes the game under way, whatever changed, and waits until it is written.
     void SaveNow();
     // The last save, as the program ends, and the file is free for the next game: a failure
@@ -66,6 +69,9 @@ class GameSaver {
     const SavedGameFile& File() const { return file_; }
 
   private:
+    // The first event of a game claims its file; after that, each event that changed what
+    // the game holds hands it over for writing.
+    void Heard();
     bool Claim();
     void Hand(const SavedGame& game);
     void HandWhatIsUnderWay();
@@ -74,6 +80,7 @@ class GameSaver {
 
     MessageBox& messageBox_;
     GameWorld& world_;
+    std::function<bool()> underWay_;
     SavedGameFile file_;
     std::optional<SavedGame> saved_;
     std::optional<QString> openingMessage_;
@@ -86,6 +93,7 @@ class GameSaver {
     int writes_ = 0;
     // The writing thread's outcomes reach the event thread through it.
     QObject wake_;
+    GameEvents::Subscription listening_;
     // Last: it is stopped, writing what is left, before anything it uses goes.
     SavingThread thread_;
 };

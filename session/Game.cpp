@@ -38,15 +38,16 @@ Game::Game(forms::Runtime& runtime, RandomSource& random, const QByteArray& save
       messageBox_(runtime),
       world_([&runtime] { return runtime.GetClock().Now(); }, messageBox_),
       clockDriver_(runtime, world_.Clock()),
-      saver_(messageBox_, world_, savePath),
+      saver_(messageBox_, world_, savePath, [this] { return UnderWay(); }),
       titleStage_(runtime, kTitleTwips, GameColours::kDarkBlue, kStageTwips),
       gameStage_(runtime, kStageTwips, GameColours::kDarkBlue) {
     RegisterWindows(random);
     // The incomes are the resource center's labels: the first reference to them, at the
     // latest the bar's first tick, loads that window, hidden.
     world_.GetLedger().SetIncomesCreatedHook([this] { runtime_.Forms().Get("Ressource"); });
-    runtime_.SetAfterEvent([this] { saver_.AfterEvent(); });
-    runtime_.SetBeforeEnd([this] { saver_.SaveAtEnd(); });
+    runtime_.SetAfterEvent([this] { world_.Events().Deliver(); });
+    // The window closed by the desktop ends the program without asking the game first.
+    runtime_.SetBeforeEnd([this] { Close(EndReason::WindowClosed); });
     gameStage_.SetKeyHandler([this](const QKeyEvent& event) { return TakeTimeKey(event); });
     gameStage_.SetLeftHook([this] { WindowLeft(); });
 }
@@ -61,11 +62,15 @@ void Game::RegisterWindows(RandomSource& random) {
     forms.Register("Titre", [this, &random] {
         std::function<void()> continueGame;
         if (saver_.Resumable()) {
-            continueGame = [this] { TakeUpSavedGame(); };
+            continueGame = [this] { Continue(); };
         }
-        return std::make_unique<Titre>(runtime_, titleStage_, random, std::move(continueGame));
+        return std::make_unique<Titre>(
+            runtime_, titleStage_, random, [this] { NewGame(); }, std::move(continueGame));
     });
-    forms.Register("Bar", [this] { return std::make_unique<Bar>(runtime_, gameStage_, world_); });
+    forms.Register("Bar", [this] {
+        return std::make_unique<Bar>(runtime_, gameStage_, world_,
+                                     [this] { End(EndReason::Exit); });
+    });
     forms.Register("Overview",
                    [this] { return std::make_unique<Overview>(runtime_, gameStage_, world_); });
     forms.Register("Construction",
@@ -85,8 +90,36 @@ void Game::Start() {
     });
 }
 
+void Game::NewGame() {
+    runtime_.Dispatch([this] {
+        if (state_ != State::Title) {
+            return;
+        }
+        ShowNewGame();
+        Begin(false);
+    });
+}
+
+void Game::ShowNewGame() {
+    forms::FormRegistry& forms = runtime_.Forms();
+    forms.Get("Titre").Hide();
+    forms.Get("Bar").Show();
+    forms.Get("Overview").Show();
+}
+
+void Game::Continue() {
+    runtime_.Dispatch([this] {
+        if (state_ != State::Title || !saver_.Resumable()) {
+            return;
+        }
+        TakeUpSavedGame();
+        Begin(true);
+    });
+}
+
 void Game::TakeUpSavedGame() {
     forms::FormRegistry& forms = runtime_.Forms();
+    forms.Get("Titre").Hide();
     forms.Get("Bar").Show();
     saver_.Continue();
     // Both centers come back loaded, their jobs on show, whichever screen the game was left on.
@@ -94,8 +127,43 @@ void Game::TakeUpSavedGame() {
     forms.Get("Ressource");
     forms.Get(kScreens.at(static_cast<std::size_t>(world_.Showing()))).Show();
     ShowTime();
-    if (stateChanged_) {
-        stateChanged_();
+}
+
+void Game::Begin(bool continued) {
+    SetState(State::Playing);
+    world_.TellStart(continued);
+}
+
+void Game::End(EndReason why) {
+    runtime_.Dispatch([this, why] {
+        Close(why);
+        runtime_.End();
+    });
+}
+
+void Game::Close(EndReason why) {
+    if (state_ == State::Ended) {
+        return;
+    }
+    if (why == EndReason::Signal) {
+        saver_.TellOnStandardError();
+    }
+    if (UnderWay()) {
+        world_.TellEnd(why);
+        world_.Events().Deliver();
+    }
+    saver_.SaveAtEnd();
+    SetState(State::Ended);
+}
+
+void Game::WhenStateChanges(std::function<void(State)> listener) {
+    stateListeners_.push_back(std::move(listener));
+}
+
+void Game::SetState(State state) {
+    state_ = state;
+    for (const auto& listener : stateListeners_) {
+        listener(state_);
     }
 }
 
@@ -120,16 +188,13 @@ void Game::SlowerSpeed() {
 
 // As an event of its own, so that the change is saved when it has run.
 void Game::ChangeTime(const std::function<void()>& change) {
-    if (!world_.Started()) {
+    if (!UnderWay()) {
         return;
     }
     runtime_.Dispatch([this, &change] {
         change();
         ShowTime();
     });
-    if (stateChanged_) {
-        stateChanged_();
-    }
 }
 
 void Game::ShowTime() {
@@ -166,20 +231,6 @@ void Game::WindowLeft() {
     if (pauseWhenInactive_ && !Paused()) {
         TogglePause();
     }
-}
-
-void Game::EndBySignal() {
-    saver_.TellOnStandardError();
-    runtime_.Dispatch([this] { runtime_.End(); });
-}
-
-void Game::Continue() {
-    runtime_.Dispatch([this] {
-        auto& titre = runtime_.Forms().Get<Titre>("Titre");
-        if (titre.EtiContinue != nullptr && titre.Visible()) {
-            titre.EtiContinue_Click();
-        }
-    });
 }
 
 }  // namespace torvella

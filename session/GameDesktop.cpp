@@ -7,22 +7,22 @@
 
 namespace torvella {
 
-GameDesktop::GameDesktop(Game& game, forms::Runtime& runtime, GameSettings& settings,
-                         std::function<QDBusConnection()> bus)
-    : menus_(game.GameStage(), settings, Commands(game, runtime)),
+GameDesktop::GameDesktop(Game& game, GameSettings& settings, std::function<QDBusConnection()> bus)
+    : menus_(game.GameStage(), settings, Commands(game)),
       notifier_(std::move(bus)),
       notices_(game.World(), game.GameStage(), settings,
-               [this](const QString& line) { notifier_.Notify(line); }),
-      game_(game) {
-    // Pause and speed change by keys and clicks on the stage too; the menus' marks follow.
-    game_.SetStateChanged([this] { menus_.Refresh(); });
+               [this](const QString& line) { notifier_.Notify(line); }) {
+    // Pause and speed change by keys and clicks on the stage too, and come back with a saved
+    // game; the menus' marks follow.
+    listening_ = game.World().Events().Subscribe([this](const GameEvent& event) {
+        if (event.Is<GameEvent::Paused>() || event.Is<GameEvent::Resumed>() ||
+            event.Is<GameEvent::SpeedChanged>() || event.Is<GameEvent::Started>()) {
+            menus_.Refresh();
+        }
+    });
 }
 
-GameDesktop::~GameDesktop() {
-    game_.SetStateChanged({});
-}
-
-GameCommands GameDesktop::Commands(Game& game, forms::Runtime& runtime) {
+GameCommands GameDesktop::Commands(Game& game) {
     GameCommands commands;
     commands.TogglePause = [&game] { game.TogglePause(); };
     commands.Paused = [&game] { return game.Paused(); };
@@ -31,8 +31,7 @@ GameCommands GameDesktop::Commands(Game& game, forms::Runtime& runtime) {
     commands.FasterSpeed = [&game] { game.FasterSpeed(); };
     commands.SlowerSpeed = [&game] { game.SlowerSpeed(); };
     commands.SetPauseWhenInactive = [&game](bool on) { game.SetPauseWhenInactive(on); };
-    // As EXIT: the runtime's end, which writes the saved game before the program goes.
-    commands.Quit = [&runtime] { runtime.Dispatch([&runtime] { runtime.End(); }); };
+    commands.Quit = [&game] { game.End(EndReason::Quit); };
     return commands;
 }
 

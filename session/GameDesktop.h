@@ -6,12 +6,12 @@
 #include <QDBusConnection>
 #include <functional>
 
-#include "forms/Runtime.h"
 #include "desktop/DesktopNotifier.h"
+#include "desktop/GameSettings.h"
+#include "rules/GameEvents.h"
 #include "session/Game.h"
 #include "session/GameCommands.h"
 #include "session/GameMenus.h"
-#include "desktop/GameSettings.h"
 #include "session/WorkDoneNotices.h"
 
 namespace torvella {
@@ -21,21 +21,19 @@ namespace torvella {
 class GameDesktop {
   public:
     // bus: the bus for the notifications, asked for at the first (see DesktopNotifier).
-    GameDesktop(Game& game, forms::Runtime& runtime, GameSettings& settings,
-                std::function<QDBusConnection()> bus);
+    GameDesktop(Game& game, GameSettings& settings, std::function<QDBusConnection()> bus);
     GameDesktop(const GameDesktop&) = delete;
     GameDesktop& operator=(const GameDesktop&) = delete;
-    ~GameDesktop();
 
     GameMenus& Menus() { return menus_; }
 
   private:
-    static GameCommands Commands(Game& game, forms::Runtime& runtime);
+    static GameCommands Commands(Game& game);
 
     GameMenus menus_;
     DesktopNotifier notifier_;
     WorkDoneNotices notices_;
-    Game& game_;
+    GameEvents::Subscription listening_;
 };
 
 }  // namespace torvella

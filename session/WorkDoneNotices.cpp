@@ -12,20 +12,19 @@ namespace torvella {
 
 WorkDoneNotices::WorkDoneNotices(GameWorld& world, QWidget& window, const GameSettings& settings,
                                  std::function<void(const QString&)> notify)
-    : world_(world), window_(window), settings_(settings), notify_(std::move(notify)) {
-    world_.Construction().SetCompletedHook([this](const std::string& building) {
-        Tell(tr("%1 is built").arg(RulesWords::BuildingName(building)));
-    });
-    world_.Resource().SetCompletedHook([this](std::size_t resource) {
-        Tell(tr("%1 income is now %2")
-                 .arg(RulesWords::ResourceName(resource),
-                      QString::fromStdString(world_.GetLedger().Income(resource))));
-    });
-}
+    : window_(window),
+      settings_(settings),
+      notify_(std::move(notify)),
+      listening_(world.Events().Subscribe([this](const GameEvent& event) { Heard(event); })) {}
 
-WorkDoneNotices::~WorkDoneNotices() {
-    world_.Construction().SetCompletedHook({});
-    world_.Resource().SetCompletedHook({});
+void WorkDoneNotices::Heard(const GameEvent& event) const {
+    if (const auto* built = event.As<GameEvent::ConstructionCompleted>()) {
+        Tell(tr("%1 is built").arg(RulesWords::BuildingName(built->building)));
+    } else if (const auto* raised = event.As<GameEvent::IncomeRaised>()) {
+        Tell(tr("%1 income is now %2")
+                 .arg(RulesWords::ResourceName(raised->resource),
+                      QString::fromStdString(raised->income)));
+    }
 }
 
 void WorkDoneNotices::Tell(const QString& line) const {

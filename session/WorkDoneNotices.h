@@ -7,8 +7,9 @@
 #include <QString>
 #include <functional>
 
-#include "rules/GameWorld.h"
 #include "desktop/GameSettings.h"
+#include "rules/GameEvents.h"
+#include "rules/GameWorld.h"
 
 class QWidget;
 
@@ -24,17 +25,15 @@ class WorkDoneNotices {
     // notify: where the line goes (DesktopNotifier::Notify in the program).
     WorkDoneNotices(GameWorld& world, QWidget& window, const GameSettings& settings,
                     std::function<void(const QString&)> notify);
-    WorkDoneNotices(const WorkDoneNotices&) = delete;
-    WorkDoneNotices& operator=(const WorkDoneNotices&) = delete;
-    ~WorkDoneNotices();
 
   private:
+    void Heard(const GameEvent& event) const;
     void Tell(const QString& line) const;
 
-    GameWorld& world_;
     QWidget& window_;
     const GameSettings& settings_;
     std::function<void(const QString&)> notify_;
+    GameEvents::Subscription listening_;
 };
 
 }  // namespace torvella

@@ -5,18 +5,19 @@
 
 #include <QKeySequence>
 #include <QString>
+#include <utility>
 
-#include "forms/Runtime.h"
 #include "windows/GameColours.h"
 #include "windows/GameFonts.h"
 #include "windows/RulesWords.h"
 
 namespace torvella {
 
-Bar::Bar(forms::Runtime& runtime, forms::Stage& stage, GameWorld& world)
+Bar::Bar(forms::Runtime& runtime, forms::Stage& stage, GameWorld& world, std::function<void()> exit)
     : Form(runtime, stage, kClient, GameColours::kDarkBlue),
       FCost(Add<forms::Frame>(*this, QRect(120, 4080, 2295, 6615), GameColours::kDarkBlue, false)),
       world_(world),
+      exit_(std::move(exit)),
       ledger_(world.GetLedger()),
       module1_(world.GetModule1()) {
     AddCostPanel();
@@ -103,7 +104,7 @@ void Bar::Form_Load() {
 
 // Every member ends the game, the stock figures as well as EXIT.
 void Bar::EtiRess_Click(int /*Index*/) {
-    GetRuntime().End();
+    exit_();
 }
 
 void Bar::Bind() {

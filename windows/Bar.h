@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <array>
+#include <functional>
 
 #include "forms/Form.h"
 #include "forms/Frame.h"
@@ -13,15 +14,16 @@
 
 namespace torvella {
 
-// The resource bar on the right: the four stocks, the cost panel and EXIT. Its load starts
-// the game, and with it the 30-second income tick.
+// The resource bar on the right: the four stocks, the cost panel and EXIT. Its load sets the
+// income steps and starts the 30-second income tick.
 class Bar : public forms::Form {
     Q_DECLARE_TR_FUNCTIONS(Bar)
 
   public:
     static constexpr QRect kClient{12825, 0, 2535, 11520};
 
-    Bar(forms::Runtime& runtime, forms::Stage& stage, GameWorld& world);
+    // exit: ends the game, as EXIT and every stock figure do.
+    Bar(forms::Runtime& runtime, forms::Stage& stage, GameWorld& world, std::function<void()> exit);
 
     void Form_Load() override;
     void Bind() override;
@@ -56,6 +58,7 @@ class Bar : public forms::Form {
     QString PriceWords(std::size_t resource) const;
 
     GameWorld& world_;
+    std::function<void()> exit_;
     Ledger& ledger_;
     Module1& module1_;
 };

@@ -21,13 +21,14 @@ constexpr double kBubbleRadiusStep = 100;
 }  // namespace
 
 Titre::Titre(forms::Runtime& runtime, forms::Stage& stage, RandomSource& random,
-             std::function<void()> continueGame)
+             std::function<void()> newGame, std::function<void()> continueGame)
     : Form(runtime, stage, kClient, GameColours::kDarkBlue),
       EtiNew(Add<forms::Label>(*this, QRect(2040, 3120, 2970, 435), NewGameCaption(),
                                GameFonts::Title(24), GameColours::kLavender, Qt::AlignLeft, true)),
       Label1(Add<forms::Label>(*this, QRect(120, 720, 6735, 900), "TORVELLA II",
                                GameFonts::Title(48), GameColours::kBlue, Qt::AlignHCenter, true)),
       random_(random),
+      newGame_(std::move(newGame)),
       continueGame_(std::move(continueGame)) {
     EtiNew.Click = [this] { EtiNew_Click(); };
     if (continueGame_) {
@@ -69,15 +70,13 @@ void Titre::DrawBubbles() {
     }
 }
 
+// Whoever owns the game's life hides the title and shows the game.
 void Titre::EtiContinue_Click() {
-    Hide();
     continueGame_();
 }
 
 void Titre::EtiNew_Click() {
-    Hide();
-    GetRuntime().Forms().Get("Bar").Show();
-    GetRuntime().Forms().Get("Overview").Show();
+    newGame_();
 }
 
 }  // namespace torvella

@@ -25,9 +25,10 @@ class Titre : public forms::Form {
 
     static constexpr QRect kClient{0, 0, 7080, 6075};
 
-    // continueGame: brings back the saved game; without one the title offers NEW GAME only.
+    // newGame: starts a new game. continueGame: brings back the saved game; without one the
+    // title offers NEW GAME only.
     Titre(forms::Runtime& runtime, forms::Stage& stage, RandomSource& random,
-          std::function<void()> continueGame = {});
+          std::function<void()> newGame, std::function<void()> continueGame = {});
 
     void Form_Activate() override;
     void EtiNew_Click();
@@ -43,6 +44,7 @@ class Titre : public forms::Form {
     void DrawBubbles();
 
     RandomSource& random_;
+    std::function<void()> newGame_;
     std::function<void()> continueGame_;
 };
 

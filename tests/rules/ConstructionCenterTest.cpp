@@ -194,16 +194,20 @@ INSTANTIATE_TEST_SUITE_P(Speeds, ConstructionCenterDurationTest,
 
 TEST_F(ConstructionCenterTest, TellsTheBuildingsNameOnceWhenItsConstructionCompletes) {
     std::vector<std::string> told;
-    construction.SetCompletedHook([&](const std::string& building) {
-        EXPECT_TRUE(construction.EtiBuildEnabled) << "told once the center is at rest";
-        told.push_back(building);
+    const auto listening = world.Events().Subscribe([&](const GameEvent& event) {
+        if (const auto* completed = event.As<GameEvent::ConstructionCompleted>()) {
+            EXPECT_TRUE(construction.EtiBuildEnabled) << "told once the center is at rest";
+            told.push_back(completed->building);
+        }
     });
     SetStocks({"1000", "1000", "1000", "1000"});
     Select(kOutpost);
     construction.EtiBuild_Click();
-    JobRun::ToCompletion(
-        construction, &ConstructionCenter::MinBuild_Timer, construction.MinBuild,
-        [&](int /*tick*/) { EXPECT_EQ(told.empty(), construction.MinBuild.Enabled()); });
+    JobRun::ToCompletion(construction, &ConstructionCenter::MinBuild_Timer, construction.MinBuild,
+                         [&](int /*tick*/) {
+                             world.Events().Deliver();
+                             EXPECT_EQ(told.empty(), construction.MinBuild.Enabled());
+                         });
     EXPECT_EQ(told, std::vector<std::string>{"OUTPOST"});
 }
 

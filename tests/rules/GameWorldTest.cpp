@@ -32,10 +32,8 @@ TEST(GameWorldTest, TheBarsLoadStartsTheIncomeTick) {
     RecordingMessageBox messageBox;
     std::int64_t realNow = 0;
     GameWorld world([&realNow] { return realNow; }, messageBox);
-    EXPECT_FALSE(world.Started());
     EXPECT_FALSE(world.MinRess().Enabled());
     world.LoadBar();
-    EXPECT_TRUE(world.Started());
     EXPECT_EQ(world.MinRess().Remaining(), kIncomeTick);
     EXPECT_EQ(world.GetLedger().RessStep(0), 25);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "rules/GameEvents.h"
 #include "rules/Ledger.h"
 #include "rules/Module1.h"
 #include "tests/CaseName.h"
@@ -33,7 +34,8 @@ class Module1Test : public ::testing::Test {
     }
 
     Ledger ledger;
-    Module1 module1{ledger};
+    GameEvents events{[] { return 0; }};
+    Module1 module1{ledger, events};
 };
 
 TEST_F(Module1Test, BeforeAnyDisplayNothingIsAffordableAndThePanelIsHidden) {

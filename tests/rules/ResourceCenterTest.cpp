@@ -145,14 +145,20 @@ TEST_F(ResourceCenterTest, OrderRunsFor107TicksAndRaisesTheChosenIncome) {
 
 TEST_F(ResourceCenterTest, TellsTheRaisedResourceOnceWhenTheOrderCompletes) {
     std::vector<std::size_t> told;
-    resource.SetCompletedHook([&](std::size_t raised) {
-        EXPECT_EQ(Incomes()[raised], "75") << "told with the new income in the ledger";
-        told.push_back(raised);
+    const auto listening = world.Events().Subscribe([&](const GameEvent& event) {
+        if (const auto* raised = event.As<GameEvent::IncomeRaised>()) {
+            EXPECT_EQ(raised->income, "75");
+            EXPECT_EQ(Incomes()[raised->resource], "75")
+                << "told with the new income in the ledger";
+            told.push_back(raised->resource);
+        }
     });
     resource.Label1_Click(kCoral);
     resource.ImgAnemon_Click();
-    OrderTicksUntilDone(
-        [&](int /*tick*/) { EXPECT_EQ(told.empty(), resource.MinAnemon.Enabled()); });
+    OrderTicksUntilDone([&](int /*tick*/) {
+        world.Events().Deliver();
+        EXPECT_EQ(told.empty(), resource.MinAnemon.Enabled());
+    });
     EXPECT_EQ(told, std::vector<std::size_t>{static_cast<std::size_t>(kCoral)});
 }
 

@@ -37,14 +37,15 @@ int main(int argc, char* argv[]) {
     }
     PrintedBox box;
     torvella::GameWorld world([] { return std::int64_t{0}; }, box);
-    torvella::GameSaver saver(box, world, QByteArray(argv[1]));
+    torvella::GameSaver saver(box, world, QByteArray(argv[1]), [] { return true; });
     saver.Open();
     if (const auto& message = saver.OpeningMessage()) {
         box.Show(message->toStdString());
     }
     world.LoadBar();
     saver.Continue();
-    saver.AfterEvent();
+    world.TellStart(true);
+    world.Events().Deliver();
     std::printf("playing\n");
     std::fflush(stdout);
     std::array<char, 64> ignored{};

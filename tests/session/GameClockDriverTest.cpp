@@ -37,14 +37,14 @@ TEST_F(GameClockDriverTest, APausedGameStandsStillAndResumesWithTheTimeEachTimer
     Advance(12345);
     const SavedGame atPause = game.Saver().Take();
     const int writes = game.Saver().Writes();
-    runtime.Dispatch([this] { Clock().Pause(); });
+    runtime.Dispatch([this] { game.World().TogglePause(); });
     Advance(qint64{3600} * 1000);
     SavedGame paused = atPause;
     paused.Paused = true;
     EXPECT_EQ(game.Saver().Take(), paused);
     EXPECT_EQ(game.Saver().Writes(), writes + 1) << "the pause is saved, then nothing moves";
 
-    runtime.Dispatch([this] { Clock().Resume(); });
+    runtime.Dispatch([this] { game.World().TogglePause(); });
     EXPECT_EQ(game.Saver().Take(), atPause);
     Advance(atPause.MsToIncome - 1);
     EXPECT_EQ(game.Saver().Take().Stocks, atPause.Stocks) << "the income tick came early";

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 
 #include "save/SavedGameJson.h"
-#include "tests/windows/GameFixture.h"
 #include "session/GameDesktop.h"
+#include "tests/windows/GameFixture.h"
 
 namespace torvella {
 namespace {
@@ -17,7 +17,7 @@ class GameDesktopTest : public GameFixture {
   protected:
     QTemporaryDir folder;
     GameSettings settings{folder.filePath(QStringLiteral("torvella.conf"))};
-    GameDesktop desktop{game, runtime, settings,
+    GameDesktop desktop{game, settings,
                         [] { return QDBusConnection(QStringLiteral("no bus in this test")); }};
 };
 

@@ -22,7 +22,7 @@ class EndSignalsTest : public SaveFixture, public ::testing::WithParamInterface<
         }
     }
 
-    EndSignals endSignals{[this] { game.EndBySignal(); }};
+    EndSignals endSignals{[this] { game.End(EndReason::Signal); }};
 };
 
 TEST_P(EndSignalsTest, EndsTheGameAsExitDoesAfterSaving) {

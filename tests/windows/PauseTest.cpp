@@ -313,7 +313,10 @@ TEST_F(PauseTest, PausingResumingAndEachSpeedAreSavedAtOnce) {
 
 TEST_F(PauseTest, NothingHappensBeforeTheGameIsUnderWay) {
     int changes = 0;
-    game.SetStateChanged([&changes] { ++changes; });
+    const auto listening = game.World().Events().Subscribe([&changes](const GameEvent& event) {
+        changes += event.Is<GameEvent::Paused>() || event.Is<GameEvent::Resumed>() ||
+                   event.Is<GameEvent::SpeedChanged>();
+    });
     game.TogglePause();
     game.FasterSpeed();
     EXPECT_FALSE(game.Paused());

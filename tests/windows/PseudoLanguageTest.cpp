@@ -18,11 +18,11 @@
 #include <set>
 #include <vector>
 
-#include "save/SavedGameJson.h"
-#include "tests/windows/LanguageFixture.h"
-#include "session/GameDesktop.h"
 #include "desktop/GameLanguage.h"
+#include "save/SavedGameJson.h"
+#include "session/GameDesktop.h"
 #include "session/WorkDoneNotices.h"
+#include "tests/windows/LanguageFixture.h"
 
 namespace torvella {
 namespace {
@@ -103,7 +103,7 @@ class PseudoLanguageTest : public GameFixtureOn<InPseudoLanguage> {
 TEST_F(PseudoLanguageTest, EveryTextShownOrReadPassesThroughTheTranslations) {
     QTemporaryDir folder;
     GameSettings settings(folder.filePath(QStringLiteral("torvella.conf")));
-    GameDesktop desktop(game, runtime, settings,
+    GameDesktop desktop(game, settings,
                         [] { return QDBusConnection(QStringLiteral("no bus in this test")); });
     ExpectTranslatedStage(game.TitleStage(), QStringLiteral("title"));
     NewGame();

@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Ending{"EXIT", [](PlayedGame& g) { g.BarWindow().EtiRess[4]->ClickWithoutMouse(); }},
         Ending{"closing the window", [](PlayedGame& g) { g.game.GameStage().close(); }},
-        Ending{"a signal", [](PlayedGame& g) { g.game.EndBySignal(); }, false}),
+        Ending{"a signal", [](PlayedGame& g) { g.game.End(EndReason::Signal); }, false}),
     tests::CaseName());
 
 }  // namespace
