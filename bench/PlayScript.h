@@ -14,8 +14,8 @@
 #include "rules/ConstructionCenter.h"
 #include "rules/Ledger.h"
 #include "rules/ResourceCenter.h"
-#include "startup/ClockSeededRandom.h"
 #include "session/Game.h"
+#include "startup/ClockSeededRandom.h"
 
 namespace torvella {
 class Construction;

@@ -23,8 +23,8 @@
 #include "forms/ManualClock.h"
 #include "forms/Runtime.h"
 #include "forms/Stage.h"
-#include "startup/ClockSeededRandom.h"
 #include "session/Game.h"
+#include "startup/ClockSeededRandom.h"
 #include "windows/Overview.h"
 #include "windows/Titre.h"
 

@@ -14,8 +14,8 @@
 #include "bench/GameApplication.h"
 #include "forms/QtClock.h"
 #include "forms/Runtime.h"
-#include "startup/ClockSeededRandom.h"
 #include "session/Game.h"
+#include "startup/ClockSeededRandom.h"
 
 int main(int argc, char* argv[]) {
     const torvella::bench::GameApplication application(argc, argv);

@@ -13,8 +13,8 @@
 #include <QStringList>
 #include <utility>
 
-#include "forms/Stage.h"
 #include "desktop/GameLanguage.h"
+#include "forms/Stage.h"
 #include "session/HelpBoxes.h"
 
 namespace torvella {

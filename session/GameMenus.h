@@ -8,8 +8,8 @@
 #include <QPointer>
 #include <array>
 
-#include "session/GameCommands.h"
 #include "desktop/GameSettings.h"
+#include "session/GameCommands.h"
 
 class QAction;
 class QActionGroup;

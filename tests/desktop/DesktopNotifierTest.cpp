@@ -8,8 +8,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "tests/desktop/FakeNotifications.h"
 #include "desktop/DesktopNotifier.h"
+#include "tests/desktop/FakeNotifications.h"
 
 namespace torvella {
 namespace {

@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <array>
 
-#include "tests/CaseName.h"
 #include "desktop/GameSettings.h"
+#include "tests/CaseName.h"
 
 namespace torvella {
 namespace {

@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "forms/Label.h"
-#include "tests/CaseName.h"
-#include "tests/forms/FormsFixture.h"
 #include "desktop/GameLanguage.h"
+#include "forms/Label.h"
 #include "session/GameMenus.h"
 #include "session/KeyTable.h"
+#include "tests/CaseName.h"
+#include "tests/forms/FormsFixture.h"
 
 namespace torvella {
 namespace {

@@ -5,9 +5,9 @@
 #include <QWidget>
 #include <memory>
 
+#include "session/WorkDoneNotices.h"
 #include "tests/CaseName.h"
 #include "tests/windows/GameFixture.h"
-#include "session/WorkDoneNotices.h"
 
 namespace torvella {
 namespace {

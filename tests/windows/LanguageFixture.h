@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "desktop/GameLanguage.h"
 #include "tests/CaseName.h"
 #include "tests/windows/GameFixture.h"
-#include "desktop/GameLanguage.h"
 
 namespace torvella {
 

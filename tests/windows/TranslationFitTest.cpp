@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "desktop/GameLanguage.h"
 #include "forms/Frame.h"
 #include "forms/Label.h"
 #include "forms/ListBox.h"
 #include "tests/windows/LanguageFixture.h"
-#include "desktop/GameLanguage.h"
 
 namespace torvella {
 namespace {
