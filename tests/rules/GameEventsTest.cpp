@@ -16,7 +16,7 @@
 namespace torvella {
 namespace {
 
-constexpr int kIncomeTick = Ledger::kIncomeTickMs;
+constexpr std::int64_t kIncomeTick = Ledger::kIncomeTickMs;
 
 // What a listener heard, each event as a word with its time.
 struct Heard {
@@ -161,14 +161,14 @@ INSTANTIATE_TEST_SUITE_P(
                      g.construction.ListBuild.ListIndex = 0;
                      g.construction.ListBuild_Click();
                      g.construction.EtiBuild_Click();
-                     g.Pass(372 * ConstructionCenter::kBuildTickMs);
+                     g.Pass(std::int64_t{372} * ConstructionCenter::kBuildTickMs);
                  },
                  {"paid 100 100 500 250", "begun BARRACK", "tick", "tick", "built BARRACK"}},
         TellCase{"a clown-fish order from payment to the raised income",
                  [](RulesGame& g) {
                      g.resource.Label1_Click(2);
                      g.resource.ImgAnemon_Click();
-                     g.Pass(107 * ResourceCenter::kOrderTickMs);
+                     g.Pass(std::int64_t{107} * ResourceCenter::kOrderTickMs);
                  },
                  {"paid 50 100 0 0", "ordered 2", "raised 2 to 75"}},
         TellCase{"a refused purchase tells nothing",
