@@ -17,13 +17,13 @@
 #include "app/Identity.h"
 #include "desktop/GameLanguage.h"
 #include "desktop/GameSettings.h"
-#include "forms/QtClock.h"
 #include "forms/Runtime.h"
 #include "session/Game.h"
 #include "session/GameDesktop.h"
 #include "startup/ClockSeededRandom.h"
 #include "startup/EndSignals.h"
 #include "startup/FontStandIns.h"
+#include "startup/QtAlarm.h"
 
 namespace {
 
@@ -93,10 +93,10 @@ int main(int argc, char* argv[]) {
         return Refuse(*problem);
     }
 
-    torvella::forms::QtClock clock;
-    torvella::forms::Runtime runtime(clock, EndProgram);
+    torvella::QtAlarm alarm;
+    torvella::forms::Runtime runtime(EndProgram);
     torvella::ClockSeededRandom random;
-    torvella::Game game(runtime, random, savePath);
+    torvella::Game game(runtime, alarm, random, savePath);
     std::optional<torvella::GameDesktop> desktop;
     // What the title does not show waits for its first frame, which comes sooner by as much:
     // the icon's sizes, which the window manager takes a moment later, and the game window's

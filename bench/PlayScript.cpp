@@ -25,8 +25,8 @@ constexpr int kCoral = 2;
 }  // namespace
 
 PlayScript::PlayScript()
-    : runtime_(clock_, [](int status) { QCoreApplication::exit(status); }),
-      game_(runtime_, random_,
+    : runtime_([](int status) { QCoreApplication::exit(status); }),
+      game_(runtime_, alarm_, random_,
             QFile::encodeName(saveFolder_.filePath(QStringLiteral("saved-game.json")))),
       player_(runtime_),
       buildTicks_(ConstructionCenter::kBuildTickMs, game_.World().Clock(),

@@ -9,13 +9,13 @@
 
 #include "bench/GamePlayer.h"
 #include "bench/GameTickWatch.h"
-#include "forms/QtClock.h"
 #include "forms/Runtime.h"
 #include "rules/ConstructionCenter.h"
 #include "rules/Ledger.h"
 #include "rules/ResourceCenter.h"
 #include "session/Game.h"
 #include "startup/ClockSeededRandom.h"
+#include "startup/QtAlarm.h"
 
 namespace torvella {
 class Construction;
@@ -54,7 +54,7 @@ class PlayScript {
     void OrderClownFish(Ressource& ressource);
     void FillStocks();
 
-    forms::QtClock clock_;
+    QtAlarm alarm_;
     forms::Runtime runtime_;
     ClockSeededRandom random_;
     // The play is saved as the game saves it, away from the player's own saved game.

@@ -20,9 +20,9 @@
 #include "bench/GameApplication.h"
 #include "bench/GamePlayer.h"
 #include "forms/Image.h"
-#include "forms/ManualClock.h"
 #include "forms/Runtime.h"
 #include "forms/Stage.h"
+#include "rules/ManualAlarm.h"
 #include "session/Game.h"
 #include "startup/ClockSeededRandom.h"
 #include "windows/Overview.h"
@@ -93,12 +93,12 @@ void MeasureForm(Form& form, Stage& stage, PictureStore& store, Figures& figures
 }
 
 int Measure() {
-    torvella::forms::ManualClock clock;
-    torvella::forms::Runtime runtime(clock, [](int) {});
+    torvella::ManualAlarm clock;
+    torvella::forms::Runtime runtime([](int) {});
     torvella::ClockSeededRandom random;
     // A saved game of its own, so that the measure never touches the player's.
     const QTemporaryDir saveFolder;
-    torvella::Game game(runtime, random,
+    torvella::Game game(runtime, clock, random,
                         QFile::encodeName(saveFolder.filePath(QStringLiteral("saved-game.json"))));
     game.Start();
     auto& titre = runtime.Forms().Get<torvella::Titre>("Titre");

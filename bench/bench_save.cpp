@@ -15,8 +15,8 @@
 #include "bench/BenchClock.h"
 #include "bench/GameApplication.h"
 #include "bench/Summary.h"
-#include "forms/ManualClock.h"
 #include "forms/Runtime.h"
+#include "rules/ManualAlarm.h"
 #include "save/SavedGameFile.h"
 #include "session/Game.h"
 #include "startup/ClockSeededRandom.h"
@@ -62,10 +62,10 @@ int main(int argc, char* argv[]) {
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("saved-game.json"));
 
-    torvella::forms::ManualClock clock;
-    torvella::forms::Runtime runtime(clock, [](int) {});
+    torvella::ManualAlarm clock;
+    torvella::forms::Runtime runtime([](int) {});
     torvella::ClockSeededRandom random;
-    torvella::Game game(runtime, random, QFile::encodeName(path));
+    torvella::Game game(runtime, clock, random, QFile::encodeName(path));
     game.Start();
     game.NewGame();
 

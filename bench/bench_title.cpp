@@ -12,20 +12,20 @@
 #include "bench/BenchClock.h"
 #include "bench/FirstPaintProbe.h"
 #include "bench/GameApplication.h"
-#include "forms/QtClock.h"
 #include "forms/Runtime.h"
 #include "session/Game.h"
 #include "startup/ClockSeededRandom.h"
+#include "startup/QtAlarm.h"
 
 int main(int argc, char* argv[]) {
     const torvella::bench::GameApplication application(argc, argv);
 
-    torvella::forms::QtClock clock;
-    torvella::forms::Runtime runtime(clock, [](int status) { QCoreApplication::exit(status); });
+    torvella::QtAlarm alarm;
+    torvella::forms::Runtime runtime([](int status) { QCoreApplication::exit(status); });
     torvella::ClockSeededRandom random;
     // A folder of its own: the title of a first start, never the player's saved game.
     const QTemporaryDir saveFolder;
-    torvella::Game game(runtime, random,
+    torvella::Game game(runtime, alarm, random,
                         QFile::encodeName(saveFolder.filePath(QStringLiteral("saved-game.json"))));
     torvella::bench::FirstPaintProbe probe(game.TitleStage(), [] {
         std::printf("painted_ns=%lld\n",

@@ -14,8 +14,7 @@
 
 namespace torvella::forms {
 
-Runtime::Runtime(Clock& clock, std::function<void(int status)> end)
-    : clock_(clock), end_(std::move(end)) {}
+Runtime::Runtime(std::function<void(int status)> end) : end_(std::move(end)) {}
 
 Runtime::~Runtime() = default;
 

@@ -13,7 +13,6 @@
 
 namespace torvella::forms {
 
-class Clock;
 class Form;
 
 // One per program: runs every event handler, refreshes the forms after it, and owns the
@@ -22,12 +21,11 @@ class Runtime : public EventDispatcher {
   public:
     // end: how the program ends, with its exit status; the app quits its event loop and
     // hides its windows, tests record the status.
-    Runtime(Clock& clock, std::function<void(int status)> end);
+    explicit Runtime(std::function<void(int status)> end);
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
     ~Runtime() override;
 
-    Clock& GetClock() { return clock_; }
     FormRegistry& Forms() { return forms_; }
     PictureStore& Pictures() { return pictures_; }
     // Whether the stages' focus rings show: for keyboard players only.
@@ -68,7 +66,6 @@ class Runtime : public EventDispatcher {
     void Refresh();
     void Finish(int status);
 
-    Clock& clock_;
     std::function<void(int)> end_;
     std::function<void(const QString&)> observer_;
     std::function<void()> afterEvent_;

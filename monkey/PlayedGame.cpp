@@ -10,13 +10,13 @@
 namespace torvella {
 
 PlayedGame::PlayedGame()
-    : game(runtime, random,
+    : game(runtime, clock, random,
            QFile::encodeName(saveFolder.filePath(QStringLiteral("saved-game.json")))) {
     Start();
 }
 
 PlayedGame::PlayedGame(const QString& savePath)
-    : game(runtime, random, QFile::encodeName(savePath)) {
+    : game(runtime, clock, random, QFile::encodeName(savePath)) {
     Start();
 }
 

@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "forms/ManualClock.h"
 #include "forms/Runtime.h"
 #include "monkey/ScriptedRandom.h"
+#include "rules/ManualAlarm.h"
 #include "session/Game.h"
 #include "windows/Bar.h"
 #include "windows/Construction.h"
@@ -19,7 +19,7 @@
 
 namespace torvella {
 
-// One run of the program from its title window to its end, on a manual clock, with its
+// One run of the program from its title window to its end, on an alarm moved by hand, with its
 // message boxes answered and its end recorded: a test's game, one game of the monkey after
 // another, or the program started again on the file a game before it saved.
 class PlayedGame {
@@ -42,10 +42,11 @@ class PlayedGame {
     // player finds it a moment later.
     void Settle() { game.Saver().Settle(); }
 
-    forms::ManualClock clock;
+    // The game's real time: clock.Advance moves it on.
+    ManualAlarm clock;
     std::vector<int> ends;
     std::vector<QString> boxes;
-    forms::Runtime runtime{clock, [this](int status) { ends.push_back(status); }};
+    forms::Runtime runtime{[this](int status) { ends.push_back(status); }};
     ScriptedRandom random;
     QTemporaryDir saveFolder;
     Game game;

@@ -8,7 +8,6 @@
 #include <memory>
 #include <utility>
 
-#include "forms/Clock.h"
 #include "windows/Bar.h"
 #include "windows/Construction.h"
 #include "windows/GameColours.h"
@@ -33,11 +32,11 @@ int RateBeside(int rate, int steps) {
 
 }  // namespace
 
-Game::Game(forms::Runtime& runtime, RandomSource& random, const QByteArray& savePath)
+Game::Game(forms::Runtime& runtime, Alarm& alarm, RandomSource& random, const QByteArray& savePath)
     : runtime_(runtime),
       messageBox_(runtime),
-      world_([&runtime] { return runtime.GetClock().Now(); }, messageBox_),
-      clockDriver_(runtime, world_.Clock()),
+      world_([&alarm] { return alarm.Now(); }, messageBox_),
+      clockDriver_(runtime, alarm, world_.Clock()),
       saver_(messageBox_, world_, savePath, [this] { return UnderWay(); }),
       titleStage_(runtime, kTitleTwips, GameColours::kDarkBlue, kStageTwips),
       gameStage_(runtime, kStageTwips, GameColours::kDarkBlue) {

@@ -11,6 +11,7 @@
 
 #include "forms/Runtime.h"
 #include "forms/Stage.h"
+#include "rules/Alarm.h"
 #include "rules/GameEvent.h"
 #include "rules/GameWorld.h"
 #include "rules/Ledger.h"
@@ -33,8 +34,9 @@ class Game {
     static constexpr QSize kTitleTwips{7080, 6075};
     static constexpr QSize kStageTwips{15360, 11520};
 
-    // savePath: the file that keeps the game between runs, as the system names it.
-    Game(forms::Runtime& runtime, RandomSource& random, const QByteArray& savePath);
+    // alarm: the real time the game's time runs on. savePath: the file that keeps the game
+    // between runs, as the system names it.
+    Game(forms::Runtime& runtime, Alarm& alarm, RandomSource& random, const QByteArray& savePath);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
     ~Game();

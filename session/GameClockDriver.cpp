@@ -3,23 +3,23 @@
 
 #include "session/GameClockDriver.h"
 
-#include <limits>
-
 namespace torvella {
 
-// The alarm is set anew at every event and every change of the schedule, so its own
-// interval never comes into play.
-GameClockDriver::GameClockDriver(forms::Runtime& runtime, GameClock& clock)
-    : clock_(clock), alarm_(runtime, std::numeric_limits<int>::max(), false, [this] { Ring(); }) {
+GameClockDriver::GameClockDriver(forms::Runtime& runtime, Alarm& alarm, GameClock& clock)
+    : runtime_(runtime), alarm_(alarm), clock_(clock) {
+    alarm_.OnRing([this] { runtime_.Dispatch([this] { Ring(); }); });
     clock_.SetRescheduled([this] { SetAlarm(); });
     SetAlarm();
 }
 
 GameClockDriver::~GameClockDriver() {
     clock_.SetRescheduled({});
+    alarm_.Silence();
+    alarm_.OnRing({});
 }
 
 // One timer an event: when several are due, the next rings at once, as an event of its own.
+// The alarm is set within the event, so that once the program has ended it rings no more.
 void GameClockDriver::Ring() {
     clock_.FireDue();
     SetAlarm();
@@ -28,10 +28,10 @@ void GameClockDriver::Ring() {
 void GameClockDriver::SetAlarm() {
     const auto next = clock_.RealMsToNextDue();
     if (!next) {
-        alarm_.SetEnabled(false);
+        alarm_.Silence();
         return;
     }
-    alarm_.EnableWithin(static_cast<int>(*next));
+    alarm_.Set(*next);
 }
 
 }  // namespace torvella

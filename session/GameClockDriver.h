@@ -4,17 +4,17 @@
 #pragma once
 
 #include "forms/Runtime.h"
-#include "forms/Timer.h"
+#include "rules/Alarm.h"
 #include "rules/GameClock.h"
 
 namespace torvella {
 
-// Moves the game clock on the runtime's clock (Qt's precise timers in the program, the
-// manual clock in tests): one alarm, set for the next timer due, raises each due timer of the
-// game as an event of its own.
+// Moves the game clock on the alarm (a precise timer in the program, moved by hand in
+// tests): set for the next timer due, it raises each due timer of the game as an event of
+// its own.
 class GameClockDriver {
   public:
-    GameClockDriver(forms::Runtime& runtime, GameClock& clock);
+    GameClockDriver(forms::Runtime& runtime, Alarm& alarm, GameClock& clock);
     GameClockDriver(const GameClockDriver&) = delete;
     GameClockDriver& operator=(const GameClockDriver&) = delete;
     ~GameClockDriver();
@@ -23,8 +23,9 @@ class GameClockDriver {
     void Ring();
     void SetAlarm();
 
+    forms::Runtime& runtime_;
+    Alarm& alarm_;
     GameClock& clock_;
-    forms::Timer alarm_;
 };
 
 }  // namespace torvella

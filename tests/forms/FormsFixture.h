@@ -17,10 +17,8 @@
 
 #include "forms/Font.h"
 #include "forms/Form.h"
-#include "forms/ManualClock.h"
 #include "forms/Runtime.h"
 #include "forms/Stage.h"
-#include "forms/Timer.h"
 
 namespace torvella::forms {
 
@@ -67,8 +65,8 @@ class RecordingForm : public Form {
     std::string name_;
 };
 
-// One runtime on a manual clock, one 1024 x 768 stage, and forms made on demand. Message
-// boxes and run-time errors are recorded instead of shown; so is the end of the program.
+// One runtime, one 1024 x 768 stage, and forms made on demand. Message boxes and run-time
+// errors are recorded instead of shown; so is the end of the program.
 class FormsFixture : public ::testing::Test {
   protected:
     static constexpr int kStageWidth = 15360;
@@ -113,18 +111,11 @@ class FormsFixture : public ::testing::Test {
     // A family that scripts/install-deps.sh installs.
     static Font Sans(double points = 12) { return {QStringLiteral("DejaVu Sans"), points}; }
 
-    Timer& AddTimer(int intervalMs, bool enabled, std::function<void()> onTimer) {
-        timers.push_back(std::make_unique<Timer>(runtime, intervalMs, enabled, std::move(onTimer)));
-        return *timers.back();
-    }
-
-    ManualClock clock;
     std::vector<int> ends;
     std::vector<QString> boxes;
     std::vector<std::string> log;
-    Runtime runtime{clock, [this](int status) { ends.push_back(status); }};
+    Runtime runtime{[this](int status) { ends.push_back(status); }};
     Stage stage{runtime, QSize(kStageWidth, kStageHeight), TestColours::kLetterbox};
-    std::vector<std::unique_ptr<Timer>> timers;
 };
 
 }  // namespace torvella::forms

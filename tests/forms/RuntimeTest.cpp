@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "forms/Label.h"
-#include "forms/Timer.h"
 #include "tests/forms/FormsFixture.h"
 
 namespace torvella::forms {
@@ -55,7 +54,6 @@ TEST_F(RuntimeTest, EndEndsWithStatusZeroOnceAndNoHandlerRunsAfterIt) {
     runtime.End();
     runtime.Dispatch([this] { log.push_back("after"); });
     runtime.MsgBox("after");
-    clock.Advance(1000);
     EXPECT_EQ(ends, std::vector<int>{0});
     EXPECT_TRUE(runtime.Ended());
     EXPECT_TRUE(log.empty());
@@ -64,11 +62,11 @@ TEST_F(RuntimeTest, EndEndsWithStatusZeroOnceAndNoHandlerRunsAfterIt) {
 }
 
 TEST_F(RuntimeTest, EventsNestedInAHandlerRunAndBindOnTheirOwn) {
-    AddTimer(200, true, [this] { log.push_back("tick"); });
-    // A modal box lets timers fire while its handler waits.
+    // A modal box lets other events, the game's time among them, run while its handler waits.
     runtime.SetMessageBoxObserver([this](const QString&) {
         const int binds = form.binds;
-        clock.Advance(400);
+        runtime.Dispatch([this] { log.push_back("tick"); });
+        runtime.Dispatch([this] { log.push_back("tick"); });
         log.push_back("binds " + std::to_string(form.binds - binds));
     });
     runtime.Dispatch([this] {
@@ -79,11 +77,10 @@ TEST_F(RuntimeTest, EventsNestedInAHandlerRunAndBindOnTheirOwn) {
 }
 
 TEST_F(RuntimeTest, AnErrorInANestedEventStopsEverythingAfterIt) {
-    AddTimer(200, true, [] { throw std::overflow_error("Overflow"); });
     runtime.SetMessageBoxObserver([this](const QString& text) {
         boxes.push_back(text);
         if (text == "Wait") {
-            clock.Advance(200);
+            runtime.Dispatch([] { throw std::overflow_error("Overflow"); });
         }
     });
     const int binds = form.binds;

@@ -163,13 +163,13 @@ TEST_F(SavedGameLinkTest, ALinkToNothingYetOrToABadFileStaysALink) {
 TEST_F(SavedGameLinkTest, APathThatIsNotUtf8NamesThatVeryFile) {
     const QByteArray folder = QFile::encodeName(saveFolder.path());
     const QByteArray path = folder + "/caf\xe9-\xff.json";
-    forms::ManualClock clock;
-    forms::Runtime runtime(clock, [](int) {});
+    ManualAlarm clock;
+    forms::Runtime runtime([](int) {});
     std::vector<QString> boxes;
     runtime.SetMessageBoxObserver([&boxes](const QString& text) { boxes.push_back(text); });
     ScriptedRandom random;
     {
-        Game game(runtime, random, path);
+        Game game(runtime, clock, random, path);
         game.Start();
         runtime.Dispatch([&runtime] { runtime.Forms().Get<Titre>("Titre").EtiNew_Click(); });
         runtime.End();

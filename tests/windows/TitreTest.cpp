@@ -33,13 +33,14 @@ TEST_F(TitreTest, StartShowsTheTitleAloneWithItsBackgroundDrawn) {
 
 // A script whose first bubble is centred at (3540, 3000) in the title's twips.
 TEST_F(TitreTest, BubblesAreLightBlueCirclesOfGrowingRadius) {
-    forms::ManualClock bubbleClock;
-    forms::Runtime bubbleRuntime(bubbleClock, [](int) {});
+    ManualAlarm bubbleClock;
+    forms::Runtime bubbleRuntime([](int) {});
     std::vector<float> numbers(708, 0.9F);
     numbers.push_back(0.5F);
     numbers.push_back(3000.0F / 6075.0F);
     ScriptedRandom bubbles(numbers);
-    Game bubbleGame(bubbleRuntime, bubbles, QFile::encodeName(saveFolder.filePath("bubbles.json")));
+    Game bubbleGame(bubbleRuntime, bubbleClock, bubbles,
+                    QFile::encodeName(saveFolder.filePath("bubbles.json")));
     bubbleGame.Start();
     Titre& titre = bubbleRuntime.Forms().Get<Titre>("Titre");
     const QImage pixels = bubbleGame.TitleStage().grab().toImage();
@@ -58,10 +59,10 @@ TEST_F(TitreTest, BubblesAreLightBlueCirclesOfGrowingRadius) {
 // Every step goes down: the bed sinks from 1000 twips to 0 at the 21st stroke (x = 201)
 // and below it after that.
 TEST_F(TitreTest, StrokesEndFlatSoABedOfNoHeightShowsNothing) {
-    forms::ManualClock sinkingClock;
-    forms::Runtime sinkingRuntime(sinkingClock, [](int) {});
+    ManualAlarm sinkingClock;
+    forms::Runtime sinkingRuntime([](int) {});
     ScriptedRandom sinking({0.9F});
-    Game sinkingGame(sinkingRuntime, sinking, QFile::encodeName(SavePath()));
+    Game sinkingGame(sinkingRuntime, sinkingClock, sinking, QFile::encodeName(SavePath()));
     sinkingGame.Start();
     Titre& titre = sinkingRuntime.Forms().Get<Titre>("Titre");
     const QImage pixels = sinkingGame.TitleStage().grab().toImage();
