@@ -10,6 +10,9 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+#include "forms/KeyMatch.h"
 
 namespace torvella::forms {
 
@@ -87,13 +90,19 @@ void ScreenFit::MovedOrResized() {
     LearnFrame();
 }
 
+void ScreenFit::SetKeys(QList<QKeySequence> toggle, QList<QKeySequence> leave) {
+    toggleKeys_ = std::move(toggle);
+    leaveKeys_ = std::move(leave);
+}
+
+// Before the window's other keys, so that full screen comes and goes in any state of the
+// game, a paused one included.
 bool ScreenFit::HandleKey(const QKeyEvent& event) {
-    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-    if (event.key() == Qt::Key_F11 || (enter && event.modifiers() & Qt::AltModifier)) {
+    if (KeyMatch::Any(toggleKeys_, event)) {
         ToggleFullScreen();
         return true;
     }
-    if (event.key() == Qt::Key_Escape && window_.isFullScreen()) {
+    if (KeyMatch::Any(leaveKeys_, event) && window_.isFullScreen()) {
         ToggleFullScreen();
         return true;
     }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QMargins>
 #include <QMetaObject>
 #include <QObject>
@@ -55,8 +57,10 @@ class ScreenFit : public QObject {
     // The window has been shown, moved or resized.
     void Shown();
     void MovedOrResized();
-    // F11 and Alt+Enter switch full screen on and off, Escape leaves it; true when the key
-    // was one of these.
+    // The application's keys for full screen: toggle switches it on and off, leave only
+    // leaves it. None at first.
+    void SetKeys(QList<QKeySequence> toggle, QList<QKeySequence> leave);
+    // True when the key was one of those and did its work.
     bool HandleKey(const QKeyEvent& event);
 
   private:
@@ -72,6 +76,8 @@ class ScreenFit : public QObject {
     QWidget& window_;
     QSizeF design_;
     QSizeF screenDesign_;
+    QList<QKeySequence> toggleKeys_;
+    QList<QKeySequence> leaveKeys_;
     int barHeight_ = 0;
     bool fitted_ = false;
     bool awaitingFrame_ = false;

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -271,6 +272,16 @@ void Stage::mouseMoveEvent(QMouseEvent* event) {
     } else if (control->Responds() && control->MouseMove) {
         runtime_.Dispatch(control->MouseMove);
     }
+}
+
+// Under the veil the next key only lifts it: the key comes to the stage before any action of
+// the window could take it as its shortcut. The window's full-screen keys work there still.
+bool Stage::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && overlay_.Veiled()) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void Stage::keyPressEvent(QKeyEvent* event) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QColor>
+#include <QKeySequence>
+#include <QList>
 #include <QMenuBar>
 #include <QPointF>
 #include <QPointer>
@@ -12,6 +14,7 @@
 #include <QSize>
 #include <QWidget>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "forms/ControlSurface.h"
@@ -100,6 +103,10 @@ class Stage : public QWidget, public ControlSurface {
     const QString& CornerText() const { return overlay_.CornerText(); }
     // Where the corner's words show, in stage twips; empty when there are none.
     QRectF CornerTwips() const { return overlay_.CornerTwips(); }
+    // The application's keys for full screen (see ScreenFit::SetKeys).
+    void SetFullScreenKeys(QList<QKeySequence> toggle, QList<QKeySequence> leave) {
+        fit_.SetKeys(std::move(toggle), std::move(leave));
+    }
     // The application's own keys, tried before any control's: true when it took the key.
     void SetKeyHandler(std::function<bool(const QKeyEvent&)> handler);
     // Runs when the window is minimised, or loses activation to no window of the program: the
@@ -111,6 +118,7 @@ class Stage : public QWidget, public ControlSurface {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;

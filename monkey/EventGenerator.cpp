@@ -35,8 +35,10 @@ constexpr std::array<std::pair<Kind, int>, 16> kKinds = {{
     {Kind::Speed, 20},
 }};
 
-constexpr std::array<int, 2> kPauseKeys = {Qt::Key_P, Qt::Key_Pause};
-constexpr std::array<int, 3> kSpeedKeys = {Qt::Key_Plus, Qt::Key_Equal, Qt::Key_Minus};
+// How many of the keys of the pause command, and of the faster and slower commands together,
+// the monkey presses.
+constexpr int kPauseKeys = 2;
+constexpr int kSpeedKeys = 3;
 // The ways back from a pause; closing the window is rarer, as the other ends are.
 constexpr int kWaysBack = 4;
 
@@ -107,12 +109,12 @@ MonkeyEvent EventGenerator::Next(bool onTitle) {
             event.milliseconds = Uniform(-1, 1);
             break;
         case Kind::Pause:
-            event.key = kPauseKeys[static_cast<std::size_t>(Uniform(0, kPauseKeys.size() - 1))];
+            event.commandKey = Uniform(0, kPauseKeys - 1);
             event.milliseconds = std::llround(std::exp(Fraction() * std::log(kLongestStepMs)));
             event.index = Uniform(0, 49) == 0 ? kWaysBack : Uniform(0, kWaysBack - 1);
             break;
         case Kind::Speed:
-            event.key = kSpeedKeys[static_cast<std::size_t>(Uniform(0, kSpeedKeys.size() - 1))];
+            event.commandKey = Uniform(0, kSpeedKeys - 1);
             break;
         case Kind::Resize:
             event.size = QSize(Uniform(160, 2200), Uniform(120, 1600));

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QKeySequence>
+#include <QList>
 #include <QTest>
 #include <algorithm>
 #include <sstream>
@@ -12,6 +14,7 @@
 
 #include "forms/Stage.h"
 #include "forms/Twips.h"
+#include "session/GameCommands.h"
 #include "windows/GameFonts.h"
 
 namespace torvella {
@@ -211,9 +214,10 @@ void Monkey::PlayPause(const MonkeyEvent& event) {
         return;
     }
     forms::Stage& stage = StageInPlay();
+    const QList<QKeySequence> pauseKeys = game_->game.Commands().Find("pause").keys;
     ++totals_.pauses;
     SetPaused(true);
-    Act({.inert = true}, [&] { QTest::keyClick(&stage, Qt::Key(event.key)); });
+    Act({.inert = true}, [&] { Press(stage, pauseKeys.at(event.commandKey)); });
     Act({.clock = true}, [&] { game_->clock.Advance(event.milliseconds); });
     if (event.index >= 4) {
         Act({.mayEnd = true, .mustEnd = true}, [&] { stage.close(); });
@@ -224,10 +228,8 @@ void Monkey::PlayPause(const MonkeyEvent& event) {
     Act({.inert = true}, [&] {
         switch (event.index) {
             case 0:
-                QTest::keyClick(&stage, Qt::Key_P);
-                break;
             case 1:
-                QTest::keyClick(&stage, Qt::Key_Pause);
+                Press(stage, pauseKeys.at(event.index));
                 break;
             case 2:
                 QTest::mouseClick(aim.stage, Qt::LeftButton, Qt::NoModifier, aim.pixel);
@@ -244,11 +246,19 @@ void Monkey::PlaySpeed(const MonkeyEvent& event) {
         return;
     }
     FoldTime();
-    const bool faster = event.key != Qt::Key_Minus;
+    const QList<QKeySequence> fasterKeys = game_->game.Commands().Find("faster").keys;
+    const QList<QKeySequence> slowerKeys = game_->game.Commands().Find("slower").keys;
+    const bool faster = event.commandKey < fasterKeys.size();
+    const QKeySequence key = faster ? fasterKeys.at(event.commandKey)
+                                    : slowerKeys.at(event.commandKey - fasterKeys.size());
     const int speed = speed_;
     speed_ = faster ? std::min(speed_ * 2, 4) : std::max(speed_ / 2, 1);
     totals_.speedChanges += speed_ != speed ? 1 : 0;
-    Act({}, [&] { QTest::keyClick(&StageInPlay(), Qt::Key(event.key)); });
+    Act({}, [&] { Press(StageInPlay(), key); });
+}
+
+void Monkey::Press(forms::Stage& stage, const QKeySequence& key) {
+    QTest::keyClick(&stage, key[0].key(), key[0].keyboardModifiers());
 }
 
 std::int64_t Monkey::GameNow() const {
@@ -486,7 +496,7 @@ bool Monkey::CheckStart(const ScreenSnapshot& after) {
     CheckTime();
     // A game left paused comes back paused; the monkey plays on from there.
     if (paused_) {
-        QTest::keyClick(&StageInPlay(), Qt::Key_P);
+        Press(StageInPlay(), game_->game.Commands().Find("pause").keys.at(0));
         SetPaused(false);
         CheckTime();
     }

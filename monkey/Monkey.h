@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QKeySequence>
 #include <QPoint>
 #include <QPointF>
 #include <QRectF>
@@ -84,6 +85,8 @@ class Monkey {
     void PlayResourceThenClownFish(const MonkeyEvent& event);
     void PlayPause(const MonkeyEvent& event);
     void PlaySpeed(const MonkeyEvent& event);
+    // A key of the game's commands, as the player presses it.
+    static void Press(forms::Stage& stage, const QKeySequence& key);
     // The game time of the account: the clock's real time, standing still while the monkey
     // has paused and running at the speed it chose, counted apart from the game's clock.
     std::int64_t GameNow() const;

@@ -70,11 +70,11 @@ std::string MonkeyEvent::Describe() const {
         case Kind::Close:
             break;
         case Kind::Pause:
-            text << " 0x" << std::hex << key << std::dec << " for " << milliseconds
-                 << " ms, back by " << index << " at (" << at.x() << ", " << at.y() << ")";
+            text << " key " << commandKey << " for " << milliseconds << " ms, back by " << index
+                 << " at (" << at.x() << ", " << at.y() << ")";
             break;
         case Kind::Speed:
-            text << " 0x" << std::hex << key;
+            text << " key " << commandKey;
             break;
         default:
             text << ' ' << kTargetNames[static_cast<std::size_t>(target)] << ' ' << index

@@ -28,10 +28,13 @@ struct MonkeyEvent {
         Close,
         LineThenBuild,
         ResourceThenClownFish,
-        // P or Pause, the clock on while paused, then a way back (index): 0 P, 1 Pause, 2 a
-        // click anywhere, 3 another key, 4 closing the window, which leaves the game paused
+        // A key of the pause command (commandKey), the clock on while paused, then a way back
+        // (index): 0 and 1 the pause command's first and second keys, 2 a click anywhere, 3
+        // another key, 4 closing the window, which leaves the game paused
         Pause,
-        Speed,  // + (or =) faster, - slower
+        // A key of the faster command, or of the slower one (commandKey counts on through
+        // them, faster first)
+        Speed,
     };
     // The controls the monkey aims at; index says which member of an array.
     enum class Target {
@@ -58,6 +61,7 @@ struct MonkeyEvent {
     QPointF to;              // the end of a drag, a fraction of the window
     bool onControl = false;  // for drags, double and right clicks: aim at the target
     int key = 0;
+    int commandKey = 0;
     std::int64_t milliseconds = 0;
     QSize size;
 

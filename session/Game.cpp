@@ -47,7 +47,12 @@ Game::Game(forms::Runtime& runtime, Alarm& alarm, RandomSource& random, const QB
     runtime_.SetAfterEvent([this] { world_.Events().Deliver(); });
     // The window closed by the desktop ends the program without asking the game first.
     runtime_.SetBeforeEnd([this] { Close(EndReason::WindowClosed); });
-    gameStage_.SetKeyHandler([this](const QKeyEvent& event) { return TakeTimeKey(event); });
+    gameStage_.SetKeyHandler([this](const QKeyEvent& event) { return commands_.Take(event); });
+    // The title goes full screen and back at the same keys as the game.
+    for (forms::Stage* stage : {&titleStage_, &gameStage_}) {
+        stage->SetFullScreenKeys(commands_.Find("fullScreen").keys,
+                                 commands_.Find("leaveFullScreen").keys);
+    }
     gameStage_.SetLeftHook([this] { WindowLeft(); });
 }
 
@@ -67,8 +72,11 @@ void Game::RegisterWindows(RandomSource& random) {
             runtime_, titleStage_, random, [this] { NewGame(); }, std::move(continueGame));
     });
     forms.Register("Bar", [this] {
-        return std::make_unique<Bar>(runtime_, gameStage_, world_,
-                                     [this] { End(EndReason::Exit); });
+        auto bar =
+            std::make_unique<Bar>(runtime_, gameStage_, world_, [this] { End(EndReason::Exit); });
+        // EXIT says its key to assistive technology; the command takes it.
+        bar->EtiRess[4]->Shortcut = commands_.Find("quit").keys.value(0);
+        return bar;
     });
     forms.Register("Overview",
                    [this] { return std::make_unique<Overview>(runtime_, gameStage_, world_); });
@@ -203,27 +211,6 @@ void Game::ShowTime() {
         gameStage_.SetVeil(QString(), {});
     }
     gameStage_.SetCornerText(Speed() == 1 ? QString() : QStringLiteral("\u00D7%1").arg(Speed()));
-}
-
-bool Game::TakeTimeKey(const QKeyEvent& event) {
-    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-        return false;
-    }
-    switch (event.key()) {
-        case Qt::Key_P:
-        case Qt::Key_Pause:
-            TogglePause();
-            return true;
-        case Qt::Key_Plus:
-        case Qt::Key_Equal:
-            FasterSpeed();
-            return true;
-        case Qt::Key_Minus:
-            SlowerSpeed();
-            return true;
-        default:
-            return false;
-    }
 }
 
 void Game::WindowLeft() {

@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <functional>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "rules/RandomSource.h"
 #include "save/GameSaver.h"
 #include "session/GameClockDriver.h"
+#include "session/GameCommands.h"
 #include "session/RuntimeMessageBox.h"
 
 namespace torvella {
@@ -79,12 +79,14 @@ class Game {
     // When on, the stage window minimised or left for another program pauses the game;
     // coming back does not resume it. Off at first: the game's own time runs on.
     void SetPauseWhenInactive(bool on) { pauseWhenInactive_ = on; }
+    bool PausesWhenInactive() const { return pauseWhenInactive_; }
 
     forms::Stage& TitleStage() { return titleStage_; }
     forms::Stage& GameStage() { return gameStage_; }
     GameWorld& World() { return world_; }
     Ledger& GetLedger() { return world_.GetLedger(); }
     GameSaver& Saver() { return saver_; }
+    GameCommands& Commands() { return commands_; }
 
   private:
     void RegisterWindows(RandomSource& random);
@@ -99,8 +101,6 @@ class Game {
     void ChangeTime(const std::function<void()>& change);
     // Puts the veil over a paused game and the speed in the corner.
     void ShowTime();
-    // P and Pause, + (=, keypad +) and - (keypad -) on the game's stage.
-    bool TakeTimeKey(const QKeyEvent& event);
     void WindowLeft();
 
     forms::Runtime& runtime_;
@@ -110,6 +110,7 @@ class Game {
     GameSaver saver_;
     forms::Stage titleStage_;
     forms::Stage gameStage_;
+    GameCommands commands_{*this};
     State state_ = State::Title;
     std::vector<std::function<void(State)>> stateListeners_;
     bool pauseWhenInactive_ = false;

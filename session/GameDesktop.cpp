@@ -8,7 +8,7 @@
 namespace torvella {
 
 GameDesktop::GameDesktop(Game& game, GameSettings& settings, std::function<QDBusConnection()> bus)
-    : menus_(game.GameStage(), settings, Commands(game)),
+    : menus_(game.GameStage(), settings, game.Commands()),
       notifier_(std::move(bus)),
       notices_(game.World(), game.GameStage(), settings,
                [this](const QString& line) { notifier_.Notify(line); }) {
@@ -20,19 +20,6 @@ GameDesktop::GameDesktop(Game& game, GameSettings& settings, std::function<QDBus
             menus_.Refresh();
         }
     });
-}
-
-GameCommands GameDesktop::Commands(Game& game) {
-    GameCommands commands;
-    commands.TogglePause = [&game] { game.TogglePause(); };
-    commands.Paused = [&game] { return game.Paused(); };
-    commands.SetSpeed = [&game](int rate) { game.SetSpeed(rate); };
-    commands.Speed = [&game] { return game.Speed(); };
-    commands.FasterSpeed = [&game] { game.FasterSpeed(); };
-    commands.SlowerSpeed = [&game] { game.SlowerSpeed(); };
-    commands.SetPauseWhenInactive = [&game](bool on) { game.SetPauseWhenInactive(on); };
-    commands.Quit = [&game] { game.End(EndReason::Quit); };
-    return commands;
 }
 
 }  // namespace torvella

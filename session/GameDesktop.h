@@ -10,7 +10,6 @@
 #include "desktop/GameSettings.h"
 #include "rules/GameEvents.h"
 #include "session/Game.h"
-#include "session/GameCommands.h"
 #include "session/GameMenus.h"
 #include "session/WorkDoneNotices.h"
 
@@ -28,8 +27,6 @@ class GameDesktop {
     GameMenus& Menus() { return menus_; }
 
   private:
-    static GameCommands Commands(Game& game);
-
     GameMenus menus_;
     DesktopNotifier notifier_;
     WorkDoneNotices notices_;

@@ -6,13 +6,14 @@
 #include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
-#include <array>
+#include <utility>
+#include <vector>
 
 #include "desktop/GameSettings.h"
+#include "session/Command.h"
 #include "session/GameCommands.h"
 
 class QAction;
-class QActionGroup;
 class QMenu;
 class QMenuBar;
 
@@ -22,22 +23,22 @@ namespace forms {
 class Stage;
 }
 
-// The menu bar of the game's stage: Game (Pause, Speed, Quit), Settings (the switches kept
-// in the settings and the language) and Help (Keys, About). Its actions hold the game's keys, so
-// that the menus show them, and belong to the window as well, so that the keys work while the bar
-// is hidden. F10 opens the Game menu.
+// The menu bar of the game's stage, made from the table of commands: Game (Pause, Speed,
+// Quit), Settings (the switches kept in the settings, and the language) and Help (Keys,
+// About). Its actions hold the commands' keys, so that the menus show them, and belong to the
+// window as well, so that the keys work while the bar is hidden. While they live, the
+// commands keep their settings and F10 opens the Game menu.
 class GameMenus : public QObject {
     Q_DECLARE_TR_FUNCTIONS(GameMenus)
 
   public:
-    static constexpr std::array<int, 3> kRates = {1, 2, 4};
-
-    GameMenus(forms::Stage& stage, GameSettings& settings, GameCommands commands);
+    GameMenus(forms::Stage& stage, GameSettings& settings, GameCommands& commands);
     GameMenus(const GameMenus&) = delete;
     GameMenus& operator=(const GameMenus&) = delete;
     ~GameMenus() override;
 
-    // Shows the game's pause and speed as they are now: to run after each change of either.
+    // Shows what each command can do and whether each switch is on, as the game stands: to
+    // run after each change of the game's time or state.
     void Refresh();
 
     QMenuBar& Bar() { return *bar_; }
@@ -48,28 +49,23 @@ class GameMenus : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void AddGameMenu();
-    void AddSpeedMenu(QMenu& game);
-    void AddSettingsMenu();
+    void AddCommands();
+    QMenu& MenuOf(Command::Menu menu);
     void AddLanguageMenu(QMenu& settings);
     // Keeps the choice, "" for the system's language, and tells when it is heard.
     void ChooseLanguage(const QString& code);
-    void AddHelpMenu();
-    QAction& AddAction(QMenu& menu, const char* name, const QString& text,
-                       const std::function<void()>& command);
-    QAction& AddSwitch(QMenu& menu, const char* name, const QString& text,
-                       GameSettings::Switch setting);
-    void Switched(GameSettings::Switch setting, bool on);
+    QAction& AddAction(QMenu& menu, const QString& name, const QString& text);
     void OpenGameMenu();
 
     forms::Stage& stage_;
     GameSettings& settings_;
-    GameCommands commands_;
+    GameCommands& commands_;
     QPointer<QMenuBar> bar_;
     QMenu* gameMenu_ = nullptr;
-    QAction* pause_ = nullptr;
-    QAction* fullScreen_ = nullptr;
-    std::array<QAction*, kRates.size()> rates_{};
+    QMenu* speedMenu_ = nullptr;
+    QMenu* settingsMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    std::vector<std::pair<QAction*, const Command*>> actions_;
 };
 
 }  // namespace torvella

@@ -27,8 +27,8 @@ QMessageBox& Open(QWidget& window, const QString& title, const QString& text) {
 
 }  // namespace
 
-QMessageBox& HelpBoxes::OpenKeys(QWidget& window) {
-    return Open(window, tr("Keys"), KeyTable::Html());
+QMessageBox& HelpBoxes::OpenKeys(QWidget& window, const std::vector<Command>& commands) {
+    return Open(window, tr("Keys"), KeyTable::Html(commands));
 }
 
 QMessageBox& HelpBoxes::OpenAbout(QWidget& window) {

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <vector>
+
+#include "session/Command.h"
 
 class QMessageBox;
 class QString;
@@ -17,8 +20,8 @@ class HelpBoxes {
     Q_DECLARE_TR_FUNCTIONS(HelpBoxes)
 
   public:
-    // The table of keys.
-    static QMessageBox& OpenKeys(QWidget& window);
+    // The table of keys: the screens' own and the commands'.
+    static QMessageBox& OpenKeys(QWidget& window, const std::vector<Command>& commands);
     // The name, version, licence, copyright and icon of the game.
     static QMessageBox& OpenAbout(QWidget& window);
     // When a language chosen in the Settings menu is heard: from the next start, since the

@@ -4,10 +4,20 @@
 #include "session/KeyTable.h"
 
 #include <QKeySequence>
+#include <QStringList>
+#include <array>
+#include <cstring>
 
 namespace torvella {
+namespace {
 
-const std::array<KeyTable::Row, 10> KeyTable::kRows = {{
+struct ControlKeys {
+    const char* keys;
+    const char* what;
+};
+
+// The keys that every screen's controls take, whatever the commands.
+const std::array<ControlKeys, 3> kControlKeys = {{
     {"Tab, Shift+Tab",
      QT_TRANSLATE_NOOP(
          "KeyTable",
@@ -24,26 +34,46 @@ const std::array<KeyTable::Row, 10> KeyTable::kRows = {{
          "KeyTable",
          "select a line of the construction list, which has the focus whenever the construction "
          "center shows")},
-    {"P, Pause", QT_TRANSLATE_NOOP("KeyTable", "pauses the game, and resumes it")},
-    {"+, -", QT_TRANSLATE_NOOP("KeyTable", "a faster or a slower game: x1, x2, x4")},
-    {"Ctrl+Q", QT_TRANSLATE_NOOP("KeyTable", "EXIT")},
-    {"F10", QT_TRANSLATE_NOOP(
-                "KeyTable",
-                "opens the Game menu; the arrows, Return and Esc go through the menus, and Alt+G, "
-                "Alt+S, Alt+H open the Game, Settings and Help menus of the menu bar")},
-    {"Ctrl+M", QT_TRANSLATE_NOOP("KeyTable", "hides the menu bar, and shows it again")},
-    {"F11, Alt+Enter", QT_TRANSLATE_NOOP("KeyTable", "full screen, and back")},
-    {"Esc", QT_TRANSLATE_NOOP("KeyTable", "leaves full screen")},
 }};
 
+QStringList ShownKeys(const Command& command) {
+    QStringList keys;
+    for (int index = 0; index < command.shownKeys && index < command.keys.size(); ++index) {
+        keys << command.keys.at(index).toString(QKeySequence::PortableText);
+    }
+    return keys;
+}
+
+}  // namespace
+
+// Commands that share their words share a row: faster and slower are "+, -".
+std::vector<KeyTable::Row> KeyTable::Rows(const std::vector<Command>& commands) {
+    std::vector<Row> rows;
+    for (const ControlKeys& control : kControlKeys) {
+        rows.push_back({QLatin1String(control.keys), control.what});
+    }
+    for (const Command& command : commands) {
+        if (command.help == nullptr) {
+            continue;
+        }
+        const QString keys = ShownKeys(command).join(QStringLiteral(", "));
+        if (std::strcmp(rows.back().what, command.help) == 0) {
+            rows.back().keys += QStringLiteral(", ") + keys;
+        } else {
+            rows.push_back({keys, command.help});
+        }
+    }
+    return rows;
+}
+
 QString KeyTable::Keys(const Row& row) {
-    return QKeySequence::fromString(QLatin1String(row.keys), QKeySequence::PortableText)
+    return QKeySequence::fromString(row.keys, QKeySequence::PortableText)
         .toString(QKeySequence::NativeText);
 }
 
-QString KeyTable::Html() {
+QString KeyTable::Html(const std::vector<Command>& commands) {
     QString html = QStringLiteral("<table cellspacing=\"4\">");
-    for (const Row& row : kRows) {
+    for (const Row& row : Rows(commands)) {
         html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
                     .arg(Keys(row).toHtmlEscaped(), tr(row.what).toHtmlEscaped());
     }

@@ -5,29 +5,33 @@
 
 #include <QCoreApplication>
 #include <QString>
-#include <array>
+#include <vector>
+
+#include "session/Command.h"
 
 namespace torvella {
 
 // The keys of the game and what each does, as Help > Keys shows them and the README's
-// table of keys lists them, word for word.
+// table of keys lists them, word for word: first the keys of the screens' controls, then
+// those of the commands.
 class KeyTable {
     Q_DECLARE_TR_FUNCTIONS(KeyTable)
 
   public:
     struct Row {
         // In Qt's portable form, English, as the README lists them.
-        const char* keys;
+        QString keys;
         const char* what;
     };
-    static const std::array<Row, 10> kRows;
+
+    static std::vector<Row> Rows(const std::vector<Command>& commands);
 
     // The row's keys as Qt names them in the player's language, from its own translations,
     // as the menus show their shortcuts: Strg+Q in German.
     static QString Keys(const Row& row);
 
     // The table as rich text for a message box.
-    static QString Html();
+    static QString Html(const std::vector<Command>& commands);
 };
 
 }  // namespace torvella

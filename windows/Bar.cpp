@@ -3,7 +3,6 @@
 
 #include "windows/Bar.h"
 
-#include <QKeySequence>
 #include <QString>
 #include <utility>
 
@@ -26,7 +25,6 @@ Bar::Bar(forms::Runtime& runtime, forms::Stage& stage, GameWorld& world, std::fu
 }
 
 void Bar::OpenToKeysAndWords() {
-    EtiRess[4]->Shortcut = QKeySequence(Qt::CTRL | Qt::Key_Q);
     for (std::size_t i = 0; i < Ledger::kResources; ++i) {
         EtiRess[i]->SetMouseOnly(true);
         EtiRess[i]->AccessibleName = [this, i] { return StockWords(i); };

@@ -51,8 +51,8 @@ class Bar : public forms::Form {
   private:
     void AddCostPanel();
     void AddStocks();
-    // Keys and assistive technology: EXIT answers Ctrl+Q; the stock figures, which also
-    // end the game, stay mouse-only; every figure says what it means in words.
+    // Keys and assistive technology: the stock figures, which also end the game, stay
+    // mouse-only; every figure says what it means in words.
     void OpenToKeysAndWords();
     QString StockWords(std::size_t resource) const;
     QString PriceWords(std::size_t resource) const;

@@ -3,6 +3,7 @@
 
 #include <QAccessibleInterface>
 #include <QImage>
+#include <QKeySequence>
 #include <algorithm>
 #include <memory>
 
@@ -186,7 +187,10 @@ TEST_F(FocusTest, OnlyThePrimaryButtonClicks) {
     EXPECT_EQ(log, (std::vector<std::string>{"Right.Activate", "Right.ending.Click"}));
 }
 
+// The application names the keys; the stage matches them as the player means them.
 TEST_F(FocusTest, F11AndAltEnterToggleFullScreenAndEscapeLeavesIt) {
+    stage.SetFullScreenKeys({QKeySequence(Qt::Key_F11), QKeySequence(Qt::ALT | Qt::Key_Return)},
+                            {QKeySequence(Qt::Key_Escape)});
     stage.show();
     Key(Qt::Key_F11);
     EXPECT_TRUE(stage.windowState() & Qt::WindowFullScreen);
@@ -194,8 +198,12 @@ TEST_F(FocusTest, F11AndAltEnterToggleFullScreenAndEscapeLeavesIt) {
     EXPECT_FALSE(stage.windowState() & Qt::WindowFullScreen);
     Key(Qt::Key_Return, Qt::AltModifier);
     EXPECT_TRUE(stage.windowState() & Qt::WindowFullScreen);
+    Key(Qt::Key_F11, Qt::ControlModifier);
+    EXPECT_TRUE(stage.windowState() & Qt::WindowFullScreen) << "Ctrl+F11 is another key";
     Key(Qt::Key_F11);
     EXPECT_FALSE(stage.windowState() & Qt::WindowFullScreen);
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(stage.windowState() & Qt::WindowFullScreen) << "Escape only leaves";
     EXPECT_TRUE(log.empty()) << "Alt+Enter clicks nothing";
 }
 

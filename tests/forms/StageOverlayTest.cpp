@@ -84,6 +84,7 @@ TEST_F(StageOverlayTest, AnAccessiblePressUnderTheVeilOnlyLiftsIt) {
 }
 
 TEST_F(StageOverlayTest, TheWindowsOwnKeysStillWorkUnderTheVeil) {
+    stage.SetFullScreenKeys({QKeySequence(Qt::Key_F11)}, {});
     stage.show();
     Veil();
     Key(Qt::Key_F11);

@@ -14,50 +14,43 @@
 #include <QTest>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "desktop/GameLanguage.h"
-#include "forms/Label.h"
+#include "monkey/PlayedGame.h"
 #include "session/GameMenus.h"
 #include "session/KeyTable.h"
 #include "tests/CaseName.h"
-#include "tests/forms/FormsFixture.h"
 
 namespace torvella {
 namespace {
 
 using Switch = GameSettings::Switch;
 
-// The menus over a stage of their own, the game's commands recorded by fakes.
-class GameMenusTest : public forms::FormsFixture {
+// The menus over the stage of a game under way, made from the game's commands and the
+// settings as they are stored.
+class GameMenusTest : public ::testing::Test {
   protected:
-    GameMenusTest() { ShownForm("F", QRect(0, 0, kStageWidth, kStageHeight)); }
+    GameMenusTest() { Make(); }
 
-    GameCommands Fakes() {
-        GameCommands commands;
-        commands.TogglePause = Records("TogglePause");
-        commands.Paused = [this] { return paused; };
-        commands.SetSpeed = [this](int rate) {
-            called.push_back("SetSpeed " + std::to_string(rate));
-        };
-        commands.Speed = [this] { return speed; };
-        commands.FasterSpeed = Records("FasterSpeed");
-        commands.SlowerSpeed = Records("SlowerSpeed");
-        commands.SetPauseWhenInactive = [this](bool on) {
-            called.push_back(on ? "PauseWhenInactive on" : "PauseWhenInactive off");
-        };
-        commands.Quit = Records("Quit");
-        return commands;
-    }
-
-    void Make(GameCommands commands) {
+    void Make() {
         menus.reset();
-        menus = std::make_unique<GameMenus>(stage, *settings, std::move(commands));
-        stage.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&stage));
+        menus = std::make_unique<GameMenus>(Stage(), *settings, played->game.Commands());
+        if (Stage().isVisible()) {
+            Stage().activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&Stage()));
+        }
     }
-    void Make() { Make(Fakes()); }
+    // Another run of the game, which shows its title until NEW GAME.
+    void AtTheTitle() {
+        menus.reset();
+        played = std::make_unique<PlayedGame>();
+        Make();
+    }
 
+    Game& TheGame() { return played->game; }
+    forms::Stage& Stage() { return played->game.GameStage(); }
     // The settings as the next run of the game reads them.
     std::unique_ptr<GameSettings> NextRun() const {
         return std::make_unique<GameSettings>(SettingsPath());
@@ -75,20 +68,20 @@ class GameMenusTest : public forms::FormsFixture {
         return *action;
     }
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(&stage, static_cast<Qt::Key>(key), modifiers);
+        QTest::keyClick(&Stage(), static_cast<Qt::Key>(key), modifiers);
     }
-    QMessageBox* OpenBox() const { return stage.findChild<QMessageBox*>(); }
+    QMessageBox* OpenBox() { return Stage().findChild<QMessageBox*>(); }
 
     QTemporaryDir folder;
     std::unique_ptr<GameSettings> settings = NextRun();
-    std::vector<std::string> called;
-    bool paused = false;
-    int speed = 1;
+    std::unique_ptr<PlayedGame> played = Playing();
     std::unique_ptr<GameMenus> menus;
 
   private:
-    std::function<void()> Records(const char* what) {
-        return [this, what] { called.emplace_back(what); };
+    static std::unique_ptr<PlayedGame> Playing() {
+        auto game = std::make_unique<PlayedGame>();
+        game->game.NewGame();
+        return game;
     }
 };
 
@@ -103,18 +96,30 @@ std::vector<QString> Texts(const QList<QAction*>& actions) {
 }
 
 TEST_F(GameMenusTest, TheBarHoldsGameSettingsAndHelpInThatOrder) {
-    Make();
     EXPECT_EQ(Texts(menus->Bar().actions()), (std::vector<QString>{"&Game", "&Settings", "&Help"}));
     EXPECT_EQ(Texts(menus->GameMenu().actions()),
               (std::vector<QString>{"&Pause", "&Speed", "&Quit"}));
-    EXPECT_EQ(stage.ShownMenuBar(), &menus->Bar());
+    EXPECT_EQ(Stage().ShownMenuBar(), &menus->Bar());
+}
+
+// What a key did to the game: "paused", "x2", "ended" or "nothing".
+std::string Outcome(PlayedGame& played) {
+    if (!played.ends.empty()) {
+        return "ended";
+    }
+    if (played.game.Paused()) {
+        return "paused";
+    }
+    return played.game.Speed() == 1 ? "nothing" : "x" + std::to_string(played.game.Speed());
 }
 
 struct KeyCase {
     const char* what;
     int key;
     Qt::KeyboardModifiers modifiers;
-    const char* command;
+    // The speed the game runs at before the key.
+    int speed;
+    const char* outcome;
 };
 
 class GameMenusKeyTest : public GameMenusTest, public ::testing::WithParamInterface<KeyCase> {};
@@ -123,67 +128,99 @@ class GameMenusKeyTest : public GameMenusTest, public ::testing::WithParamInterf
 TEST_P(GameMenusKeyTest, ReachesTheGameWithTheBarShownOrHidden) {
     for (const bool barShown : {true, false}) {
         Store(Switch::MenuBarShown, barShown);
+        played.reset();
+        played = std::make_unique<PlayedGame>();
+        TheGame().NewGame();
+        TheGame().SetSpeed(GetParam().speed);
         Make();
-        called.clear();
         Key(GetParam().key, GetParam().modifiers);
-        EXPECT_EQ(called, std::vector<std::string>{GetParam().command}) << "bar shown " << barShown;
+        EXPECT_EQ(Outcome(*played), GetParam().outcome) << "bar shown " << barShown;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, GameMenusKeyTest,
-    ::testing::Values(KeyCase{"P", Qt::Key_P, Qt::NoModifier, "TogglePause"},
-                      KeyCase{"Pause", Qt::Key_Pause, Qt::NoModifier, "TogglePause"},
-                      KeyCase{"plus", Qt::Key_Plus, Qt::NoModifier, "FasterSpeed"},
-                      KeyCase{"equals", Qt::Key_Equal, Qt::NoModifier, "FasterSpeed"},
-                      KeyCase{"keypad plus", Qt::Key_Plus, Qt::KeypadModifier, "FasterSpeed"},
-                      KeyCase{"minus", Qt::Key_Minus, Qt::NoModifier, "SlowerSpeed"},
-                      KeyCase{"keypad minus", Qt::Key_Minus, Qt::KeypadModifier, "SlowerSpeed"},
-                      KeyCase{"Ctrl Q", Qt::Key_Q, Qt::ControlModifier, "Quit"}),
+    ::testing::Values(KeyCase{"P", Qt::Key_P, Qt::NoModifier, 1, "paused"},
+                      KeyCase{"Pause", Qt::Key_Pause, Qt::NoModifier, 1, "paused"},
+                      KeyCase{"plus", Qt::Key_Plus, Qt::NoModifier, 1, "x2"},
+                      KeyCase{"equals", Qt::Key_Equal, Qt::NoModifier, 1, "x2"},
+                      KeyCase{"keypad plus", Qt::Key_Plus, Qt::KeypadModifier, 1, "x2"},
+                      KeyCase{"minus", Qt::Key_Minus, Qt::NoModifier, 4, "x2"},
+                      KeyCase{"keypad minus", Qt::Key_Minus, Qt::KeypadModifier, 4, "x2"},
+                      KeyCase{"Ctrl Q", Qt::Key_Q, Qt::ControlModifier, 1, "ended"}),
     tests::CaseName());
 
 TEST_F(GameMenusTest, ASpeedItemSetsItsRate) {
-    Make();
-    called.clear();
     Action("speed4").trigger();
+    EXPECT_EQ(TheGame().Speed(), 4);
     Action("speed1").trigger();
-    EXPECT_EQ(called, (std::vector<std::string>{"SetSpeed 4", "SetSpeed 1"}));
+    EXPECT_EQ(TheGame().Speed(), 1);
 }
 
 TEST_F(GameMenusTest, CheckMarksShowThePauseAndTheSpeedOfTheGame) {
-    Make();
     EXPECT_FALSE(Action("pause").isChecked());
     EXPECT_TRUE(Action("speed1").isChecked());
-    paused = true;
-    speed = 2;
+    TheGame().SetSpeed(2);
+    TheGame().TogglePause();
     menus->Refresh();
     EXPECT_TRUE(Action("pause").isChecked());
     EXPECT_FALSE(Action("speed1").isChecked());
     EXPECT_TRUE(Action("speed2").isChecked());
     EXPECT_FALSE(Action("speed4").isChecked());
-    // A pause the game refuses shows as refused.
-    paused = false;
     Action("pause").trigger();
     EXPECT_FALSE(Action("pause").isChecked());
+    EXPECT_FALSE(TheGame().Paused());
 }
 
-TEST_F(GameMenusTest, WhatTheGameCannotDoIsDisabledAndLeavesItsKeysToTheStage) {
-    Make(GameCommands{});
-    for (const char* name : {"pause", "speed1", "speed2", "speed4", "faster", "slower", "quit"}) {
+// Before a game is under way there is nothing to pause: the item that a player could still
+// reach shows that nothing happened.
+TEST_F(GameMenusTest, APauseTheGameRefusesShowsAsRefused) {
+    AtTheTitle();
+    QAction& pause = Action("pause");
+    pause.setEnabled(true);
+    pause.trigger();
+    EXPECT_FALSE(pause.isChecked());
+    EXPECT_FALSE(pause.isEnabled());
+}
+
+TEST_F(GameMenusTest, WhatTheGameCannotDoNowIsDisabled) {
+    AtTheTitle();
+    for (const char* name : {"pause", "speed1", "speed2", "speed4", "faster", "slower"}) {
         EXPECT_FALSE(Action(name).isEnabled()) << name;
     }
-    for (const char* name :
-         {"pauseWhenInactive", "notifyWhenDone", "fullScreen", "showMenuBar", "keys", "about"}) {
+    for (const char* name : {"quit", "pauseWhenInactive", "notifyWhenDone", "fullScreen",
+                             "showMenuBar", "keys", "about"}) {
         EXPECT_TRUE(Action(name).isEnabled()) << name;
     }
-    // The EXIT of the stage keeps Ctrl+Q.
-    auto& form = runtime.Forms().Get<forms::RecordingForm>("F");
-    auto& exitLabel = form.Add<forms::Label>(form, QRect(0, 0, 1500, 600), "EXIT", Sans(),
-                                             0x00FFFFFF, Qt::AlignLeft, false);
-    exitLabel.Shortcut = QKeySequence(Qt::CTRL | Qt::Key_Q);
-    exitLabel.Click = form.Logs("Exit");
-    Key(Qt::Key_Q, Qt::ControlModifier);
-    EXPECT_EQ(log.back(), "F.Exit");
+}
+
+// Paused, the game is under its veil, where the next key only resumes, whatever command its
+// item in the menus gives; the items themselves still work.
+TEST_F(GameMenusTest, UnderTheVeilAKeyOnlyResumesAndTheMenusStillWork) {
+    for (const auto& [key, modifiers] :
+         std::vector<std::pair<int, Qt::KeyboardModifiers>>{{Qt::Key_Plus, Qt::NoModifier},
+                                                            {Qt::Key_Minus, Qt::NoModifier},
+                                                            {Qt::Key_M, Qt::ControlModifier},
+                                                            {Qt::Key_Q, Qt::ControlModifier}}) {
+        TheGame().SetSpeed(2);
+        Key(Qt::Key_P);
+        ASSERT_TRUE(TheGame().Paused());
+        Key(key, modifiers);
+        EXPECT_FALSE(TheGame().Paused()) << key;
+        EXPECT_EQ(TheGame().Speed(), 2) << key;
+        EXPECT_TRUE(played->ends.empty()) << key;
+        EXPECT_GT(Stage().MenuBarHeight(), 0) << key;
+    }
+    Key(Qt::Key_P);
+    Action("speed4").trigger();
+    EXPECT_EQ(TheGame().Speed(), 4);
+    EXPECT_TRUE(TheGame().Paused());
+}
+
+// EXIT tells assistive technology the key that the Quit command takes.
+TEST_F(GameMenusTest, ExitNamesTheKeyOfQuit) {
+    EXPECT_EQ(played->BarWindow().EtiRess[4]->Shortcut, Action("quit").shortcut());
+    EXPECT_EQ(Action("quit").shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 struct SwitchCase {
@@ -198,7 +235,6 @@ class GameMenusSwitchTest : public GameMenusTest,
 TEST_P(GameMenusSwitchTest, IsKeptInTheSettingsAndShownChecked) {
     const Switch setting = GetParam().setting;
     const bool fallback = GameSettings::Default(setting);
-    Make();
     QAction& item = Action(GetParam().action);
     EXPECT_TRUE(item.isCheckable());
     EXPECT_EQ(item.isChecked(), fallback);
@@ -221,14 +257,16 @@ INSTANTIATE_TEST_SUITE_P(
     tests::CaseName());
 
 TEST_F(GameMenusTest, PauseWhenInactiveIsPassedOnAtTheStartAndAtEachChange) {
+    EXPECT_FALSE(TheGame().PausesWhenInactive());
     Store(Switch::PauseWhenInactive, true);
     Make();
+    EXPECT_TRUE(TheGame().PausesWhenInactive());
     Action("pauseWhenInactive").trigger();
-    EXPECT_EQ(called, (std::vector<std::string>{"PauseWhenInactive on", "PauseWhenInactive off"}));
+    EXPECT_FALSE(TheGame().PausesWhenInactive());
 }
 
 TEST_F(GameMenusTest, CtrlMHidesTheBarAndShowsItAgain) {
-    Make();
+    forms::Stage& stage = Stage();
     const int barHeight = stage.MenuBarHeight();
     ASSERT_GT(barHeight, 0);
     Key(Qt::Key_M, Qt::ControlModifier);
@@ -240,7 +278,7 @@ TEST_F(GameMenusTest, CtrlMHidesTheBarAndShowsItAgain) {
 }
 
 TEST_F(GameMenusTest, FullScreenFollowsTheWindowWhicheverKeyLeavesIt) {
-    Make();
+    forms::Stage& stage = Stage();
     Key(Qt::Key_F11);
     EXPECT_TRUE(stage.isFullScreen());
     // The whole screen, the design at the largest scale under the bar, letterboxed.
@@ -255,6 +293,7 @@ TEST_F(GameMenusTest, FullScreenFollowsTheWindowWhicheverKeyLeavesIt) {
 }
 
 TEST_F(GameMenusTest, AGameLeftInFullScreenOpensInFullScreen) {
+    forms::Stage& stage = Stage();
     stage.hide();
     Store(Switch::FullScreen, true);
     Make();
@@ -276,7 +315,6 @@ TEST_F(GameMenusTest, F10OpensTheGameMenuWithTheBarShownOrHidden) {
 }
 
 TEST_F(GameMenusTest, AltWithAMenusLetterOpensThatMenu) {
-    Make();
     Key(Qt::Key_H, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() != nullptr; }));
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -287,7 +325,6 @@ TEST_F(GameMenusTest, AltWithAMenusLetterOpensThatMenu) {
 
 TEST_F(GameMenusTest, AboutNamesTheGameItsVersionLicenceAndCopyrightWithItsIcon) {
     QCoreApplication::setApplicationVersion(QStringLiteral("9.8.7"));
-    Make();
     Action("about").trigger();
     QMessageBox* box = OpenBox();
     ASSERT_NE(box, nullptr);
@@ -300,12 +337,35 @@ TEST_F(GameMenusTest, AboutNamesTheGameItsVersionLicenceAndCopyrightWithItsIcon)
 }
 
 TEST_F(GameMenusTest, KeysShowsEveryRowOfTheKeyTable) {
-    Make();
     Action("keys").trigger();
     QMessageBox* box = OpenBox();
     ASSERT_NE(box, nullptr);
-    for (const KeyTable::Row& row : KeyTable::kRows) {
-        EXPECT_TRUE(box->text().contains(QString::fromUtf8(row.keys).toHtmlEscaped())) << row.keys;
+    for (const KeyTable::Row& row : KeyTable::Rows(TheGame().Commands().Rows())) {
+        EXPECT_TRUE(box->text().contains(row.keys.toHtmlEscaped())) << row.keys.toStdString();
+    }
+    box->close();
+}
+
+// A command is declared once: its menu item holds every key it takes, and the Keys box names
+// the keys it shows, in the words of the table.
+TEST_F(GameMenusTest, EveryCommandShowsItsKeysInItsItemAndInTheKeysBox) {
+    Action("keys").trigger();
+    QMessageBox* box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    for (const Command& command : TheGame().Commands().Rows()) {
+        SCOPED_TRACE(command.name);
+        if (command.menu != Command::Menu::None) {
+            EXPECT_EQ(Action(command.name.c_str()).shortcuts(), command.keys);
+        }
+        if (command.help == nullptr) {
+            continue;
+        }
+        EXPECT_GE(command.shownKeys, 1);
+        EXPECT_TRUE(box->text().contains(KeyTable::tr(command.help).toHtmlEscaped()));
+        for (int key = 0; key < command.shownKeys; ++key) {
+            EXPECT_TRUE(box->text().contains(
+                command.keys.at(key).toString(QKeySequence::NativeText).toHtmlEscaped()));
+        }
     }
     box->close();
 }
@@ -313,7 +373,6 @@ TEST_F(GameMenusTest, KeysShowsEveryRowOfTheKeyTable) {
 // The language chosen is kept for the next run, which speaks it; the game under way keeps
 // its words, and the box says when the choice will be heard.
 TEST_F(GameMenusTest, ALanguageChosenIsKeptAndSpokenFromTheNextStart) {
-    Make();
     EXPECT_TRUE(Action("language-system").isChecked());
     Action("language-fr").trigger();
     EXPECT_TRUE(Action("language-fr").isChecked());
@@ -335,7 +394,6 @@ TEST_F(GameMenusTest, ALanguageChosenIsKeptAndSpokenFromTheNextStart) {
 
 // Each language is listed by its own name, so that a player lost in another finds theirs.
 TEST_F(GameMenusTest, TheLanguagesAreListedEachInItself) {
-    Make();
     EXPECT_EQ(Action("language-de").text(), QLatin1String("Deutsch"));
     EXPECT_EQ(Action("language-pt_BR").text(), QString::fromUtf8("Portugu\u00eas (Brasil)"));
     EXPECT_TRUE(

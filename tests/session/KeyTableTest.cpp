@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "monkey/PlayedGame.h"
 #include "session/KeyTable.h"
 
 namespace torvella {
@@ -44,10 +45,15 @@ Rows ReadmeKeyRows() {
     return rows;
 }
 
+std::vector<KeyTable::Row> GameRows() {
+    PlayedGame played;
+    return KeyTable::Rows(played.game.Commands().Rows());
+}
+
 TEST(KeyTableTest, HelpShowsTheReadmesTableOfKeysWordForWord) {
     Rows table;
-    for (const KeyTable::Row& row : KeyTable::kRows) {
-        table.emplace_back(row.keys, row.what);
+    for (const KeyTable::Row& row : GameRows()) {
+        table.emplace_back(row.keys.toStdString(), row.what);
     }
     EXPECT_EQ(ReadmeKeyRows(), table);
 }
@@ -55,8 +61,8 @@ TEST(KeyTableTest, HelpShowsTheReadmesTableOfKeysWordForWord) {
 // Qt reads the keys of every row and, in English, names them as they are written: a key it
 // misread would show under another name, or none, and in no language as the menus show it.
 TEST(KeyTableTest, QtNamesEveryRowsKeysAsWrittenInEnglish) {
-    for (const KeyTable::Row& row : KeyTable::kRows) {
-        EXPECT_EQ(KeyTable::Keys(row), QString::fromLatin1(row.keys));
+    for (const KeyTable::Row& row : GameRows()) {
+        EXPECT_EQ(KeyTable::Keys(row), row.keys);
     }
 }
 
