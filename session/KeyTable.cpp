@@ -49,6 +49,7 @@ QStringList ShownKeys(const Command& command) {
 // Commands that share their words share a row: faster and slower are "+, -".
 std::vector<KeyTable::Row> KeyTable::Rows(const std::vector<Command>& commands) {
     std::vector<Row> rows;
+    rows.reserve(kControlKeys.size() + commands.size());
     for (const ControlKeys& control : kControlKeys) {
         rows.push_back({QLatin1String(control.keys), control.what});
     }
