@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The long monkey run: a million random events (or the count given) over the real windows
-// on a manual clock, offscreen, in runs of 100000 events per seed, each checked against the
+// on an alarm moved by hand, offscreen, in runs of 100000 events per seed, each checked against the
 // economy account. Prints what was played and how long it took; exits 1 at a failure.
 // Usage: bench_monkey [EVENTS] [FIRST_SEED]
 

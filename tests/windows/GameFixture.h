@@ -23,7 +23,7 @@
 
 namespace torvella {
 
-// The real game on a manual clock, its message boxes and its end recorded. TestBase is made
+// The real game on an alarm moved by hand, its message boxes and its end recorded. TestBase is made
 // before the game: a test may give the application its translations there.
 template <class TestBase>
 class GameFixtureOn : public TestBase, public PlayedGame {
