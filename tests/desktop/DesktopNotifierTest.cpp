@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QDBusConnection>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "desktop/DesktopNotifier.h"
@@ -14,15 +17,18 @@
 namespace torvella {
 namespace {
 
-// A session bus of the test's own, so that nothing reaches the developer's desktop.
+// A session bus of the test's own, so that nothing reaches the developer's desktop. It starts
+// no service on demand: the machine's own notification daemon, installed or not, never
+// answers in its place.
 class DesktopNotifierTest : public ::testing::Test {
   protected:
     void SetUp() override {
         if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()) {
             GTEST_SKIP() << "dbus-daemon is not installed";
         }
+        ASSERT_TRUE(folder_.isValid());
         daemon_.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                      {QStringLiteral("--config-file=") + WriteConfig(), QStringLiteral("--nofork"),
                        QStringLiteral("--nopidfile"), QStringLiteral("--print-address")});
         ASSERT_TRUE(daemon_.waitForStarted());
         while (!daemon_.canReadLine()) {
@@ -54,6 +60,33 @@ class DesktopNotifierTest : public ::testing::Test {
     FakeNotifications fake_;
 
   private:
+    // A session bus whose only folder of services is an empty one of the test's.
+    QString WriteConfig() const {
+        const QString services = folder_.filePath(QStringLiteral("services"));
+        EXPECT_TRUE(QDir().mkpath(services));
+        const QString path = folder_.filePath(QStringLiteral("bus.conf"));
+        QFile config(path);
+        EXPECT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write(QStringLiteral(
+                         "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration "
+                         "1.0//EN\" \"http://www.freedesktop.org/standards/dbus/1.0/"
+                         "busconfig.dtd\">\n"
+                         "<busconfig>\n"
+                         "  <type>session</type>\n"
+                         "  <listen>unix:tmpdir=%1</listen>\n"
+                         "  <servicedir>%2</servicedir>\n"
+                         "  <policy context=\"default\">\n"
+                         "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+                         "    <allow eavesdrop=\"true\"/>\n"
+                         "    <allow own=\"*\"/>\n"
+                         "  </policy>\n"
+                         "</busconfig>\n")
+                         .arg(folder_.path().toHtmlEscaped(), services.toHtmlEscaped())
+                         .toUtf8());
+        return path;
+    }
+
+    QTemporaryDir folder_;
     QProcess daemon_;
     QString address_;
 };
