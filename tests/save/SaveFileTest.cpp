@@ -30,6 +30,19 @@ TEST(SaveFileTest, ReplacesTheFileWholeAndLeavesNoTemporaryFile) {
               QStringList{"saved-game.json"});
 }
 
+// A temporary file of this process's id left longer than the save (a write that stopped
+// midway, or another process of the same id before) leaves nothing of itself in the save.
+TEST(SaveFileTest, ALongerLeftoverTemporaryOfTheSameProcessIdLeavesNoTail) {
+    QTemporaryDir folder;
+    const QByteArray path = QFile::encodeName(folder.filePath("saved-game.json"));
+    QFile leftover(QFile::decodeName(path + ".tmp-" + QByteArray::number(::getpid())));
+    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    leftover.write(QByteArray(4096, 'x'));
+    leftover.close();
+    ASSERT_FALSE(SaveFile::Write(path, "short").has_value());
+    EXPECT_EQ(Read(path), "short");
+}
+
 TEST(SaveFileTest, AFailedWriteSaysWhyAndLeavesTheOldFile) {
     const QTemporaryDir folder;
     const QByteArray path = QFile::encodeName(folder.filePath("saved-game.json"));

@@ -94,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"stocks\" is written twice"},
         ReadCase{"an unknown field twice, escaped two ways",
                  WithMember("{", R"("a\"b": 1, "a\u0022b": 2)"), "\"a\"b\" is written twice"},
+        ReadCase{"an unknown field twice, a line break escaped two ways",
+                 WithMember("{", R"("a\nb": 1, "a\u000ab": 2)"), "\"a\nb\" is written twice"},
         ReadCase{"a field of the construction twice",
                  WithMember(R"("construction": {)", R"("kind": 3)"), "\"kind\" is written twice"},
         ReadCase{"a field of the order twice, escaped",
@@ -405,9 +407,11 @@ TEST_F(ContinueTitleTest, OffersContinueUnderNewGameOnlyWithASavedGame) {
     EXPECT_TRUE(label.AutoSize() && label.Visible() && label.Enabled());
 }
 
+// The game replaced has played two ticks, the new one one at its first save: a previous kept
+// again at a later save would show as the new game's bytes.
 TEST_F(ContinueTitleTest, NewGameKeepsTheGameItReplacesOnceAsPrevious) {
     NewGame();
-    Advance(kIncomeTick);
+    Advance(2 * kIncomeTick);
     runtime.End();
     const QByteArray first = FileBytes(SavePath());
 
