@@ -64,7 +64,7 @@ class DesktopNotifierTest : public ::testing::Test {
     QString WriteConfig() const {
         const QString services = folder_.filePath(QStringLiteral("services"));
         EXPECT_TRUE(QDir().mkpath(services));
-        const QString path = folder_.filePath(QStringLiteral("bus.conf"));
+        QString path = folder_.filePath(QStringLiteral("bus.conf"));
         QFile config(path);
         EXPECT_TRUE(config.open(QIODevice::WriteOnly));
         config.write(QStringLiteral(

@@ -10,7 +10,11 @@
 #include <QTemporaryDir>
 #include <array>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include "save/FileDescriptor.h"
@@ -106,12 +110,32 @@ TEST(FileDescriptorTest, MovingOverADescriptorClosesTheOneItHeld) {
     EXPECT_FALSE(moved.WriterOpen());
 }
 
-// A FIFO with no writer would hold a blocking open() for ever.
+// A FIFO with no writer would hold a blocking open() for ever. Should the open block, a
+// writer comes after a while to set it free, so that the test fails instead of hanging.
 TEST(FileDescriptorTest, AFifoOpensToReadAtOnceAndIsNotRegular) {
     const QTemporaryDir folder;
     const QByteArray path = QFile::encodeName(folder.filePath("saved-game.json"));
     ASSERT_EQ(::mkfifo(path.constData(), 0600), 0);
+    std::mutex mutex;
+    std::condition_variable done;
+    bool opened = false;
+    bool rescued = false;
+    std::thread rescuer([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!done.wait_for(lock, std::chrono::seconds(5), [&] { return opened; })) {
+            rescued = true;
+            lock.unlock();
+            ::close(::open(path.constData(), O_WRONLY | O_CLOEXEC));
+        }
+    });
     const FileDescriptor fifo = FileDescriptor::OpenToRead(path);
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        opened = true;
+    }
+    done.notify_one();
+    rescuer.join();
+    EXPECT_FALSE(rescued) << "the open waited for a writer";
     ASSERT_GE(fifo.Get(), 0) << std::strerror(errno);
     EXPECT_FALSE(fifo.IsRegular());
 }

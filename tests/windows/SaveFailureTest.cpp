@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
+#include <QFile>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -15,6 +17,25 @@ namespace torvella {
 namespace {
 
 using OneGamePerFileTest = SaveFixture;
+using SavedFileReplacedTest = SaveFixture;
+
+// Whatever takes the saved file's place during play is checked before each save: a FIFO put
+// there is told, once, and stays, never replaced by the game's file.
+TEST_F(SavedFileReplacedTest, AFifoPutInPlaceDuringPlayIsToldAndStays) {
+    NewGame();
+    Advance(kIncomeTick);
+    Settle();
+    const QByteArray path = QFile::encodeName(SavePath());
+    ASSERT_TRUE(QFile::remove(SavePath()));
+    ASSERT_EQ(::mkfifo(path.constData(), 0600), 0);
+    Advance(kIncomeTick);
+    Settle();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_TRUE(boxes.front().contains("is a FIFO now, not a file")) << boxes.front().toStdString();
+    struct stat status {};
+    ASSERT_EQ(::lstat(path.constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
 
 // The second game says why, offers no CONTINUE and writes nothing; the first keeps saving,
 // and once it has ended the file is free.

@@ -101,6 +101,32 @@ INSTANTIATE_TEST_SUITE_P(
 
 using SavedGameLinkTest = SaveFixture;
 
+// A damaged file at the end of more links than the system follows cannot be read; what lies
+// at the path is a link, not the file, so it is neither moved aside nor ever written over,
+// and the game says so once.
+TEST_F(SavedGameLinkTest, ADamagedFileBeyondTooManyLinksIsLeftAsItIs) {
+    const QString damaged = saveFolder.filePath("damaged.json");
+    WriteFile(damaged, "{ not a saved game");
+    QString path = damaged;
+    for (int link = 0; link < 41; ++link) {
+        const QString name = saveFolder.filePath(QStringLiteral("link-%1").arg(link));
+        ASSERT_TRUE(QFile::link(QFileInfo(path).fileName(), name));
+        path = name;
+    }
+
+    PlayedGame next(path);
+    ASSERT_EQ(next.boxes.size(), 1U);
+    EXPECT_TRUE(next.boxes.front().contains("will not be saved over it"))
+        << next.boxes.front().toStdString();
+    Click(next.TitreWindow().EtiNew);
+    next.clock.Advance(kIncomeTick);
+    next.runtime.End();
+    next.Settle();
+    EXPECT_EQ(next.boxes.size(), 1U) << next.boxes.back().toStdString();
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(FileBytes(damaged), "{ not a saved game");
+}
+
 // The link stays a link, to the same target, which gets the game; nothing is left beside the
 // link, and what the game keeps besides lies beside the target.
 TEST_F(SavedGameLinkTest, TheGameIsReadAndWrittenThroughTheLink) {
