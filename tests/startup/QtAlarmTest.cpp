@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTest>
 #include <cstdint>
 #include <vector>
@@ -55,8 +56,9 @@ TEST_F(QtAlarmTest, ARingMaySetTheAlarmAgain) {
         }
     });
     alarm.Set(0);
-    QTest::qWait(200);
-    EXPECT_EQ(rings.size(), 3U);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return rings.size() >= 3; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rings.size(), 3U) << "the third ring set nothing";
 }
 
 }  // namespace
