@@ -60,14 +60,19 @@ TEST_P(SaveFileFailedFlushTest, IsToldWithTheSystemsReasonAndTheNextSaveSucceeds
         fault = SaveFile::Write(path, newGame);
         EXPECT_TRUE(failing.Delivered()) << "the save never flushed it";
     }
+    const QByteArray saved = FileBytes(path);
+    EXPECT_TRUE(saved == (GetParam().replaced ? newGame : oldGame))
+        << "the saved file holds "
+        << (saved == oldGame   ? "the old game"
+            : saved == newGame ? "the new game"
+                               : "neither game");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"saved-game.json"})
+        << "no temporary file is left";
     ASSERT_TRUE(fault.has_value()) << "a failed flush was taken for a save";
     EXPECT_TRUE(fault->contains(GetParam().step)) << fault->toStdString();
     EXPECT_TRUE(fault->contains(QString::fromLocal8Bit(std::strerror(EIO))))
         << fault->toStdString();
-    EXPECT_EQ(FileBytes(path), GetParam().replaced ? newGame : oldGame);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{"saved-game.json"})
-        << "no temporary file is left";
 
     EXPECT_EQ(SaveFile::Write(path, "next"), std::nullopt) << "the game tries again";
     EXPECT_EQ(FileBytes(path), "next");
