@@ -21,11 +21,12 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 
 namespace torvella::tests {
 namespace {
 
-enum class FlushArming { Off, RegularFile, Folder, Spent };
+enum class FlushArming : std::uint8_t { Off, RegularFile, Folder, Spent };
 
 // The saver flushes on a thread of its own in some tests.
 std::atomic<FlushArming> flushArming{FlushArming::Off};

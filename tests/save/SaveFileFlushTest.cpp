@@ -70,9 +70,10 @@ TEST_P(SaveFileFailedFlushTest, IsToldWithTheSystemsReasonAndTheNextSaveSucceeds
               QStringList{"saved-game.json"})
         << "no temporary file is left";
     ASSERT_TRUE(fault.has_value()) << "a failed flush was taken for a save";
-    EXPECT_TRUE(fault->contains(GetParam().step)) << fault->toStdString();
-    EXPECT_TRUE(fault->contains(QString::fromLocal8Bit(std::strerror(EIO))))
-        << fault->toStdString();
+    const QString reason = fault.value_or(QString());
+    EXPECT_TRUE(reason.contains(GetParam().step)) << reason.toStdString();
+    EXPECT_TRUE(reason.contains(QString::fromLocal8Bit(std::strerror(EIO))))
+        << reason.toStdString();
 
     EXPECT_EQ(SaveFile::Write(path, "next"), std::nullopt) << "the game tries again";
     EXPECT_EQ(FileBytes(path), "next");
