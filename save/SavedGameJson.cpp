@@ -105,7 +105,7 @@ std::optional<QJsonObject> Job(const QJsonValue& value, const QString& name,
     if (!value.isObject()) {
         throw Refusal(SavedGameJson::tr("\"%1\" is neither null nor an object").arg(name));
     }
-    const QJsonObject job = value.toObject();
+    QJsonObject job = value.toObject();
     const QString where = SavedGameJson::tr(" of \"%1\"").arg(name);
     OnlyFields(job, fields, where);
     for (const QString& field : fields) {
@@ -213,7 +213,7 @@ std::optional<QString> RepeatedKey(const QByteArray& text) {
     for (qsizetype at = 0; at < text.size();) {
         const char c = text.at(at);
         if (c == '"') {
-            const QString string = StringAt(text, at);
+            QString string = StringAt(text, at);
             if (keyNext && open.back()->contains(string)) {
                 return string;
             }

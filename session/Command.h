@@ -16,6 +16,9 @@ struct Command {
     // The menu that holds the command's item; None for a command given by its keys alone.
     enum class Menu { None, Game, Speed, Settings, Help };
 
+    // GCC warns of a member that a designated initializer leaves out unless the member has
+    // an initializer of its own, which clang-tidy finds redundant.
+    // NOLINTBEGIN(readability-redundant-member-init)
     // Names the command's menu item, so that tests and assistive tools find it.
     std::string name{};
     Menu menu = Menu::None;
@@ -38,6 +41,7 @@ struct Command {
     // A command that is a switch shows whether it is on; empty for one that is not.
     std::function<bool()> checked{};
     std::function<void()> act{};
+    // NOLINTEND(readability-redundant-member-init)
 };
 
 }  // namespace torvella

@@ -96,7 +96,7 @@ TEST_F(AccessibilityTest, EachControlHasItsRoleStateAndActions) {
         QStringList actions;
         bool focusable = false;
     };
-    const QString press = QAccessibleActionInterface::pressAction();
+    const QString& press = QAccessibleActionInterface::pressAction();
     for (const Case& expected : {Case{"caption", QAccessible::StaticText, {}, false},
                                  Case{"action", QAccessible::Button, {press}, true},
                                  Case{"guarded", QAccessible::StaticText, {}, false},

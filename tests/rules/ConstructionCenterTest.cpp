@@ -23,6 +23,7 @@ constexpr std::int16_t kWonder = 3;
 
 std::vector<std::string> LineTexts(const ListBoxState& list) {
     std::vector<std::string> texts;
+    texts.reserve(list.Lines.size());
     for (const auto& line : list.Lines) {
         texts.push_back(line.Text);
     }

@@ -48,8 +48,12 @@ struct FarBeam {
 struct FarLayer {
     int blur = 4;
     double opacity = 1.0;
+    // GCC warns of a member that a designated initializer leaves out unless the member has
+    // an initializer of its own, which clang-tidy finds redundant.
+    // NOLINTBEGIN(readability-redundant-member-init)
     std::vector<FarBeam> beams{};
     std::optional<FarBank> bank{};
+    // NOLINTEND(readability-redundant-member-init)
 };
 
 // The reef floor and the light the waves play on it.
@@ -67,8 +71,12 @@ struct BackdropSettings {
     WaterTones tones = Palette::OpenWater();
     Sunlight sun{};
     double haze = 0.0;
+    // GCC warns of a member that a designated initializer leaves out unless the member has
+    // an initializer of its own, which clang-tidy finds redundant.
+    // NOLINTBEGIN(readability-redundant-member-init)
     std::optional<FarLayer> far{};
     std::optional<ReefGround> ground{};
+    // NOLINTEND(readability-redundant-member-init)
 };
 
 // The open water every subject stands in: the water and its light, the far layer, the haze

@@ -41,8 +41,12 @@ struct FishLook {
     double analSail = 0.0;
     double pennant = 0.0;
     QColor pennantColor = Qt::white;
+    // GCC warns of a member that a designated initializer leaves out unless the member has
+    // an initializer of its own, which clang-tidy finds redundant.
+    // NOLINTBEGIN(readability-redundant-member-init)
     std::vector<FishBand> bands{};
     std::vector<FishStreak> streaks{};
+    // NOLINTEND(readability-redundant-member-init)
     QColor patch = Qt::transparent;
     QPointF patchCentre{};
     double patchRadius = 0.0;
