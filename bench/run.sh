@@ -5,8 +5,7 @@
 # floor, a bare Qt window of the title's size with the game's fonts and one picture,
 # measured in the same run. Takes four minutes or so.
 # Usage: bench/run.sh [BUILD_DIR]    (default build/default, with the bench targets built:
-#   cmake --build --preset default --target bench_floor bench_title bench_play bench_startup
-#   bench_first_frame bench_save bench_pause torvella)
+#   cmake --build --preset default --target benchmarks)
 
 set -euo pipefail
 
