@@ -32,8 +32,11 @@ test_packages=(
   openbox x11-utils python3-xlib
   # the fuzz targets: clang++ and its libFuzzer runtime
   clang libclang-rt-14-dev
-  # scripts/lint.sh
-  clang-format clang-tidy
+  # scripts/lint.sh: clang-tidy 22 skips the system headers that version 14 analysed again
+  # for every unit
+  clang-format clang-tidy-22
+  # the objects of every configuration kept from one run to the next
+  ccache
   reuse desktop-file-utils appstream
   # the Debian package: CPack reads the binaries with file and dpkg-shlibdeps
   dpkg-dev file lintian
