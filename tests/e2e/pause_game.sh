@@ -14,7 +14,7 @@ source "$here/game_screens.sh"
 source "$here/e2e_keys.sh"
 
 [ $# -eq 2 ] || fail_early "usage: pause_game.sh PROGRAM OUTPUT_DIR"
-speed_up_game_clock 30
+set_game_clock_rate 30
 e2e_start "$1" "$2" pause_game
 
 # The veil dims the whole stage, the bar's bare margin too, and PAUSED stands white in the
