@@ -20,6 +20,7 @@ logs="$build/test-output/e2e-under-load"
 mkdir -p "$logs"
 
 busy_pids=()
+run_pid=""
 
 start_busy_loops() {
     local loop
@@ -38,8 +39,27 @@ stop_busy_loops() {
     busy_pids=()
 }
 
+# Runs one scenario through ctest; returns its status. ctest runs in a session of its own,
+# and this shell waits for it in the background, so that Ctrl+C reaches the traps below at
+# once, and they end ctest, the scenario and all it started, as one group.
+run_scenario() {
+    local status=0
+    setsid ctest --test-dir "$build" -R "$(exact_pattern "$1")" --output-on-failure >"$2" 2>&1 &
+    run_pid=$!
+    wait "$run_pid" || status=$?
+    run_pid=""
+    return "$status"
+}
+
+stop_run() {
+    [ -n "$run_pid" ] || return 0
+    kill -TERM -- "-$run_pid" 2>/dev/null || true
+    wait "$run_pid" 2>/dev/null || true
+    run_pid=""
+}
+
 # The loops end with the script however it ends: done, failed, or stopped with Ctrl+C.
-trap stop_busy_loops EXIT
+trap 'stop_run; stop_busy_loops' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 trap 'exit 129' HUP
@@ -72,7 +92,7 @@ for name in "${names[@]}"; do
     for ((run = 1; run <= RUNS; run++)); do
         log="$logs/$name-run$run.log"
         started=$EPOCHREALTIME
-        if ctest --test-dir "$build" -R "$(exact_pattern "$name")" --output-on-failure >"$log" 2>&1; then
+        if run_scenario "$name" "$log"; then
             passed=$((passed + 1))
             rm -f "$log"
             outcome=passed
