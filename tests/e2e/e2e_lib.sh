@@ -233,9 +233,9 @@ process_state() {
 }
 
 # Starts the game with the given options; a scenario may start it anew once it has ended.
-# shellcheck disable=SC2120 # e2e_start passes none, the scenarios that start it anew do
 # Each scenario starts without a saved game or settings: its data and settings folders are
 # its own (use_private_home).
+# shellcheck disable=SC2120 # e2e_start passes none, the scenarios that start it anew do
 start_game() {
     # A launcher must exec the game (as env does), so that game_pid stays the game's own.
     "${game_launcher[@]}" "$e2e_program" "$@" >"$e2e_work/game.log" 2>&1 &

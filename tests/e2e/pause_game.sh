@@ -14,7 +14,8 @@ source "$here/game_screens.sh"
 source "$here/e2e_keys.sh"
 
 [ $# -eq 2 ] || fail_early "usage: pause_game.sh PROGRAM OUTPUT_DIR"
-set_game_clock_rate 30
+readonly CLOCK_RATE=30
+set_game_clock_rate "$CLOCK_RATE"
 e2e_start "$1" "$2" pause_game
 
 # The veil dims the whole stage, the bar's bare margin too, and PAUSED stands white in the
@@ -49,9 +50,11 @@ windows_are() {
 }
 
 # Whether the game's clock has gone on by the given seconds since the moment given, in
-# $EPOCHREALTIME. libfaketime runs it 30 times as fast as the machine's, whatever the load.
+# $EPOCHREALTIME. libfaketime runs it CLOCK_RATE times as fast as the machine's, whatever
+# the load.
 game_time_passed() {
-    awk -v since="$1" -v now="$EPOCHREALTIME" -v wanted="$2" 'BEGIN { exit !((now - since) * 30 >= wanted) }'
+    awk -v since="$1" -v now="$EPOCHREALTIME" -v wanted="$2" -v rate="$CLOCK_RATE" \
+        'BEGIN { exit !((now - since) * rate >= wanted) }'
 }
 
 press p
