@@ -9,6 +9,9 @@ import time
 import pyatspi
 
 STEP_TIMEOUT = 30
+# A wait for what the game's clock brings takes what the game's time needs on top of what
+# the machine needs, whatever pace the clock reaches on a loaded machine.
+GAME_TIME_TIMEOUT = 90
 POLL_SECONDS = 0.1
 # The windows bear the game's display name, whatever the program's own name.
 WINDOW_NAME = "TORVELLA II"
@@ -18,9 +21,9 @@ class Failure(Exception):
     """A step of the reading that did not come to pass."""
 
 
-def poll(what, find):
-    """Calls find until it returns something; fails after the timeout."""
-    deadline = time.monotonic() + STEP_TIMEOUT
+def poll(what, find, timeout=STEP_TIMEOUT):
+    """Calls find until it returns something; fails after the timeout, in seconds."""
+    deadline = time.monotonic() + timeout
     while True:
         try:
             found = find()
@@ -29,7 +32,7 @@ def poll(what, find):
         if found:
             return found
         if time.monotonic() > deadline:
-            raise Failure(f"timed out after {STEP_TIMEOUT}s waiting for {what}")
+            raise Failure(f"timed out after {timeout}s waiting for {what}")
         time.sleep(POLL_SECONDS)
 
 

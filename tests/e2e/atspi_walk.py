@@ -12,7 +12,7 @@ import sys
 
 import pyatspi
 
-from atspi_tree import (Failure, action_count, controls, descendants, named, poll, press,
+from atspi_tree import (GAME_TIME_TIMEOUT, Failure, action_count, controls, descendants, named, poll, press,
                         screen_tree, showing_windows, wait_for)
 
 trees = []
@@ -52,11 +52,18 @@ def starting_stocks_read():
                                      50 + 25 * ticks]
 
 
-def require(names, screen):
+def missing_names(names):
     present = {name for name, _, _ in controls()}
-    missing = [name for name in names if name not in present]
-    if missing:
-        fail(f"the {screen} lacks {missing}")
+    return [name for name in names if name not in present]
+
+
+def require(names, screen):
+    """Waits for the screen to read out every name: its controls come to the tree one by
+    one, and a figure may be told a moment after the screen shows."""
+    try:
+        poll(f"the {screen} to read out {names}", lambda: not missing_names(names))
+    except Failure:
+        fail(f"the {screen} lacks {missing_names(names)}")
 
 
 MENUS = {
@@ -94,13 +101,13 @@ def check_menu_bar():
 
 def main():
     new_game = wait_for("NEW GAME", "push button")
-    record("title")
     require(["TORVELLA II"], "title")
+    record("title")
     press(new_game)
 
     wait_for("EXIT", "push button")
-    record("overview")
     require(["OVERVIEW", "CONSTRUCTION CENTER", "RESSOURCE CENTER"], "overview")
+    record("overview")
     check_menu_bar()
     # The faster clock may have brought a tick or two already: the stocks read as the start
     # (100, 200, 100, 50) plus the same number of incomes (50, 50, 50, 25).
@@ -108,32 +115,43 @@ def main():
     stock = stock_label("SEA WEED")
     if stock.getRoleName() != "label" or action_count(stock) != 0:
         fail("a stock figure, which ends the game when clicked, offers an action")
-    press(named("RESSOURCE CENTER", "push button")())
+    press(wait_for("RESSOURCE CENTER", "push button"))
 
     coral = wait_for("CORAL", "push button")
-    record("resource center")
     require(["INCOME", "SEA WEED income 50", "no resource chosen", "CLOWN FISH"],
             "resource center")
+    record("resource center")
     press(coral)
     wait_for("CORAL picture", "image")
     press(wait_for("CLOWN FISH", "push button"))
-    progress = wait_for("clown-fish order progress", "progress bar")
-    record("resource center, ordering")
+
     # The faster clock ends the order in under a second: its end, told as the new income,
-    # may come before its progress is read.
-    poll("the order's progress to grow, or the order to end",
-         lambda: progress.queryValue().currentValue > 1 or named("CORAL income 75")())
+    # may come before its progress is read, even before a loaded machine finds its bar.
+    def order_grown_or_ended():
+        progress = named("clown-fish order progress", "progress bar")()
+        return ((progress is not None and progress.queryValue().currentValue > 1)
+                or named("CORAL income 75")())
+    poll("the order's progress to grow, or the order to end", order_grown_or_ended,
+         GAME_TIME_TIMEOUT)
+    record("resource center, ordering")
     # The order pays 50 SEA WEED and 100 GLASS FISH. Both incomes are 50, so whatever
     # ticks the faster clock has brought, the stocks then read 50 apart, not 100.
     poll("the order's price to leave the stocks read out",
          lambda: stock_read("GLASS FISH") - stock_read("SEA WEED") == 50)
-    press(named("BACK TO OVERVIEW", "push button")())
+    press(wait_for("BACK TO OVERVIEW", "push button"))
 
     press(wait_for("CONSTRUCTION CENTER", "push button"))
     listing = wait_for("", "list")
-    lines = [listing.getChildAtIndex(index) for index in range(listing.childCount)]
-    if [line.name for line in lines] != ["BARRACK", "RESEARCH CENTER", "OUTPOST", "WONDER"]:
-        fail(f"the list reads {[line.name for line in lines]}")
+    buildings = ["BARRACK", "RESEARCH CENTER", "OUTPOST", "WONDER"]
+
+    def list_lines():
+        return [listing.getChildAtIndex(index) for index in range(listing.childCount)]
+    try:
+        poll(f"the list to read {buildings}",
+             lambda: [line.name for line in list_lines()] == buildings)
+    except Failure:
+        fail(f"the list reads {[line.name for line in list_lines()]}")
+    lines = list_lines()
     press(lines[0])
     wait_for("BARRACK picture", "image")
     record("construction center")
@@ -146,18 +164,19 @@ def main():
         press(lines[0])
         prices = [name for name, _, _ in controls() if " price " in name]
         return len(prices) == 4 and all("covered by" in price for price in prices)
-    poll("BARRACK to become affordable", barrack_covered)
+    poll("BARRACK to become affordable", barrack_covered, GAME_TIME_TIMEOUT)
     record("construction center, affordable")
-    press(named("BUILD", "push button")())
+    press(wait_for("BUILD", "push button"))
     building = wait_for("construction progress", "progress bar")
     poll("BUILD to read unavailable",
          lambda: not named("BUILD", "push button")().getState().contains(pyatspi.STATE_ENABLED))
-    poll("the construction's progress to grow", lambda: building.queryValue().currentValue > 1)
+    poll("the construction's progress to grow", lambda: building.queryValue().currentValue > 1,
+         GAME_TIME_TIMEOUT)
     record("construction center, building")
 
     with open(sys.argv[1], "w", encoding="utf-8") as out:
         out.write("\n".join(trees) + "\n")
-    press(named("EXIT", "push button")())
+    press(wait_for("EXIT", "push button"))
 
 
 if __name__ == "__main__":

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # shellcheck shell=bash disable=SC2034 # the constants serve the scenarios that source this
-# Sourced after e2e_lib.sh by the scenarios that play with the keys or need long game
-# times: the focus ring, keys sent to the game's window, and a faster clock.
+# Sourced after e2e_lib.sh by the scenarios that play with the keys or set the pace of the
+# game's clock: the focus ring, keys sent to the game's window, and the clock's rate.
 
 # The focus ring's colour, as the stage paints it.
 readonly RING=255,215,0
@@ -36,9 +36,10 @@ no_ring_around() {
     screen_has "$(region "$1" $(($2 - 90)) "$3" 90) $RING eq 0"
 }
 
-# Runs the game with its clock going N times as fast, through libfaketime; its timers
-# follow, so a 30-second income arrives in 30/N seconds.
-speed_up_game_clock() {
+# Runs the game with its clock going RATE times as fast as the machine's, through
+# libfaketime; its timers follow, so a 30-second income arrives in 30/RATE seconds. A rate
+# below 1 slows it down.
+set_game_clock_rate() {
     local library
     library=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketime\.so\.1$' | head -n 1)
     [ -n "$library" ] || fail_early "libfaketime is missing (scripts/install-deps.sh installs it)"

@@ -19,6 +19,9 @@ readonly TWIPS_PER_PIXEL=15
 readonly POLL_SECONDS=0.05
 # Generous: a loaded two-core machine may take seconds where an idle one takes 100 ms.
 readonly STEP_TIMEOUT=15
+# A wait for the game's clock to bring something (incomes, an order's end) takes what the
+# game's time needs on top of what the machine needs: longer still.
+readonly GAME_TIME_TIMEOUT=90
 
 # The palette, as the windows paint it.
 readonly DARK_BLUE=0,0,64
@@ -88,6 +91,7 @@ e2e_prepare() {
     rm -f "$e2e_output/$e2e_scenario"-failure.png "$e2e_output/$e2e_scenario"-game.log
     e2e_work=$(mktemp -d)
     shot="$e2e_work/screen.ppm"
+    use_private_home
     trap cleanup EXIT
     trap 'exit 129' HUP
     trap 'exit 130' INT
@@ -109,6 +113,20 @@ require_tools() {
 fail_early() {
     echo "FAIL [${e2e_scenario:-e2e}]: $*" >&2
     exit 1
+}
+
+# Every program of the scenario (the game, the buses, the window manager, the readers)
+# keeps its settings, caches and sockets in the scenario's own folders: scenarios running at
+# once, or the developer's own session, never meet in a file.
+use_private_home() {
+    export HOME="$e2e_work/home"
+    export XDG_CONFIG_HOME="$e2e_work/settings"
+    export XDG_DATA_HOME="$e2e_work/data"
+    export XDG_CACHE_HOME="$e2e_work/cache"
+    export XDG_STATE_HOME="$e2e_work/state"
+    export XDG_RUNTIME_DIR="$e2e_work/runtime"
+    mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
 
 # Xvfb picks a free display itself and reports it once it accepts clients, so parallel
@@ -147,7 +165,7 @@ file_has_line() {
 # desktop once it has set them up.
 start_window_manager() {
     command -v openbox >/dev/null || fail_early "missing tool: openbox (scripts/install-deps.sh installs it)"
-    XDG_CONFIG_HOME="$e2e_work/config" XDG_CACHE_HOME="$e2e_work/cache" \
+    XDG_CONFIG_HOME="$e2e_work/config" \
         openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
     wm_pid=$!
     poll_until "openbox to manage the screen" has_work_area
@@ -215,14 +233,10 @@ process_state() {
 }
 
 # Starts the game with the given options; a scenario may start it anew once it has ended.
+# Each scenario starts without a saved game or settings: its data and settings folders are
+# its own (use_private_home).
 # shellcheck disable=SC2120 # e2e_start passes none, the scenarios that start it anew do
 start_game() {
-    export XDG_RUNTIME_DIR="$e2e_work/runtime"
-    [ -d "$XDG_RUNTIME_DIR" ] || mkdir -m 700 "$XDG_RUNTIME_DIR"
-    # Each scenario starts without a saved game and keeps its own away from the player's;
-    # so with the settings.
-    export XDG_DATA_HOME="$e2e_work/data"
-    export XDG_CONFIG_HOME="$e2e_work/settings"
     # A launcher must exec the game (as env does), so that game_pid stays the game's own.
     "${game_launcher[@]}" "$e2e_program" "$@" >"$e2e_work/game.log" 2>&1 &
     game_pid=$!
@@ -280,15 +294,25 @@ fail() {
 
 # Runs CHECK with its arguments until it succeeds; fails the scenario after the timeout.
 poll_until() {
-    local what=$1
-    shift
-    local deadline=$((SECONDS + STEP_TIMEOUT))
+    poll_within "$STEP_TIMEOUT" "$@"
+}
+
+# Like poll_until, for a state that the game's clock brings: the timeout is
+# GAME_TIME_TIMEOUT, whatever pace the clock reaches on a loaded machine.
+poll_game_time() {
+    poll_within "$GAME_TIME_TIMEOUT" "$@"
+}
+
+poll_within() {
+    local timeout=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + timeout))
     until "$@"; do
         process_ended "$xvfb_pid" && fail "the X server stopped while waiting for $what"
         [ -z "$wm_pid" ] || ! process_ended "$wm_pid" || fail "openbox ended while waiting for $what"
         [ -z "$panel_pid" ] || ! process_ended "$panel_pid" ||
             fail "the panel ended while waiting for $what"
-        [ "$SECONDS" -lt "$deadline" ] || fail "timed out after ${STEP_TIMEOUT}s waiting for $what"
+        [ "$SECONDS" -lt "$deadline" ] || fail "timed out after ${timeout}s waiting for $what"
         sleep "$POLL_SECONDS"
     done
 }
@@ -298,6 +322,13 @@ wait_for_screen() {
     local what=$1
     shift
     poll_until "$what" screen_shows "$@"
+}
+
+# Like wait_for_screen, for what the game's clock brings (see poll_game_time).
+wait_for_screen_game_time() {
+    local what=$1
+    shift
+    poll_game_time "$what" screen_shows "$@"
 }
 
 screen_shows() {

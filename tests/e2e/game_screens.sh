@@ -35,8 +35,10 @@ readonly CONS_TRACK=(7200 1800 5595 135)
 
 # Resource center; the header INCOME stands in the income frame at (9840, 1440).
 readonly INCOME_TITLE=($((9840 + 600)) $((1440 + 240)) 1590 510)
-# The strip of the SEA WEED income figure, right-aligned near the income frame's right edge.
+# The strip of the SEA WEED income figure, right-aligned near the income frame's right edge,
+# and that of CORAL's, three lines below.
 readonly FIRST_INCOME=($((9840 + 1275)) $((1440 + 1440)) 1260 435)
+readonly CORAL_INCOME=($((9840 + 1275)) $((1440 + 3720)) 1260 435)
 readonly CORAL_NAME=($((9840 + 240)) $((1440 + 3360)) 2295 375)
 readonly IMG_RESS=(120 5520 4800 3600)
 readonly IMG_ANEMON=(9480 7680 3195 2130)
@@ -155,4 +157,21 @@ resource_chosen() {
 # left end.
 order_running() {
     screen_has "$(region "${ANEMON_TRACK[@]}") $RED ge 5" "$(region "${ANEMON_FILL_START[@]}") $BLUE ge 5"
+}
+
+# The clown fish raised CORAL's income from SEA WEED's 50 to 75: the two figures print apart.
+coral_income_raised() {
+    local prints
+    mapfile -t prints < <(ink_prints "$(region "${FIRST_INCOME[@]}")" "$(region "${CORAL_INCOME[@]}")")
+    [ ${#prints[@]} -eq 2 ] && [ "${prints[0]}" != "${prints[1]}" ]
+}
+
+# A faster clock may end the order between two screenshots on a loaded machine: either
+# sign tells that it was placed.
+order_placed() {
+    order_running || coral_income_raised
+}
+
+order_done() {
+    coral_income_raised && ! order_running
 }

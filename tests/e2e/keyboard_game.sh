@@ -15,7 +15,7 @@ source "$here/game_screens.sh"
 source "$here/e2e_keys.sh"
 
 [ $# -eq 2 ] || fail_early "usage: keyboard_game.sh PROGRAM OUTPUT_DIR"
-speed_up_game_clock 30
+set_game_clock_rate 30
 e2e_start "$1" "$2" keyboard_game
 
 
@@ -41,16 +41,13 @@ wait_for_screen "the focus ring around INCOME" ring_around "${INCOME_TITLE[@]}"
 press Tab Tab Tab Return
 wait_for_screen "the CORAL picture" resource_chosen
 press Tab Tab Return
-wait_for_screen "the clown-fish order's progress bar" order_running
+wait_for_screen "the clown-fish order's progress bar or its end" order_placed
 keep_shot keyboard-ressource
 
 # The faster clock ends the order within a second, often before a loaded machine presses
 # the next key; the keys wait for its end, so that they meet one state: the ring on the
 # CLOWN FISH caption, then the picture, then BACK TO OVERVIEW.
-order_done() {
-    ! order_running
-}
-wait_for_screen "the clown-fish order's end" order_done
+wait_for_screen_game_time "the clown-fish order's end" order_done
 press Tab Tab Return
 wait_for_screen "the overview again" overview_shown
 press Tab Return
@@ -77,7 +74,7 @@ barrack_covered_when_selected_anew() {
         "$(ink "$(cost_region 2)" "$WHITE")" "$(no_ink "$(cost_region 2)" "$RED")" \
         "$(ink "$(cost_region 3)" "$WHITE")" "$(no_ink "$(cost_region 3)" "$RED")"
 }
-poll_until "BARRACK to become affordable" barrack_covered_when_selected_anew
+poll_game_time "BARRACK to become affordable" barrack_covered_when_selected_anew
 press Tab Return
 wait_for_screen "the construction's progress bar" \
     screen_has "$(region "${CONS_TRACK[@]}") $RED ge 5"

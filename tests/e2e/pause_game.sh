@@ -14,7 +14,8 @@ source "$here/game_screens.sh"
 source "$here/e2e_keys.sh"
 
 [ $# -eq 2 ] || fail_early "usage: pause_game.sh PROGRAM OUTPUT_DIR"
-speed_up_game_clock 30
+readonly CLOCK_RATE=30
+set_game_clock_rate "$CLOCK_RATE"
 e2e_start "$1" "$2" pause_game
 
 # The veil dims the whole stage, the bar's bare margin too, and PAUSED stands white in the
@@ -36,21 +37,50 @@ wait_for_scaled_window "$STAGE_W" "$STAGE_H"
 wait_for_screen "the overview" overview_shown
 focus_game_window "$window_w" "$window_h"
 
+# The Game menu's title on the menu bar above the stage. Qt's popup menus are windows of
+# their own, mapped while open.
+game_menu_title() {
+    xdotool mousemove $((window_x + 24)) $((window_y + menu_bar_height / 2)) click 1
+}
+game_windows() {
+    xdotool search --onlyvisible --classname '^torvella$' 2>/dev/null | wc -l
+}
+windows_are() {
+    [ "$(game_windows)" -eq "$1" ]
+}
+
+# Whether the game's clock has gone on by the given seconds since the moment given, in
+# $EPOCHREALTIME. libfaketime runs it CLOCK_RATE times as fast as the machine's, whatever
+# the load.
+game_time_passed() {
+    awk -v since="$1" -v now="$EPOCHREALTIME" -v wanted="$2" -v rate="$CLOCK_RATE" \
+        'BEGIN { exit !((now - since) * rate >= wanted) }'
+}
+
 press p
 wait_for_screen "PAUSED over the stage" paused_shown
+paused_at=$EPOCHREALTIME
 read_stocks
 paused_stocks=("${stock_prints[@]}")
 keep_shot pause-paused
-# 1.5 s at 30 times: 45 s of the game's clock, past the next income had it run.
-sleep 1.5
+# 45 s of the game's time, past the next income had the clock run.
+poll_until "45 s of the game's time under PAUSED" game_time_passed "$paused_at" 45
+# A key would only resume; a click that opens the Game menu shows that the game has been
+# through its event loop since, and would have paid the income that had come due.
+closed=$(game_windows)
+game_menu_title
+poll_until "the Game menu to open under PAUSED" windows_are $((closed + 1))
 screen_shows paused_shown || fail "the stage no longer shows PAUSED"
 read_stocks
 [ "${stock_prints[*]}" = "${paused_stocks[*]}" ] || fail "the stocks changed while paused"
+keep_shot pause-game-menu
+game_menu_title
+poll_until "the Game menu to close" windows_are "$closed"
 
 press p
 wait_for_screen "the overview without the veil" overview_shown
 read_stocks
-poll_until "an income after P resumed" screen_shows stocks_moved_from "${stock_prints[@]}"
+wait_for_screen_game_time "an income after P resumed" stocks_moved_from "${stock_prints[@]}"
 keep_shot pause-resumed
 
 click_and_expect_exit "EXIT" click_control "${EXIT[@]}"

@@ -11,10 +11,17 @@ set -euo pipefail
 
 [ $# -eq 1 ] || { echo "usage: saved_game_paths.sh PROGRAM" >&2; exit 1; }
 program=$1
+program_file=$(readlink -f "$program")
 work=$(mktemp -d)
 holder=
 trap '[ -z "$holder" ] || kill "$holder" 2>/dev/null || true; rm -rf "$work"' EXIT
+# The game's settings, data and sockets, and the session bus it looks for, are the test's
+# own: never the developer's, never another test's running at once.
 mkdir -m 700 "$work/runtime"
+mkdir "$work/home"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data" \
+    XDG_CACHE_HOME="$work/home/cache" XDG_STATE_HOME="$work/home/state" \
+    XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
 failures=0
 
 fail() {
@@ -22,14 +29,35 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Starts the game on the save path given, with the standard input given, lets it settle,
-# sends the signal and expects the end within 10 s with status 0.
+# Whether the process, once it runs the game (not the shell that forked it, nor env),
+# catches the signal: its bit in the mask /proc gives in hexadecimal.
+catches() {
+    local pid=$1 number caught
+    [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$program_file" ] || return 1
+    number=$(kill -l "$2")
+    caught=$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$pid/status" 2>/dev/null) || return 1
+    [ -n "$caught" ] && (((0x$caught >> (number - 1)) & 1))
+}
+
+# Starts the game on the save path given, with the standard input given, waits until it
+# catches the signal (which it then answers from its event loop), sends the signal and
+# expects the end within 10 s with status 0.
 start_and_signal() {
-    local name=$1 signal=$2 path=$3 input=$4
-    env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
-        "$program" --save-file "$path" <"$input" >"$work/out" 2>"$work/err" &
+    local name=$1 signal=$2 path=$3 input=$4 tries
+    env QT_QPA_PLATFORM=offscreen "$program" --save-file "$path" <"$input" >"$work/out" 2>"$work/err" &
     local game=$!
-    sleep 2
+    # Generous: a loaded machine may take seconds to start the game.
+    for ((tries = 0; tries < 300; tries++)); do
+        catches "$game" "$signal" && break
+        kill -0 "$game" 2>/dev/null || break
+        sleep 0.1
+    done
+    catches "$game" "$signal" || {
+        fail "$name: the game ended or did not catch SIG$signal within 30 s"
+        kill -9 "$game" 2>/dev/null || true
+        wait "$game" 2>/dev/null || true
+        return
+    }
     kill -s "$signal" "$game" 2>/dev/null || { fail "$name: the game had already ended"; return; }
     local waited=0
     while kill -0 "$game" 2>/dev/null && [ "$waited" -lt 100 ]; do
@@ -88,7 +116,8 @@ echo "not a game" >"$work/$latin1/saved-game.json"
 start_and_signal "a path that is not UTF-8" TERM "$work/$latin1/saved-game.json" /dev/null
 compgen -G "$work/$latin1/saved-game.json.unreadable-*" >/dev/null ||
     fail "the file at the non-UTF-8 path was not the one read"
-[ "$(find "$work" -mindepth 1 -maxdepth 1 -type d | wc -l)" -eq 3 ] ||
+# The folder, the runtime, the home and the non-UTF-8 one: no other.
+[ "$(find "$work" -mindepth 1 -maxdepth 1 -type d | wc -l)" -eq 4 ] ||
     fail "another folder was made: $(ls "$work")"
 
 [ "$failures" -eq 0 ] || exit 1

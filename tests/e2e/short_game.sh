@@ -14,25 +14,21 @@ source "$here/game_screens.sh"
 source "$here/e2e_keys.sh"
 
 [ $# -eq 2 ] || fail_early "usage: short_game.sh PROGRAM OUTPUT_DIR"
+# The first incomes arrive 30 s of the game's time after NEW GAME; the checks read the
+# stocks as they stand before them. A tenth of the machine's pace puts them 300 s away,
+# past the scenario's time limit, however slow the machine: the game's rules all the same.
+set_game_clock_rate 0.1
 e2e_start "$1" "$2" short_game
 
 wait_for_window "$(px "$TITLE_W")" "$(px "$TITLE_H")"
 wait_for_screen "the title" title_painted
 click_control "${NEW_GAME[@]}"
-new_game_at=$SECONDS
 wait_for_scaled_window "$STAGE_W" "$STAGE_H"
 wait_for_screen "the overview" overview_shown
 # Each screen takes the focus as it shows; a game played with the mouse shows no ring.
 no_ring_around "${IMG_RESS_CENTER[@]}" || fail "a focus ring stands around the first picture"
 check_starting_stocks
 starting_stocks=("${stock_prints[@]}")
-
-# The first incomes arrive 30 s after NEW GAME; a run slower than that can no longer tell
-# what the stocks should read.
-income_note() {
-    [ $((SECONDS - new_game_at)) -lt 30 ] ||
-        echo " (this slow run passed the first income, 30 s after NEW GAME)"
-}
 
 # BARRACK costs 100, 100, 500, 250 against stocks of 100, 200, 100, 50.
 click_control "${IMG_CONS_CENTER[@]}"
@@ -49,8 +45,7 @@ click_control "${BUILD[@]}"
 click_control "${CONS_BACK[@]}"
 wait_for_screen "the overview after BUILD" overview_shown
 read_stocks
-[ "${stock_prints[*]}" = "${starting_stocks[*]}" ] ||
-    fail "the refused BUILD changed the stocks$(income_note)"
+[ "${stock_prints[*]}" = "${starting_stocks[*]}" ] || fail "the refused BUILD changed the stocks"
 click_control "${IMG_CONS_CENTER[@]}"
 wait_for_screen "the construction center again" construction_shown
 [ "$(region_prints "$(region "${LIST_BUILD[@]}")")" = "$unsold_list" ] ||
@@ -77,9 +72,7 @@ stocks_after_order() {
     [ "${stock_prints[0]}" = "${starting_stocks[3]}" ] &&
         [ "${stock_prints[1]}" = "${starting_stocks[2]}" ] &&
         [ "${stock_prints[2]}" = "${starting_stocks[2]}" ] &&
-        [ "${stock_prints[3]}" = "${starting_stocks[3]}" ] && return 0
-    [ -z "$(income_note)" ] || fail "the stocks do not read 50, 100, 100, 50$(income_note)"
-    return 1
+        [ "${stock_prints[3]}" = "${starting_stocks[3]}" ]
 }
 wait_for_screen "the stocks to fall to 50, 100, 100, 50" stocks_after_order
 

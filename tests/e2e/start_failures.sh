@@ -13,6 +13,11 @@ program=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
+# The program's settings and sockets are the test's own: never the developer's, never
+# another test's running at once.
+mkdir -p "$work/home"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data" \
+    XDG_CACHE_HOME="$work/home/cache" XDG_STATE_HOME="$work/home/state"
 failures=0
 
 fail() {
