@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <iterator>
 #include <map>
 #include <set>
@@ -75,23 +76,33 @@ class WholeText : public LanguageGameFixture {
     }
 
     // A label painted alone, as the stage paints it at one scale, into an image of an area
-    // (stage pixels) that reaches past its clip on every side.
+    // (stage pixels) that reaches past its clip on every side. The pixels stay the label's
+    // from one scale to the next: fresh memory for each image costs more than painting it.
     struct LabelInk {
+        double scale = 0;
         QRect area;
         QImage image;
+        std::vector<QRgb> pixels;
     };
 
-    static LabelInk Painted(double scale, const forms::Label& label) {
+    static void Paint(double scale, const forms::Label& label, LabelInk& ink) {
         const double twipsToPixels = scale / forms::Twips::kPerPixel;
-        LabelInk ink{TwipsToPixels(scale, Clip(label)).toAlignedRect().adjusted(-8, -8, 8, 8), {}};
-        ink.image = QImage(ink.area.size(), QImage::Format_ARGB32_Premultiplied);
+        ink.scale = scale;
+        ink.area = TwipsToPixels(scale, Clip(label)).toAlignedRect().adjusted(-8, -8, 8, 8);
+        const auto needed = static_cast<std::size_t>(ink.area.width()) *
+                            static_cast<std::size_t>(ink.area.height());
+        if (ink.pixels.size() < needed) {
+            ink.pixels.resize(needed);
+        }
+        ink.image =
+            QImage(reinterpret_cast<uchar*>(ink.pixels.data()), ink.area.width(), ink.area.height(),
+                   ink.area.width() * qsizetype{sizeof(QRgb)}, QImage::Format_ARGB32_Premultiplied);
         ink.image.fill(Qt::transparent);
         QPainter painter(&ink.image);
         painter.translate(-QPointF(ink.area.topLeft()));
         painter.scale(twipsToPixels, twipsToPixels);
         painter.translate(Origin(label));
         label.Paint(painter);
-        return ink;
     }
 
     // The first and last of the count pixels, the first of which lies at origin, whose
@@ -119,11 +130,12 @@ class WholeText : public LanguageGameFixture {
         return {first, last};
     }
 
-    // Inked pixels among those of the row from first to last.
+    // Inked pixels among those of the row from first to last. The alpha is taken by hand:
+    // qAlpha would be a call for every pixel in an unoptimized build.
     static int InkIn(const QRgb* row, int first, int last) {
         int inked = 0;
         for (int x = first; x <= last; ++x) {
-            inked += qAlpha(row[x]) != 0 ? 1 : 0;
+            inked += (row[x] >> 24U) != 0 ? 1 : 0;
         }
         return inked;
     }
@@ -180,6 +192,8 @@ class WholeText : public LanguageGameFixture {
         const QRect area = TwipsToPixels(scale, Clip(first))
                                .toAlignedRect()
                                .intersected(TwipsToPixels(scale, Clip(second)).toAlignedRect());
+        const int left = area.left();
+        const int right = area.right();
         int both = 0;
         for (int y = area.top(); y <= area.bottom(); ++y) {
             const auto* oneRow = reinterpret_cast<const QRgb*>(
@@ -188,8 +202,8 @@ class WholeText : public LanguageGameFixture {
             const auto* otherRow = reinterpret_cast<const QRgb*>(
                                        secondInk.image.constScanLine(y - secondInk.area.top())) -
                                    secondInk.area.left();
-            for (int x = area.left(); x <= area.right(); ++x) {
-                both += qAlpha(oneRow[x]) != 0 && qAlpha(otherRow[x]) != 0 ? 1 : 0;
+            for (int x = left; x <= right; ++x) {
+                both += (oneRow[x] >> 24U) != 0 && (otherRow[x] >> 24U) != 0 ? 1 : 0;
             }
         }
         return both;
@@ -207,14 +221,14 @@ class WholeText : public LanguageGameFixture {
         const std::vector<const forms::Label*> uncut = NotYetUncut(labels);
         const std::vector<std::pair<const forms::Label*, const forms::Label*>> near =
             NotYetApart(labels);
+        std::map<const forms::Label*, LabelInk> inks;
         for (const double scale : Scales()) {
-            std::map<const forms::Label*, LabelInk> inks;
             const auto inkOf = [&inks, scale](const forms::Label* label) -> const LabelInk& {
-                auto found = inks.find(label);
-                if (found == inks.end()) {
-                    found = inks.emplace(label, Painted(scale, *label)).first;
+                LabelInk& ink = inks[label];
+                if (ink.scale != scale) {
+                    Paint(scale, *label, ink);
                 }
-                return found->second;
+                return ink;
             };
             for (const forms::Label* label : uncut) {
                 ExpectUncut(scale, *label, inkOf(label), screen);
