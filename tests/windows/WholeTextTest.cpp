@@ -185,24 +185,29 @@ class WholeText : public LanguageGameFixture {
         return !label.OwnerForm().ClientTwips().contains(box);
     }
 
-    // Pixels that both painted labels ink. Neither inks outside its clip, so only where the
-    // clips meet needs a look.
-    static int InkOverInk(double scale, const forms::Label& first, const LabelInk& firstInk,
-                          const forms::Label& second, const LabelInk& secondInk) {
-        const QRect area = TwipsToPixels(scale, Clip(first))
-                               .toAlignedRect()
-                               .intersected(TwipsToPixels(scale, Clip(second)).toAlignedRect());
-        const int left = area.left();
-        const int right = area.right();
+    // The pixels both labels may ink at the scale. Neither inks outside its clip, so only
+    // where the clips meet needs a look, and a pair whose clips meet nowhere at a scale
+    // needs no painting there.
+    static QRect SharedPixels(double scale, const forms::Label& first, const forms::Label& second) {
+        return TwipsToPixels(scale, Clip(first))
+            .toAlignedRect()
+            .intersected(TwipsToPixels(scale, Clip(second)).toAlignedRect());
+    }
+
+    // The pixel of the painted label at the stage pixel.
+    static const QRgb* PixelAt(const LabelInk& ink, QPoint stage) {
+        return reinterpret_cast<const QRgb*>(ink.image.constScanLine(stage.y() - ink.area.top())) +
+               (stage.x() - ink.area.left());
+    }
+
+    // Pixels of the area that both painted labels ink.
+    static int InkOverInk(const QRect& area, const LabelInk& firstInk, const LabelInk& secondInk) {
+        const int width = area.width();
         int both = 0;
         for (int y = area.top(); y <= area.bottom(); ++y) {
-            const auto* oneRow = reinterpret_cast<const QRgb*>(
-                                     firstInk.image.constScanLine(y - firstInk.area.top())) -
-                                 firstInk.area.left();
-            const auto* otherRow = reinterpret_cast<const QRgb*>(
-                                       secondInk.image.constScanLine(y - secondInk.area.top())) -
-                                   secondInk.area.left();
-            for (int x = left; x <= right; ++x) {
+            const QRgb* oneRow = PixelAt(firstInk, {area.left(), y});
+            const QRgb* otherRow = PixelAt(secondInk, {area.left(), y});
+            for (int x = 0; x < width; ++x) {
                 both += (oneRow[x] >> 24U) != 0 && (otherRow[x] >> 24U) != 0 ? 1 : 0;
             }
         }
@@ -237,7 +242,11 @@ class WholeText : public LanguageGameFixture {
                 }
             }
             for (const auto& [first, second] : near) {
-                ASSERT_EQ(InkOverInk(scale, *first, inkOf(first), *second, inkOf(second)), 0)
+                const QRect shared = SharedPixels(scale, *first, *second);
+                if (shared.isEmpty()) {
+                    continue;
+                }
+                ASSERT_EQ(InkOverInk(shared, inkOf(first), inkOf(second)), 0)
                     << screen << ": \"" << first->Text().toStdString() << "\" and \""
                     << second->Text().toStdString() << "\" ink over each other at scale " << scale;
             }
