@@ -12,8 +12,6 @@ namespace torvella::forms {
 
 namespace {
 
-constexpr double kOutlineTwips = Twips::kPerPixel;  // one pixel
-
 // A fifth of the way to white: on a dark blue this is a quiet lighter blue, and
 // unlike QColor::lighter it also shows on black.
 QColor Lifted(const QColor& colour) {
@@ -31,7 +29,7 @@ void Frame::Paint(QPainter& painter) const {
     const QRectF box = Geometry();
     const QColor back = Colour::ToQColor(back_);
     painter.fillRect(box, Lifted(back));
-    painter.fillRect(box.adjusted(kOutlineTwips, kOutlineTwips, -kOutlineTwips, -kOutlineTwips),
+    painter.fillRect(box.adjusted(Twips::kBorder, Twips::kBorder, -Twips::kBorder, -Twips::kBorder),
                      back);
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);

@@ -16,7 +16,6 @@
 namespace torvella::forms {
 
 namespace {
-constexpr double kBorderTwips = Twips::kPerPixel;  // one pixel
 constexpr double kTextIndentTwips = 30.0;
 }  // namespace
 
@@ -40,7 +39,7 @@ QAccessibleInterface* ListBox::AccessibleLine(int index) const {
 
 QRectF ListBox::LineRect(int index) const {
     const QRectF inside =
-        Geometry().adjusted(kBorderTwips, kBorderTwips, -kBorderTwips, -kBorderTwips);
+        Geometry().adjusted(Twips::kBorder, Twips::kBorder, -Twips::kBorder, -Twips::kBorder);
     const double lineHeight = LineHeight();
     return {inside.left(), inside.top() + index * lineHeight, inside.width(), lineHeight};
 }
@@ -75,7 +74,8 @@ void ListBox::Paint(QPainter& painter) const {
     const QRectF box = Geometry();
     painter.fillRect(box, Colour::ToQColor(back_));
     PaintBorder(painter);
-    const QRectF inside = box.adjusted(kBorderTwips, kBorderTwips, -kBorderTwips, -kBorderTwips);
+    const QRectF inside =
+        box.adjusted(Twips::kBorder, Twips::kBorder, -Twips::kBorder, -Twips::kBorder);
     painter.save();
     painter.setClipRect(inside, Qt::IntersectClip);
     painter.setFont(twipsFont_);
@@ -92,7 +92,7 @@ void ListBox::Paint(QPainter& painter) const {
 }
 
 void ListBox::Press(QPointF twips) {
-    const double fromTop = twips.y() - kBorderTwips;
+    const double fromTop = twips.y() - Twips::kBorder;
     if (fromTop < 0) {
         return;
     }
@@ -139,16 +139,16 @@ void ListBox::PaintBorder(QPainter& painter) const {
     const QPalette& palette = QGuiApplication::palette();
     const QColor shadow = palette.color(QPalette::Dark);
     const QColor light = palette.color(QPalette::Light);
-    painter.fillRect(QRectF(box.left(), box.top(), box.width(), kBorderTwips), shadow);
-    painter.fillRect(QRectF(box.left(), box.top(), kBorderTwips, box.height()), shadow);
-    painter.fillRect(QRectF(box.left(), box.bottom() - kBorderTwips, box.width(), kBorderTwips),
+    painter.fillRect(QRectF(box.left(), box.top(), box.width(), Twips::kBorder), shadow);
+    painter.fillRect(QRectF(box.left(), box.top(), Twips::kBorder, box.height()), shadow);
+    painter.fillRect(QRectF(box.left(), box.bottom() - Twips::kBorder, box.width(), Twips::kBorder),
                      light);
-    painter.fillRect(QRectF(box.right() - kBorderTwips, box.top(), kBorderTwips, box.height()),
+    painter.fillRect(QRectF(box.right() - Twips::kBorder, box.top(), Twips::kBorder, box.height()),
                      light);
 }
 
 double ListBox::TextRoom() const {
-    return Width() - 2 * kBorderTwips - kTextIndentTwips;
+    return Width() - 2 * Twips::kBorder - kTextIndentTwips;
 }
 
 double ListBox::TextWidth(const QString& text) const {

@@ -10,10 +10,6 @@
 
 namespace torvella::forms {
 
-namespace {
-constexpr double kOutlineTwips = Twips::kPerPixel;  // one pixel
-}
-
 Shape::Shape(Container& container, QRectF twips, QRgb back, QRgb border, bool visible)
     : Control(container, twips, visible), back_(back), border_(border) {}
 
@@ -28,7 +24,7 @@ void Shape::Paint(QPainter& painter) const {
     }
     painter.fillRect(outer, Colour::ToQColor(border_));
     const QRectF inner =
-        outer.adjusted(kOutlineTwips, kOutlineTwips, -kOutlineTwips, -kOutlineTwips);
+        outer.adjusted(Twips::kBorder, Twips::kBorder, -Twips::kBorder, -Twips::kBorder);
     if (!inner.isEmpty()) {
         painter.fillRect(inner, Colour::ToQColor(back_));
     }

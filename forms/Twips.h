@@ -11,6 +11,8 @@ class Twips {
   public:
     static constexpr double kPerPixel = 15.0;
     static constexpr double kPerPoint = 20.0;
+    // The border of a frame, a shape and a list box: one pixel at scale one.
+    static constexpr double kBorder = kPerPixel;
 };
 
 }  // namespace torvella::forms

@@ -16,8 +16,6 @@
 namespace torvella {
 namespace {
 
-constexpr std::int64_t kIncomeTick = Ledger::kIncomeTickMs;
-
 // What a listener heard, each event as a word with its time.
 struct Heard {
     std::vector<std::string> words;

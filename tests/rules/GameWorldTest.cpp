@@ -11,7 +11,6 @@
 namespace torvella {
 namespace {
 
-constexpr std::int64_t kIncomeTick = Ledger::kIncomeTickMs;
 constexpr std::int64_t kJobTick = ConstructionCenter::kBuildTickMs;
 constexpr std::int64_t kTicksPerIncome = kIncomeTick / kJobTick;
 

@@ -18,6 +18,9 @@
 
 namespace torvella {
 
+// Real time from one income to the next at x1, the step the rules' tests pass time in.
+inline constexpr std::int64_t kIncomeTick = Ledger::kIncomeTickMs;
+
 class RecordingMessageBox : public MessageBox {
   public:
     void Show(const std::string& text) override { shown.push_back(text); }

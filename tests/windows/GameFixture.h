@@ -97,4 +97,8 @@ class GameFixtureOn : public TestBase, public PlayedGame {
 using GameFixture = GameFixtureOn<::testing::Test>;
 using Figures = std::array<QString, 4>;
 
+// Where the coral stands among the four resources, and the wonder in the construction list.
+inline constexpr int kCoral = 2;
+inline constexpr int kWonderLine = 3;
+
 }  // namespace torvella

@@ -23,8 +23,6 @@ namespace torvella {
 namespace {
 
 constexpr qint64 kTenMinutes = qint64{10} * 60 * 1000;
-constexpr int kWonderLine = 3;
-constexpr int kCoral = 2;
 
 void Key(forms::Stage& stage, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(&stage, static_cast<Qt::Key>(key), modifiers);

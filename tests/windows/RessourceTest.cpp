@@ -8,8 +8,6 @@
 namespace torvella {
 namespace {
 
-constexpr int kCoral = 2;
-
 class RessourceTest : public GameFixture {
   protected:
     RessourceTest() { OpenRessource(); }

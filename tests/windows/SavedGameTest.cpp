@@ -21,9 +21,6 @@
 namespace torvella {
 namespace {
 
-constexpr int kCoral = 2;
-constexpr int kWonderLine = 3;
-
 const std::string kLargest = NumberText::Write(std::numeric_limits<double>::max());
 
 // The text the game writes with a construction and an order under way, after a change.

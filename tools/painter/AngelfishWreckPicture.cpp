@@ -17,7 +17,7 @@ namespace torvella::painter {
 
 namespace {
 
-const BackdropSettings kBackdrop{
+const BackdropSettings kAngelfishWreckBackdrop{
     Palette::OpenWater(), Sunlight{0.3, 11, 0.22}, 0.45,
     FarLayer{
         4, 0.8, {FarBeam{{0.88, 0.75}, {0.8, 0.02}, 12}, FarBeam{{0.7, 0.22}, {1.0, 0.26}, 7}}}};
@@ -48,7 +48,7 @@ void AngelfishWreckPicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());
     const double width = scene.Width();
     const double height = scene.Height();
-    Backdrop(scene, kBackdrop).Paint();
+    Backdrop(scene, kAngelfishWreckBackdrop).Paint();
     Reef reef(painter, random, scene.NoiseField());
     Wreck wreck(painter, random, scene.NoiseField());
     const QLineF deck(QPointF(-20, height * 0.56), QPointF(width * 0.8, height * 0.4));

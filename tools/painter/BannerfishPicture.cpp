@@ -15,9 +15,10 @@ namespace torvella::painter {
 
 namespace {
 
-const BackdropSettings kBackdrop{Palette::OpenWater(), Sunlight{0.4, 9, 0.24}, 0.45,
-                                 FarLayer{4, 1.0, {}, FarBank{{0.7, 0.1}, 24, 40}},
-                                 ReefGround{{0.86, 0.14}, QColor(104, 94, 104), 12, 0.3, 26}};
+const BackdropSettings kBannerfishBackdrop{
+    Palette::OpenWater(), Sunlight{0.4, 9, 0.24}, 0.45,
+    FarLayer{4, 1.0, {}, FarBank{{0.7, 0.1}, 24, 40}},
+    ReefGround{{0.86, 0.14}, QColor(104, 94, 104), 12, 0.3, 26}};
 
 // White disc-shaped body crossed by two broad black bands, yellow fins and a long white pennant.
 FishLook bannerfish() {
@@ -34,13 +35,6 @@ FishLook bannerfish() {
     return look;
 }
 
-struct Tube {
-    double x = 0.0;
-    double height = 0.0;
-    double width = 0.0;
-    double lean = 0.0;
-};
-
 }  // namespace
 
 BannerfishPicture::BannerfishPicture() : Artwork(GameArt::kBuildings[1]) {}
@@ -49,15 +43,15 @@ void BannerfishPicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());
     const double width = scene.Width();
     const double height = scene.Height();
-    Backdrop(scene, kBackdrop).Paint();
+    Backdrop(scene, kBannerfishBackdrop).Paint();
     Reef reef(painter, random, scene.NoiseField());
     const QColor pink(252, 104, 172);
-    const Tube tubes[] = {{0.2, 0.3, 30, -0.1},
-                          {0.8, 0.26, 28, 0.12},
-                          {0.38, 0.4, 36, -0.04},
-                          {0.62, 0.34, 34, 0.06},
-                          {0.5, 0.22, 30, 0.0}};
-    for (const Tube& tube : tubes) {
+    const TubePlace tubes[] = {{0.2, 0.3, 30, -0.1},
+                               {0.8, 0.26, 28, 0.12},
+                               {0.38, 0.4, 36, -0.04},
+                               {0.62, 0.34, 34, 0.06},
+                               {0.5, 0.22, 30, 0.0}};
+    for (const TubePlace& tube : tubes) {
         const QPointF base(tube.x * width, height * 0.96);
         scene.ContactShadow(QRectF(base.x() - tube.width, base.y() - 8, tube.width * 2, 16), 0.7);
         reef.TubeSponge(base, tube.height * height, tube.width, tube.lean, pink);

@@ -20,9 +20,10 @@ namespace torvella::painter {
 
 namespace {
 
-const BackdropSettings kBackdrop{Palette::OpenWater(), Sunlight{0.5, 9, 0.24}, 0.4,
-                                 FarLayer{4, 1.0, {}, FarBank{{0.6, 0.1}, 20, 40}},
-                                 ReefGround{{0.74, 0.26}, QColor(104, 94, 102), 24, 0.25, 24}};
+const BackdropSettings kBarrelSpongeBackdrop{
+    Palette::OpenWater(), Sunlight{0.5, 9, 0.24}, 0.4,
+    FarLayer{4, 1.0, {}, FarBank{{0.6, 0.1}, 20, 40}},
+    ReefGround{{0.74, 0.26}, QColor(104, 94, 102), 24, 0.25, 24}};
 
 constexpr double kMouthDepth = 0.2;
 
@@ -153,11 +154,11 @@ void BarrelSpongePicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());
     const double width = scene.Width();
     const double height = scene.Height();
-    Backdrop(scene, kBackdrop).Paint();
+    Backdrop(scene, kBarrelSpongeBackdrop).Paint();
     Reef reef(painter, random, scene.NoiseField());
     const QColor orange(255, 128, 24);
     PaintBarrel(scene, {QPointF(width * 0.8, height * 0.8), height * 0.3, width * 0.4,
-                        Palette::Mix(orange, kBackdrop.tones.middle, 0.3)});
+                        Palette::Mix(orange, kBarrelSpongeBackdrop.tones.middle, 0.3)});
     PaintBarrel(scene, {QPointF(width * 0.4, height * 0.97), height * 0.52, width * 0.74, orange});
     reef.Bank(QRectF(0, height * 0.93, width, height * 0.07), 10, 46);
     scene.Particles(80, 0.7);

@@ -21,9 +21,10 @@ namespace torvella::painter {
 
 namespace {
 
-const BackdropSettings kBackdrop{Palette::OpenWater(), Sunlight{0.5, 12, 0.3}, 0.35,
-                                 FarLayer{4, 0.8, {}, FarBank{{0.5, 0.08, 0.2, 0.6}, 18, 36}},
-                                 ReefGround{{0.8, 0.2}, QColor(56, 54, 66), 20, 0.2, 26}};
+const BackdropSettings kCaveMouthBackdrop{
+    Palette::OpenWater(), Sunlight{0.5, 12, 0.3}, 0.35,
+    FarLayer{4, 0.8, {}, FarBank{{0.5, 0.08, 0.2, 0.6}, 18, 36}},
+    ReefGround{{0.8, 0.2}, QColor(56, 54, 66), 20, 0.2, 26}};
 
 // Looking out of the cave: the mouth is the bright hole in the dark rock.
 QPainterPath mouthOutline(const Scene& scene, Random& random) {
@@ -113,7 +114,7 @@ void CaveMouthPicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());
     const double width = scene.Width();
     const double height = scene.Height();
-    const Backdrop backdrop(scene, kBackdrop);
+    const Backdrop backdrop(scene, kCaveMouthBackdrop);
     backdrop.PaintWater();
     const QPainterPath mouth = mouthOutline(scene, random);
     QPainterPath rock;

@@ -15,7 +15,7 @@ namespace torvella::painter {
 
 namespace {
 
-const BackdropSettings kBackdrop{Palette::OpenWater(), Sunlight{0.45, 9, 0.2}};
+const BackdropSettings kClownfishBackdrop{Palette::OpenWater(), Sunlight{0.45, 9, 0.2}};
 
 }  // namespace
 
@@ -37,14 +37,14 @@ ClownfishPicture::ClownfishPicture() : Artwork(GameArt::kAnemon) {}
 
 void ClownfishPicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());
-    Backdrop(scene, kBackdrop).Paint();
+    Backdrop(scene, kClownfishBackdrop).Paint();
     const QColor purple(186, 92, 220);
     const QColor stem(216, 184, 146);
     scene.SoftLayer(5, 1.0, [&](QPainter& layer) {
         Anemone(layer, random)
             .Bed(QRectF(-20, scene.Height() * 0.25, scene.Width() + 40, 120), 140, 70,
-                 {Palette::Mix(stem, kBackdrop.tones.middle, 0.5),
-                  Palette::Mix(purple, kBackdrop.tones.middle, 0.4), 0.25});
+                 {Palette::Mix(stem, kClownfishBackdrop.tones.middle, 0.5),
+                  Palette::Mix(purple, kClownfishBackdrop.tones.middle, 0.4), 0.25});
     });
     QLinearGradient column(0, scene.Height() * 0.45, 0, scene.Height());
     column.setColorAt(0.0, Palette::Alpha(QColor(70, 50, 40), 0.0));

@@ -23,10 +23,10 @@ namespace torvella::painter {
 
 namespace {
 
-const BackdropSettings kBackdrop{Palette::DarkWater(), Sunlight{0.3, 7, 0.14}};
+const BackdropSettings kCoralPolypsBackdrop{Palette::DarkWater(), Sunlight{0.3, 7, 0.14}};
 
 const QColor kCup(252, 124, 24);
-const QColor kTentacle(255, 152, 40);
+const QColor kPolypTentacle(255, 152, 40);
 
 struct Polyp {
     QPointF foot;
@@ -83,8 +83,8 @@ void paintTentacle(QPainter& painter, QPointF root, double angle, double size, d
     const QPointF tip = root + out * size + QPointF(0, -lift * size);
     const QPointF bend = root + out * size * 0.5 + QPointF(0, -lift * size * 0.9);
     QLinearGradient glow(root, tip);
-    glow.setColorAt(0.0, Palette::Alpha(kTentacle, 0.95));
-    glow.setColorAt(0.7, Palette::Alpha(Palette::Light(kTentacle, 0.25), 0.75));
+    glow.setColorAt(0.0, Palette::Alpha(kPolypTentacle, 0.95));
+    glow.setColorAt(0.7, Palette::Alpha(Palette::Light(kPolypTentacle, 0.25), 0.75));
     glow.setColorAt(1.0, Palette::Alpha(QColor(255, 226, 150), 0.8));
     painter.setPen(Qt::NoPen);
     painter.setBrush(glow);
@@ -193,7 +193,7 @@ CoralPolypsPicture::CoralPolypsPicture() : Artwork(GameArt::kResources[2]) {}
 
 void CoralPolypsPicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());
-    Backdrop(scene, kBackdrop).Paint();
+    Backdrop(scene, kCoralPolypsBackdrop).Paint();
     Reef reef(painter, random, scene.NoiseField());
     const QPainterPath mass = spongeMass(scene, random);
     paintSponge(scene, reef, mass);

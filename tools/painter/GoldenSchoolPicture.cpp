@@ -14,7 +14,7 @@ namespace torvella::painter {
 
 namespace {
 
-const BackdropSettings kBackdrop{Palette::OpenWater(), Sunlight{0.6, 16, 0.22}};
+const BackdropSettings kGoldenSchoolBackdrop{Palette::OpenWater(), Sunlight{0.6, 16, 0.22}};
 
 // Glassy golden sweepers: see-through fins, big eyes, a bright sheen on the flank.
 FishLook sweeper() {
@@ -33,21 +33,21 @@ void GoldenSchoolPicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());
     const double width = scene.Width();
     const double height = scene.Height();
-    Backdrop(scene, kBackdrop).Paint();
+    Backdrop(scene, kGoldenSchoolBackdrop).Paint();
     scene.SoftLayer(3, 1.0, [&](QPainter& layer) {
         FishPainter far(layer);
         far.School(sweeper(),
                    {QPointF(width * 1.05, height * 0.25), QPointF(width * 0.5, height * 0.05),
                     QPointF(-width * 0.05, height * 0.3), height * 0.35, 260, 18,
-                    kBackdrop.tones.middle, 0.8},
+                    kGoldenSchoolBackdrop.tones.middle, 0.8},
                    random);
     });
     FishPainter fish(painter);
-    fish.School(
-        sweeper(),
-        {QPointF(width * 1.05, height * 0.8), QPointF(width * 0.45, height * 0.75),
-         QPointF(-width * 0.05, height * 0.3), height * 0.6, 760, 32, kBackdrop.tones.middle, 0.5},
-        random);
+    fish.School(sweeper(),
+                {QPointF(width * 1.05, height * 0.8), QPointF(width * 0.45, height * 0.75),
+                 QPointF(-width * 0.05, height * 0.3), height * 0.6, 760, 32,
+                 kGoldenSchoolBackdrop.tones.middle, 0.5},
+                random);
     scene.SoftLayer(4, 1.0, [&](QPainter& layer) {
         FishPainter near(layer);
         near.Paint(sweeper(), {QPointF(width * 0.9, height * 0.9), 86, -12, true});

@@ -18,7 +18,7 @@ namespace torvella::painter {
 
 namespace {
 
-const BackdropSettings kBackdrop{Palette::OpenWater(), Sunlight{0.75, 9, 0.22}};
+const BackdropSettings kRedWallBackdrop{Palette::OpenWater(), Sunlight{0.75, 9, 0.22}};
 
 const QColor kReds[] = {QColor(214, 34, 42), QColor(240, 70, 56), QColor(180, 20, 50),
                         QColor(250, 96, 80)};
@@ -101,7 +101,7 @@ void RedWallPicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());
     const double width = scene.Width();
     const double height = scene.Height();
-    Backdrop(scene, kBackdrop).Paint();
+    Backdrop(scene, kRedWallBackdrop).Paint();
     Reef reef(painter, random, scene.NoiseField());
     const QPainterPath wall = wallOutline(scene, random);
     paintWall(scene, reef, wall);
@@ -113,14 +113,14 @@ void RedWallPicture::Paint(QPainter& painter, Random& random) const {
         far.School(silverFish(),
                    {QPointF(width * 1.1, height * 0.3), QPointF(width * 0.8, height * 0.25),
                     QPointF(width * 0.5, height * 0.32), height * 0.4, 140, 14,
-                    kBackdrop.tones.middle, 0.7},
+                    kRedWallBackdrop.tones.middle, 0.7},
                    random);
     });
-    fish.School(
-        silverFish(),
-        {QPointF(width * 1.15, height * 0.62), QPointF(width * 0.8, height * 0.5),
-         QPointF(width * 0.45, height * 0.56), height * 0.75, 230, 22, kBackdrop.tones.middle, 0.5},
-        random);
+    fish.School(silverFish(),
+                {QPointF(width * 1.15, height * 0.62), QPointF(width * 0.8, height * 0.5),
+                 QPointF(width * 0.45, height * 0.56), height * 0.75, 230, 22,
+                 kRedWallBackdrop.tones.middle, 0.5},
+                random);
     scene.Particles(70, 0.7);
     scene.Vignette(0.55);
 }

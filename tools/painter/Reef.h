@@ -15,6 +15,15 @@ namespace torvella::painter {
 class Noise;
 class Random;
 
+// Where a tube sponge of a picture stands and how: x and height in fractions of the picture,
+// width in pixels, lean as Reef::TubeSponge takes it.
+struct TubePlace {
+    double x = 0.0;
+    double height = 0.0;
+    double width = 0.0;
+    double lean = 0.0;
+};
+
 // The reef's building blocks, each lit from above and shaded toward the deep.
 class Reef {
   public:

@@ -20,7 +20,7 @@ namespace torvella::painter {
 
 namespace {
 
-const BackdropSettings kBackdrop{Palette::DarkWater(), Sunlight{0.35, 8, 0.12}};
+const BackdropSettings kSeaWeedBackdrop{Palette::DarkWater(), Sunlight{0.35, 8, 0.12}};
 
 // The colours of one plant: its shaded base, its lit tips and how far it sits in the haze.
 struct WeedTone {
@@ -112,7 +112,7 @@ SeaWeedPicture::SeaWeedPicture() : Artwork(GameArt::kResources[0]) {}
 void SeaWeedPicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());
     const double height = scene.Height();
-    Backdrop(scene, kBackdrop).Paint();
+    Backdrop(scene, kSeaWeedBackdrop).Paint();
     const WeedTone far{QColor(8, 40, 34), QColor(30, 90, 70), 0.2};
     scene.SoftLayer(6, 0.9, [&](QPainter& layer) {
         for (int index = 0; index < 5; ++index) {

@@ -18,7 +18,8 @@ namespace torvella::painter {
 
 namespace {
 
-constexpr double kTurn = 2 * std::numbers::pi;
+// The angle of one whorl, a full turn.
+constexpr double kWhorl = 2 * std::numbers::pi;
 // Each whorl is about three times as wide as the one before, as in a nautilus.
 constexpr double kGrowth = 0.175;
 // The aperture opens toward the lower right.
@@ -112,10 +113,10 @@ void SpiralShellPicture::PaintShell(QPainter& painter, const Noise& noise) const
 double SpiralShellPicture::WhorlAngle(double direction) const {
     double angle = direction;
     while (angle > kAperture) {
-        angle -= kTurn;
+        angle -= kWhorl;
     }
-    while (angle <= kAperture - kTurn) {
-        angle += kTurn;
+    while (angle <= kAperture - kWhorl) {
+        angle += kWhorl;
     }
     return angle;
 }
@@ -135,7 +136,7 @@ SpiralShellPicture::Sample SpiralShellPicture::SampleAt(QPointF point, const Noi
 
 QColor SpiralShellPicture::ShellColour(double along, double across, double direction,
                                        const Noise& noise) const {
-    const double growth = (along - (kAperture - kTurn)) / kTurn;
+    const double growth = (along - (kAperture - kWhorl)) / kWhorl;
     const double wobble = (noise.At(across * 4.0, along * 2.0) - 0.5) * 1.6;
     const double stripe = std::sin(along * 11.0 + across * across * 3.2 + wobble);
     const double stripeFade = 1.0 - smoothStep(0.62, 0.9, growth);

@@ -15,9 +15,10 @@ namespace torvella::painter {
 
 namespace {
 
-const BackdropSettings kBackdrop{Palette::OpenWater(), Sunlight{0.4, 12, 0.22}, 0.3,
-                                 FarLayer{6, 1.0, {}, FarBank{{0.6, 0.12}, 26, 80}},
-                                 ReefGround{{0.7, 0.3}, QColor(110, 96, 100), 60, 0.45, 30}};
+const BackdropSettings kStripedSchoolBackdrop{
+    Palette::OpenWater(), Sunlight{0.4, 12, 0.22}, 0.3,
+    FarLayer{6, 1.0, {}, FarBank{{0.6, 0.12}, 26, 80}},
+    ReefGround{{0.7, 0.3}, QColor(110, 96, 100), 60, 0.45, 30}};
 
 }  // namespace
 
@@ -26,7 +27,7 @@ StripedSchoolPicture::StripedSchoolPicture(const GameArt::Picture& picture)
 
 void StripedSchoolPicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());
-    Backdrop(scene, kBackdrop).Paint();
+    Backdrop(scene, kStripedSchoolBackdrop).Paint();
     Reef reef(painter, random, scene.NoiseField());
     reef.Bank(QRectF(0, scene.Height() * 0.76, scene.Width(), scene.Height() * 0.22), 46, 100);
     const QColor yellow(255, 212, 30);
@@ -41,7 +42,7 @@ void StripedSchoolPicture::Paint(QPainter& painter, Random& random) const {
                     scene.Height() * 0.26,
                     46,
                     64,
-                    kBackdrop.tones.middle,
+                    kStripedSchoolBackdrop.tones.middle,
                     0.6};
     fish.School(striped, plan, random);
     scene.Particles(160, 0.8);

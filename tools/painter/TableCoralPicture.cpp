@@ -21,9 +21,10 @@ namespace torvella::painter {
 
 namespace {
 
-const BackdropSettings kBackdrop{Palette::OpenWater(), Sunlight{0.5, 9, 0.24}, 0.4,
-                                 FarLayer{4, 1.0, {}, FarBank{{0.58, 0.1}, 20, 40}},
-                                 ReefGround{{0.72, 0.28}, QColor(100, 92, 100), 30, 0.25, 24}};
+const BackdropSettings kTableCoralBackdrop{
+    Palette::OpenWater(), Sunlight{0.5, 9, 0.24}, 0.4,
+    FarLayer{4, 1.0, {}, FarBank{{0.58, 0.1}, 20, 40}},
+    ReefGround{{0.72, 0.28}, QColor(100, 92, 100), 30, 0.25, 24}};
 
 const QColor kBone(236, 236, 226);
 
@@ -147,7 +148,7 @@ void TableCoralPicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());
     const double width = scene.Width();
     const double height = scene.Height();
-    Backdrop(scene, kBackdrop).Paint();
+    Backdrop(scene, kTableCoralBackdrop).Paint();
     Reef reef(painter, random, scene.NoiseField());
     const Table table{QPointF(width * 0.5, height * 0.56), width * 0.48, 0.32};
     const QPointF stalkTop(width * 0.52, height * 0.6);
@@ -162,11 +163,11 @@ void TableCoralPicture::Paint(QPainter& painter, Random& random) const {
     FishPainter fish(painter);
     FishLook chromis{QColor(60, 150, 170), QColor(170, 230, 220), QColor(90, 180, 190, 180)};
     chromis.depth = 0.42;
-    fish.School(
-        chromis,
-        {QPointF(width * 0.95, height * 0.3), QPointF(width * 0.5, height * 0.22),
-         QPointF(width * 0.1, height * 0.3), height * 0.1, 9, 20, kBackdrop.tones.middle, 0.4},
-        random);
+    fish.School(chromis,
+                {QPointF(width * 0.95, height * 0.3), QPointF(width * 0.5, height * 0.22),
+                 QPointF(width * 0.1, height * 0.3), height * 0.1, 9, 20,
+                 kTableCoralBackdrop.tones.middle, 0.4},
+                random);
     scene.Particles(80, 0.7);
     scene.Vignette(0.55);
 }

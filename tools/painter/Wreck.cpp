@@ -26,8 +26,8 @@ SurfaceStyle rust(double scale) {
     return style;
 }
 
-const QColor kGrowth[] = {QColor(236, 120, 170), QColor(250, 150, 60), QColor(200, 90, 200),
-                          QColor(250, 210, 90), QColor(120, 190, 120)};
+const QColor kGrowthColours[] = {QColor(236, 120, 170), QColor(250, 150, 60), QColor(200, 90, 200),
+                                 QColor(250, 210, 90), QColor(120, 190, 120)};
 
 }  // namespace
 
@@ -161,7 +161,7 @@ void Wreck::Overgrow(Reef& reef, const QLineF& edge, int count, double scale) {
     for (int index = 0; index < count; ++index) {
         const QPointF at =
             edge.pointAt(random_.Unit()) + QPointF(0, random_.Between(0.0, scale * 0.2));
-        const QColor tone = kGrowth[random_.Below(5)];
+        const QColor tone = kGrowthColours[random_.Below(5)];
         const double size = scale * random_.Between(0.5, 1.1);
         switch (random_.Below(5)) {
             case 0:

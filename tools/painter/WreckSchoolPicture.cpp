@@ -18,7 +18,7 @@ namespace torvella::painter {
 namespace {
 
 // The far spar reaches in from ten pixels beyond the left edge of the 265-pixel-wide picture.
-const BackdropSettings kBackdrop{
+const BackdropSettings kWreckSchoolBackdrop{
     Palette::OpenWater(), Sunlight{0.45, 9, 0.24}, 0.4,
     FarLayer{4,
              0.7,
@@ -51,9 +51,9 @@ void WreckSchoolPicture::Paint(QPainter& painter, Random& random) const {
     Scene scene(painter, random, Size());
     const double width = scene.Width();
     const double height = scene.Height();
-    Backdrop(scene, kBackdrop).Paint();
+    Backdrop(scene, kWreckSchoolBackdrop).Paint();
     FishPainter fish(painter);
-    fish.School(fusilier(), schoolAround(scene, 50, kBackdrop.tones.middle), random);
+    fish.School(fusilier(), schoolAround(scene, 50, kWreckSchoolBackdrop.tones.middle), random);
     Reef reef(painter, random, scene.NoiseField());
     Wreck wreck(painter, random, scene.NoiseField());
     const QPointF foot(width * 0.64, height * 1.02);
@@ -82,7 +82,7 @@ void WreckSchoolPicture::Paint(QPainter& painter, Random& random) const {
     reef.Encrust(plating, 30, 14);
     scene.Caustics(plating, 0.2, 24);
     wreck.Overgrow(reef, deck, 18, 50);
-    fish.School(fusilier(), schoolAround(scene, 40, kBackdrop.tones.middle), random);
+    fish.School(fusilier(), schoolAround(scene, 40, kWreckSchoolBackdrop.tones.middle), random);
     scene.Particles(90, 0.7);
     scene.BubbleColumn(QPointF(width * 0.2, height * 0.8), height * 0.5, 3);
     scene.Vignette(0.55);
