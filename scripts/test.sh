@@ -4,10 +4,11 @@
 # Builds the normal and the sanitizer configurations and runs every test in both; the normal
 # one also builds the Debian package and checks it, and its hardening, and is linted beside
 # the steps that follow its build. Runs each fuzz target for a few seconds under libFuzzer,
-# then checks the licence headers. First it builds the tree as players and packagers do,
-# with no preset and the tests off, so that a target that leans on the tests' cannot break
-# that build unseen. ccache and the lint's remembered verdicts make a second run pay only
-# for what changed. At its end, passed or failed, it prints where its time went.
+# then checks the licence headers. After the default build it builds the tree as players
+# and packagers do, with no preset and the tests off, so that a target that leans on the
+# tests' cannot break that build unseen. ccache and the lint's remembered verdicts make a
+# second run pay only for what changed. At its end, passed or failed, it prints where its
+# time went.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,6 +22,8 @@ if [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ]; then
     export CMAKE_CXX_COMPILER_LAUNCHER=ccache
 fi
 export CCACHE_BASEDIR="$PWD"
+# Two trees of the same sources then share objects, the debug information naming the first.
+export CCACHE_NOHASHDIR=1
 # Tests that only wait (a private X server, a game's clock) run beside those that compute.
 test_jobs=$(($(nproc) + 2))
 
@@ -148,11 +151,15 @@ print_timings() {
 trap print_timings EXIT
 
 step installs scripts/install-deps.sh test
-step "plain: configure" cmake -S . -B build/plain
-step "plain: build" env CMAKE_BUILD_PARALLEL_LEVEL="$(nproc)" cmake --build build/plain
 step "default: configure" cmake --preset default
 step "default: build" cmake --build --preset default
 background_step lint scripts/lint.sh build/default
+# The default configuration's build type and batches, so that every object the two share
+# comes from the cache: what this build proves is that nothing but the tests leans on them.
+# (The lint reads every source alone.)
+step "plain: configure" cmake -S . -B build/plain -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16
+step "plain: build" env CMAKE_BUILD_PARALLEL_LEVEL="$(nproc)" cmake --build build/plain
 test_step default
 step hardening scripts/check-hardening.sh build/default
 step "sanitize: configure" cmake --preset sanitize

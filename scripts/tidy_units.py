@@ -109,9 +109,27 @@ def preprocessed(command):
     return result.stdout
 
 
+# Where the compiler would write its object and its list of headers changes no verdict: a
+# source compiled alone or in a batch keeps its verdict.
+OUTPUT_OPTIONS = {"-o", "-MF", "-MT", "-MQ"}
+
+
+def verdict_arguments(arguments):
+    kept = []
+    skip_next = False
+    for argument in arguments:
+        if skip_next:
+            skip_next = False
+        elif argument in OUTPUT_OPTIONS:
+            skip_next = True
+        elif argument not in ("-MD", "-MMD"):
+            kept.append(argument)
+    return kept
+
+
 def digest(command, context):
     hasher = hashlib.sha256(context)
-    hasher.update("\0".join(command["arguments"]).encode())
+    hasher.update("\0".join(verdict_arguments(command["arguments"])).encode())
     hasher.update(preprocessed(command))
     return hasher.hexdigest()
 
