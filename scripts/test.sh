@@ -154,10 +154,11 @@ step installs scripts/install-deps.sh test
 step "default: configure" cmake --preset default
 step "default: build" cmake --build --preset default
 background_step lint scripts/lint.sh build/default
-# The default configuration's build type and batches, so that every object the two share
-# comes from the cache: what this build proves is that nothing but the tests leans on them.
-# (The lint reads every source alone.)
-step "plain: configure" cmake -S . -B build/plain -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# The default configuration's generator, build type and batches, so that every object the
+# two share comes from the cache (ccache sees the same commands run from the same depth):
+# what this build proves is that nothing but the tests leans on them. (The lint reads every
+# source alone.)
+step "plain: configure" cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16
 step "plain: build" env CMAKE_BUILD_PARALLEL_LEVEL="$(nproc)" cmake --build build/plain
 test_step default
