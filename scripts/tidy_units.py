@@ -82,6 +82,15 @@ def sources_of(entry):
     return sources
 
 
+def ours(source, root):
+    """The source's path in the repository, or None for one outside it (a generated source
+    of a build tree kept elsewhere)."""
+    try:
+        return str(source.resolve().relative_to(root))
+    except ValueError:
+        return None
+
+
 def units(build_dir, root, tracked):
     """Every tracked source the tree compiles, with its own compile command."""
     entries = json.loads((build_dir / "compile_commands.json").read_text())
@@ -89,11 +98,11 @@ def units(build_dir, root, tracked):
     for entry in entries:
         arguments = without_precompiled_header(arguments_of(entry))
         for source in sources_of(entry):
-            relative = source.resolve().relative_to(root) if source.is_absolute() else source
-            if str(relative) in tracked and str(relative) not in found:
+            relative = ours(source, root)
+            if relative in tracked and relative not in found:
                 own = [str(source) if argument == entry["file"] else argument
                        for argument in arguments]
-                found[str(relative)] = {"directory": entry["directory"], "file": str(source),
+                found[relative] = {"directory": entry["directory"], "file": str(source),
                                         "arguments": own}
     return found
 
