@@ -14,7 +14,7 @@ source "$here/e2e_keys.sh"
 source "$here/e2e_atspi.sh"
 
 [ $# -eq 2 ] || fail_early "usage: atspi_walk.sh PROGRAM OUTPUT_DIR"
-set_game_clock_rate 30
+set_game_clock_rate "$1" 30
 e2e_start "$1" "$2" atspi_walk
 
 run_reader atspi_walk.py "$e2e_output/atspi_walk-trees.txt" || fail "the walk over AT-SPI failed"

@@ -36,12 +36,15 @@ no_ring_around() {
     screen_has "$(region "$1" $(($2 - 90)) "$3" 90) $RING eq 0"
 }
 
-# Runs the game with its clock going RATE times as fast as the machine's, through
+# Runs PROGRAM with its clock going RATE times as fast as the machine's, through
 # libfaketime; its timers follow, so a 30-second income arrives in 30/RATE seconds. A rate
-# below 1 slows it down.
+# below 1 slows it down. A sanitizer build's game keeps the machine's pace: libfaketime and
+# the sanitizers' runtime hang each other at start, so the scenarios that need another pace
+# run in the default configuration only (CMakeLists.txt).
 set_game_clock_rate() {
-    local library
+    local program=$1 rate=$2 library
+    ! ldd "$program" | grep -q libasan || return 0
     library=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketime\.so\.1$' | head -n 1)
     [ -n "$library" ] || fail_early "libfaketime is missing (scripts/install-deps.sh installs it)"
-    game_launcher=(env LD_PRELOAD="$library" FAKETIME="+0 x$1" NO_FAKE_STAT=1)
+    game_launcher=(env LD_PRELOAD="$library" FAKETIME="+0 x$rate" NO_FAKE_STAT=1)
 }

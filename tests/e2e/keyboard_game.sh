@@ -15,7 +15,7 @@ source "$here/game_screens.sh"
 source "$here/e2e_keys.sh"
 
 [ $# -eq 2 ] || fail_early "usage: keyboard_game.sh PROGRAM OUTPUT_DIR"
-set_game_clock_rate 30
+set_game_clock_rate "$1" 30
 e2e_start "$1" "$2" keyboard_game
 
 

@@ -15,7 +15,7 @@ source "$here/e2e_keys.sh"
 
 [ $# -eq 2 ] || fail_early "usage: pause_game.sh PROGRAM OUTPUT_DIR"
 readonly CLOCK_RATE=30
-set_game_clock_rate "$CLOCK_RATE"
+set_game_clock_rate "$1" "$CLOCK_RATE"
 e2e_start "$1" "$2" pause_game
 
 # The veil dims the whole stage, the bar's bare margin too, and PAUSED stands white in the

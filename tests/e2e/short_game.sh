@@ -17,11 +17,8 @@ source "$here/e2e_keys.sh"
 # The first incomes arrive 30 s of the game's time after NEW GAME; the checks read the
 # stocks as they stand before them. A tenth of the machine's pace puts them 300 s away,
 # past the scenario's time limit, however slow the machine: the game's rules all the same.
-# libfaketime and the sanitizers' runtime hang each other at start, so the sanitizer build
-# plays at the machine's pace, with the 30 s margin it had before.
-if ! ldd "$1" | grep -q libasan; then
-    set_game_clock_rate 0.1
-fi
+# The sanitizer build plays at the machine's pace (set_game_clock_rate), with 30 s of margin.
+set_game_clock_rate "$1" 0.1
 e2e_start "$1" "$2" short_game
 
 wait_for_window "$(px "$TITLE_W")" "$(px "$TITLE_H")"
