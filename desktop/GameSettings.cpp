@@ -29,6 +29,7 @@ constexpr std::array<SwitchInfo, GameSettings::kSwitches> kSwitchInfo = {{
 }};
 
 constexpr const char* kLanguageKey = "language";
+constexpr const char* kStatisticsGeometryKey = "statisticsGeometry";
 
 const SwitchInfo& InfoOf(GameSettings::Switch setting) {
     return kSwitchInfo.at(static_cast<std::size_t>(setting));
@@ -119,6 +120,14 @@ void GameSettings::SetLanguage(const QString& language) {
     file_->sync();
 }
 
+void GameSettings::SetStatisticsGeometry(const QByteArray& geometry) {
+    statisticsGeometry_ = geometry;
+    if (file_ != nullptr) {
+        file_->setValue(QLatin1String(kStatisticsGeometryKey), geometry);
+        file_->sync();
+    }
+}
+
 void GameSettings::Read() {
     if (file_->status() != QSettings::NoError) {
         return;
@@ -130,6 +139,11 @@ void GameSettings::Read() {
         }
     }
     language_ = LanguageValue(file_->value(QLatin1String(kLanguageKey)));
+    // restoreGeometry refuses bytes it did not write, so a damaged value costs the place only.
+    const QVariant geometry = file_->value(QLatin1String(kStatisticsGeometryKey));
+    if (geometry.typeId() == QMetaType::QByteArray) {
+        statisticsGeometry_ = geometry.toByteArray();
+    }
 }
 
 }  // namespace torvella

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <cstddef>
@@ -47,6 +48,10 @@ class GameSettings {
     QString Language() const { return language_; }
     // Kept in the file at once; empty forgets the choice, for the system's language.
     void SetLanguage(const QString& language);
+    // Where the statistics window was last, as QWidget::saveGeometry gives it; empty when
+    // it never was, and the window then finds its own place.
+    QByteArray StatisticsGeometry() const { return statisticsGeometry_; }
+    void SetStatisticsGeometry(const QByteArray& geometry);
 
   private:
     void Read();
@@ -54,6 +59,7 @@ class GameSettings {
     std::unique_ptr<QSettings> file_;
     std::array<bool, kSwitches> switches_{};
     QString language_;
+    QByteArray statisticsGeometry_;
 };
 
 }  // namespace torvella

@@ -55,6 +55,8 @@ class SavedGameFile {
     // saves then say what is wrong.
     bool Claim(QString& reason);
     void Release();
+    // Whether this game holds the claim on the file now.
+    bool Claimed() const { return lock_ != nullptr; }
     // Replaces the file whole; with keepPrevious, what it held first becomes <file>.previous.
     // The reason in words when it failed. Safe on a thread of its own.
     std::optional<QString> Write(const SavedGame& game, bool keepPrevious) const;

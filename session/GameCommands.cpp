@@ -65,9 +65,15 @@ void GameCommands::DetachDesktop() {
     openGameMenu_ = {};
 }
 
+void GameCommands::AttachStatistics(std::function<void()> open) {
+    openStatistics_ = std::move(open);
+}
+
 std::vector<Command> GameCommands::Declare() {
     std::vector<Command> rows;
     DeclareTime(rows);
+    DeclareStatistics(rows);
+    DeclareQuit(rows);
     DeclareWindow(rows);
     DeclareSettings(rows);
     DeclareHelp(rows);
@@ -112,6 +118,23 @@ void GameCommands::DeclareTime(std::vector<Command>& rows) {
                     .help = fasterOrSlower,
                     .enabled = underWay,
                     .act = [this] { game_.SlowerSpeed(); }});
+}
+
+void GameCommands::DeclareStatistics(std::vector<Command>& rows) {
+    rows.push_back(
+        {.name = "statistics",
+         .menu = Menu::Game,
+         .menuText = QT_TRANSLATE_NOOP("GameMenus", "S&tatistics"),
+         .keys = {QKeySequence(Qt::Key_S)},
+         .shownKeys = 1,
+         .help = QT_TRANSLATE_NOOP(
+             "KeyTable",
+             "opens the statistics: the economy over the game's time, and the best times"),
+         .enabled = [this] { return static_cast<bool>(openStatistics_); },
+         .act = [this] { openStatistics_(); }});
+}
+
+void GameCommands::DeclareQuit(std::vector<Command>& rows) {
     rows.push_back({.name = "quit",
                     .menu = Menu::Game,
                     .menuText = QT_TRANSLATE_NOOP("GameMenus", "&Quit"),

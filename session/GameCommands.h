@@ -35,10 +35,14 @@ class GameCommands {
     // The switches keep their state in settings, and F10 opens the menu bar's Game menu.
     void AttachDesktop(GameSettings& settings, std::function<void()> openGameMenu);
     void DetachDesktop();
+    // Game > Statistics opens what it is given; nothing before, or after an empty one.
+    void AttachStatistics(std::function<void()> open);
 
   private:
     std::vector<Command> Declare();
     void DeclareTime(std::vector<Command>& rows);
+    void DeclareStatistics(std::vector<Command>& rows);
+    void DeclareQuit(std::vector<Command>& rows);
     void DeclareWindow(std::vector<Command>& rows);
     void DeclareSettings(std::vector<Command>& rows);
     void DeclareHelp(std::vector<Command>& rows);
@@ -49,6 +53,7 @@ class GameCommands {
     Game& game_;
     GameSettings* settings_ = nullptr;
     std::function<void()> openGameMenu_;
+    std::function<void()> openStatistics_;
     std::vector<Command> rows_;
 };
 

@@ -98,7 +98,7 @@ std::vector<QString> Texts(const QList<QAction*>& actions) {
 TEST_F(GameMenusTest, TheBarHoldsGameSettingsAndHelpInThatOrder) {
     EXPECT_EQ(Texts(menus->Bar().actions()), (std::vector<QString>{"&Game", "&Settings", "&Help"}));
     EXPECT_EQ(Texts(menus->GameMenu().actions()),
-              (std::vector<QString>{"&Pause", "&Speed", "&Quit"}));
+              (std::vector<QString>{"&Pause", "&Speed", "S&tatistics", "&Quit"}));
     EXPECT_EQ(Stage().ShownMenuBar(), &menus->Bar());
 }
 
