@@ -4,7 +4,6 @@
 #include "rules/PlayerRecords.h"
 
 #include <string>
-#include <utility>
 
 #include "rules/ForTranslation.h"
 
@@ -30,7 +29,7 @@ std::vector<std::size_t> PlayerRecords::Take(const Times& game) {
 
 PlayerRecords PlayerRecords::FromBest(Times best) {
     PlayerRecords records;
-    records.best_ = std::move(best);
+    records.best_ = best;
     return records;
 }
 
