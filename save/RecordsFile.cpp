@@ -27,10 +27,10 @@ QString RecordsFile::Path() const {
 }
 
 PlayerRecords RecordsFile::Read() {
-    problem_.reset();
     if (guarded_) {
         return {};
     }
+    problem_.reset();
     SaveFile::RemoveLeftovers(target_);
     return Load().value_or(PlayerRecords());
 }

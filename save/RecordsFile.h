@@ -35,7 +35,7 @@ class RecordsFile {
     // and Problem() then says why.
     PlayerRecords Read();
     // What the player must hear about the file when it was last read, or nothing: a
-    // message whole, to be told once.
+    // message whole, to be told once. It stays while writing is refused.
     const std::optional<QString>& Problem() const { return problem_; }
     // Takes a game's times into the records as the file holds them right now, so that of
     // two games that finish in turn neither loses the other's bests, and writes them back

@@ -94,6 +94,23 @@ std::variant<PlayerRecords::Times, QString> BestTimes(const QJsonValue& value) {
     return best;
 }
 
+// The records of a text of this game's format, or why they cannot be used.
+std::variant<PlayerRecords, QString> RecordsOf(const QJsonObject& root) {
+    if (auto fault = FieldsFault(root)) {
+        return *fault;
+    }
+    auto best = BestTimes(root.value("best"));
+    if (auto* fault = std::get_if<QString>(&best)) {
+        return *fault;
+    }
+    PlayerRecords records = PlayerRecords::FromBest(std::get<PlayerRecords::Times>(best));
+    if (const auto fault = records.Fault()) {
+        const QString words = QCoreApplication::translate("PlayerRecords", fault->Words());
+        return QString::fromStdString(fault->Fill(words.toStdString()));
+    }
+    return records;
+}
+
 }  // namespace
 
 QByteArray RecordsJson::Write(const PlayerRecords& records) {
@@ -127,22 +144,12 @@ RecordsJson::Reading RecordsJson::Read(const QByteArray& text) {
         reading.fault = tr("a newer version of the game wrote it (format %1)").arg(*version);
         return reading;
     }
-    if (auto fault = FieldsFault(object)) {
+    auto records = RecordsOf(object);
+    if (auto* fault = std::get_if<QString>(&records)) {
         reading.fault = *fault;
         return reading;
     }
-    auto best = BestTimes(object.value("best"));
-    if (auto* fault = std::get_if<QString>(&best)) {
-        reading.fault = *fault;
-        return reading;
-    }
-    const PlayerRecords records = PlayerRecords::FromBest(std::get<PlayerRecords::Times>(best));
-    if (const auto fault = records.Fault()) {
-        const QString words = QCoreApplication::translate("PlayerRecords", fault->Words());
-        reading.fault = QString::fromStdString(fault->Fill(words.toStdString()));
-        return reading;
-    }
-    reading.records = records;
+    reading.records = std::get<PlayerRecords>(records);
     return reading;
 }
 
