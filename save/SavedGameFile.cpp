@@ -3,76 +3,19 @@
 
 #include "save/SavedGameFile.h"
 
-#include <pwd.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <QDateTime>
 #include <QFile>
-#include <array>
 #include <cerrno>
-#include <cstring>
 #include <utility>
 
 #include "save/FileDescriptor.h"
+#include "save/PlayerFile.h"
 #include "save/SaveFile.h"
 #include "save/SavedGameJson.h"
 
 namespace torvella {
 namespace {
-
-// As the kernel counts them before it gives up with ELOOP.
-constexpr int kMostLinks = 40;
-
-QString SystemError(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// The name at the end of the chain of links; a link that cannot be read ends the chain
-// there, and opening it then says why.
-QByteArray FollowLinks(QByteArray path) {
-    for (int hop = 0; hop < kMostLinks; ++hop) {
-        struct stat status {};
-        if (::lstat(path.constData(), &status) != 0 || !S_ISLNK(status.st_mode)) {
-            return path;
-        }
-        std::array<char, 4096> target{};
-        const ssize_t length = ::readlink(path.constData(), target.data(), target.size());
-        if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) {
-            return path;
-        }
-        QByteArray next(target.data(), length);
-        path = next.startsWith('/') ? next : SaveFile::FolderOf(path) + '/' + next;
-    }
-    return path;
-}
-
-QString KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) {
-        return SavedGameFile::tr("a folder");
-    }
-    if (S_ISFIFO(mode)) {
-        return SavedGameFile::tr("a FIFO");
-    }
-    if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return SavedGameFile::tr("a device");
-    }
-    if (S_ISSOCK(mode)) {
-        return SavedGameFile::tr("a socket");
-    }
-    return SavedGameFile::tr("not a regular file");
-}
-
-QString OwnerOf(uid_t owner) {
-    std::array<char, 4096> buffer{};
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    if (::getpwuid_r(owner, &entry, buffer.data(), buffer.size(), &found) == 0 &&
-        found != nullptr) {
-        return SavedGameFile::tr("the user %1").arg(QString::fromLocal8Bit(found->pw_name));
-    }
-    return SavedGameFile::tr("the user number %1").arg(owner);
-}
 
 std::unique_ptr<QLockFile> LockFor(const QByteArray& path) {
     auto lock = std::make_unique<QLockFile>(QFile::decodeName(path));
@@ -108,7 +51,7 @@ QString SavedGameFile::Path() const {
 }
 
 SavedGameFile::Opening SavedGameFile::Open() {
-    target_ = FollowLinks(path_);
+    target_ = PlayerFile::FollowLinks(path_);
     Opening opening;
     auto probe = LockFor(LockPath());
     if (auto holder = HeldBy(*probe)) {
@@ -119,31 +62,32 @@ SavedGameFile::Opening SavedGameFile::Open() {
     }
     probe.reset();
     SaveFile::RemoveLeftovers(target_);
-    struct stat status {};
-    if (::stat(target_.constData(), &status) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) {
+    // One byte past the limit is enough to know the file is too large.
+    const PlayerFile::Look look = PlayerFile::LookAt(target_, SavedGameJson::kLargestFile + 1);
+    switch (look.kind) {
+        case PlayerFile::Look::Kind::Missing:
             return opening;
-        }
-        opening.kind = Opening::Kind::Unreadable;
-        opening.reason = tr("it cannot be reached (%1)").arg(SystemError(errno));
-    } else if (!S_ISREG(status.st_mode)) {
-        opening.kind = Opening::Kind::NotAFile;
-        opening.reason = tr("it is %1, not a file").arg(KindOf(status.st_mode));
-    } else {
-        const FileDescriptor file = FileDescriptor::OpenToRead(target_);
-        if (file.Get() < 0) {
+        case PlayerFile::Look::Kind::Read:
+            return Judge(look.bytes, look.error);
+        case PlayerFile::Look::Kind::Unreachable:
             opening.kind = Opening::Kind::Unreadable;
-            opening.reason = tr("it belongs to %1 and cannot be opened (%2)")
-                                 .arg(OwnerOf(status.st_uid), SystemError(errno));
-        } else if (!file.IsRegular()) {
+            opening.reason =
+                tr("it cannot be reached (%1)").arg(PlayerFile::SystemError(look.error));
+            break;
+        case PlayerFile::Look::Kind::NotAFile:
+            opening.kind = Opening::Kind::NotAFile;
+            opening.reason = tr("it is %1, not a file").arg(PlayerFile::KindOf(look.mode));
+            break;
+        case PlayerFile::Look::Kind::Closed:
+            opening.kind = Opening::Kind::Unreadable;
+            opening.reason =
+                tr("it belongs to %1 and cannot be opened (%2)")
+                    .arg(PlayerFile::OwnerOf(look.owner), PlayerFile::SystemError(look.error));
+            break;
+        case PlayerFile::Look::Kind::Swapped:
             opening.kind = Opening::Kind::NotAFile;
             opening.reason = tr("it is not a regular file");
-        } else {
-            QByteArray text;
-            // One byte past the limit is enough to know the file is too large.
-            const int error = file.ReadUpTo(SavedGameJson::kLargestFile + 1, text);
-            return Judge(text, error);
-        }
+            break;
     }
     guarded_ = true;
     return opening;
@@ -152,7 +96,7 @@ SavedGameFile::Opening SavedGameFile::Open() {
 SavedGameFile::Opening SavedGameFile::Judge(const QByteArray& text, int readError) {
     Opening opening;
     if (readError != 0) {
-        opening.reason = tr("it cannot be read (%1)").arg(SystemError(readError));
+        opening.reason = tr("it cannot be read (%1)").arg(PlayerFile::SystemError(readError));
     } else {
         SavedGameJson::Reading reading = SavedGameJson::Read(text);
         if (reading.game) {
@@ -168,30 +112,9 @@ SavedGameFile::Opening SavedGameFile::Judge(const QByteArray& text, int readErro
         }
     }
     opening.kind = Opening::Kind::Refused;
-    opening.movedTo = MoveAside();
+    opening.movedTo = PlayerFile::MoveAside(target_);
     guarded_ = opening.movedTo.isEmpty();
     return opening;
-}
-
-// Never over another file: two refusals within one second get names of their own. Only
-// a regular file is ever moved.
-QString SavedGameFile::MoveAside() {
-    struct stat status {};
-    if (::lstat(target_.constData(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return {};
-    }
-    const QByteArray stamp =
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toLatin1();
-    const QByteArray base = target_ + ".unreadable-" + stamp;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray name = attempt == 0 ? base : base + '-' + QByteArray::number(attempt);
-        if (::lstat(name.constData(), &status) == 0 || errno != ENOENT) {
-            continue;
-        }
-        return ::rename(target_.constData(), name.constData()) == 0 ? QFile::decodeName(name)
-                                                                    : QString();
-    }
-    return {};
 }
 
 bool SavedGameFile::Claim(QString& reason) {
@@ -219,14 +142,14 @@ std::optional<QString> SavedGameFile::Write(const SavedGame& game, bool keepPrev
     struct stat status {};
     const bool exists = ::lstat(target_.constData(), &status) == 0;
     if (exists && !S_ISREG(status.st_mode)) {
-        return tr("%1 is %2 now, not a file").arg(Path(), KindOf(status.st_mode));
+        return tr("%1 is %2 now, not a file").arg(Path(), PlayerFile::KindOf(status.st_mode));
     }
     if (keepPrevious && exists) {
         const FileDescriptor old = FileDescriptor::OpenToRead(target_);
         QByteArray bytes;
         const int error = old.Get() < 0 ? errno : old.ReadUpTo(SavedGameJson::kLargestFile, bytes);
         if (error != 0) {
-            return tr("%1 cannot be read (%2)").arg(Path(), SystemError(error));
+            return tr("%1 cannot be read (%2)").arg(Path(), PlayerFile::SystemError(error));
         }
         if (auto fault = SaveFile::Write(PreviousPath(), bytes)) {
             return fault;

@@ -66,7 +66,6 @@ class SavedGameFile {
   private:
     // What the text read holds, or why it cannot be used.
     Opening Judge(const QByteArray& text, int readError);
-    QString MoveAside();
 
     QByteArray path_;
     QByteArray target_;

@@ -4,24 +4,19 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <array>
 
 #include "save/SavedGameFile.h"
+#include "tests/save/AsPlayer.h"
 
 namespace torvella {
 namespace {
 
 using Kind = SavedGameFile::Opening::Kind;
-
-// The uid of "nobody": who the player is when the test runs as root, for whom every file
-// can be read.
-constexpr uid_t kNobody = 65534;
 
 struct Seen {
     Kind kind = Kind::None;
@@ -36,33 +31,10 @@ Seen Open(const QByteArray& path) {
 
 // As root, the file is opened by a child process that has become nobody.
 Seen OpenAsPlayer(const QByteArray& path) {
-    if (::geteuid() != 0) {
-        return Open(path);
-    }
-    std::array<int, 2> pipe{};
-    EXPECT_EQ(::pipe(pipe.data()), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipe[0]);
-        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
-            ::_exit(1);
-        }
+    const QByteArray answer = tests::AsPlayer([&path] {
         const Seen seen = Open(path);
-        const QByteArray answer = static_cast<char>(seen.kind) + seen.reason.toUtf8();
-        const bool sent = ::write(pipe[1], answer.constData(),
-                                  static_cast<std::size_t>(answer.size())) == answer.size();
-        ::_exit(sent ? 0 : 1);
-    }
-    ::close(pipe[1]);
-    QByteArray answer;
-    std::array<char, 512> chunk{};
-    for (ssize_t count = 0; (count = ::read(pipe[0], chunk.data(), chunk.size())) > 0;) {
-        answer.append(chunk.data(), count);
-    }
-    ::close(pipe[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        return static_cast<char>(seen.kind) + seen.reason.toUtf8();
+    });
     if (answer.isEmpty()) {
         return {};
     }
