@@ -62,6 +62,7 @@ struct AmbienceSwell {
 std::vector<double> ambienceSwells(Random& random, std::size_t size, double base,
                                    const std::vector<AmbienceSwell>& swells) {
     std::vector<double> phases;
+    phases.reserve(swells.size());
     for (std::size_t i = 0; i < swells.size(); ++i) {
         phases.push_back(random.Between(0.0, 2.0 * std::numbers::pi));
     }

@@ -20,8 +20,11 @@ struct CueWave {
     std::vector<std::uint8_t> bytes;
 
     std::string Tag(std::size_t at) const {
-        return bytes.size() < at + 4 ? std::string()
-                                     : std::string(bytes.begin() + at, bytes.begin() + at + 4);
+        std::string tag;
+        for (std::size_t i = at; i < at + 4 && i < bytes.size(); ++i) {
+            tag += static_cast<char>(bytes[i]);
+        }
+        return tag;
     }
 
     std::uint32_t Number16(std::size_t at) const {
@@ -44,7 +47,7 @@ struct CueWave {
 
     double Seconds() const {
         const std::size_t data = bytes.size() < kHeaderSize ? 0 : bytes.size() - kHeaderSize;
-        return static_cast<double>(data / 2) / kSampleRate;
+        return static_cast<double>(data) / 2.0 / kSampleRate;
     }
 };
 

@@ -198,6 +198,7 @@ INSTANTIATE_TEST_SUITE_P(EverySound, CuesTest, testing::ValuesIn(GameSounds::Sou
 TEST(CuesSetTest, NoTwoCuesSoundAlike) {
     const auto sounds = GameSounds::Sounds();
     std::vector<std::vector<std::int16_t>> samples;
+    samples.reserve(sounds.size());
     for (const GameSound& sound : sounds) {
         samples.push_back(cueOf(sound).Samples());
     }
@@ -229,6 +230,7 @@ TEST(CuesSetTest, TheIncomeTickIsTheFaintestCue) {
 
 TEST(CuesBuiltTest, ANewGameSellsExactlyTheKindsWithACompletionInTheirOrder) {
     std::vector<std::int32_t> kinds;
+    kinds.reserve(GameSounds::kBuilt.size());
     for (const torvella::GameSoundOfKind& built : GameSounds::kBuilt) {
         kinds.push_back(built.kind);
     }
