@@ -28,6 +28,9 @@ constexpr double kCueFadeIn = 0.002;
 constexpr double kCueFadeOut = 0.02;
 
 // Notes by their frequencies in hertz.
+constexpr double kC2 = 65.41;
+constexpr double kD2 = 73.42;
+constexpr double kC4 = 261.63;
 constexpr double kD4 = 293.66;
 constexpr double kF4 = 349.23;
 constexpr double kG4 = 392.00;
@@ -100,28 +103,28 @@ Track built(const BuiltChord& chord) {
     return track;
 }
 
-// By the kinds in the order the game sells them: 1, 2, 5, then the wonder.
-Track builtFirst() {
+// In the order the game sells the kinds: 1, 2, 5, then the wonder, 3.
+Track builtKind1() {
     return built({.notes = {kG4, kC5, kE5}, .spacing = 0.045, .decay = 0.065});
 }
 
-Track builtSecond() {
+Track builtKind2() {
     return built({.notes = {kF4, kA4, kC5, kF5}, .spacing = 0.05, .decay = 0.075, .bubbles = 1});
 }
 
-Track builtFifth() {
+Track builtKind5() {
     return built({.notes = {kD4, kA4, kD5, kFSharp5, kA5},
                   .spacing = 0.055,
                   .decay = 0.085,
-                  .hum = 73.42,
+                  .hum = kD2,
                   .bubbles = 2});
 }
 
-Track builtWonder() {
-    return built({.notes = {261.63, kG4, kC5, kE5, kG5, kC6, kE6},
+Track builtWonderKind3() {
+    return built({.notes = {kC4, kG4, kC5, kE5, kG5, kC6, kE6},
                   .spacing = 0.06,
                   .decay = 0.1,
-                  .hum = 65.41,
+                  .hum = kC2,
                   .bubbles = 3});
 }
 
@@ -177,10 +180,10 @@ const std::array<CueRecipe, 12> kCueRecipes{{
     {GameSounds::kPress.fileName, press, 0.6},
     {GameSounds::kPayment.fileName, payment, 0.7},
     {GameSounds::kConstructionBegun.fileName, constructionBegun, 0.75},
-    {GameSounds::kBuilt[0].sound.fileName, builtFirst, 0.78},
-    {GameSounds::kBuilt[1].sound.fileName, builtSecond, 0.8},
-    {GameSounds::kBuilt[2].sound.fileName, builtFifth, 0.82},
-    {GameSounds::kBuilt[3].sound.fileName, builtWonder, Mastering::kLoudestPeak},
+    {GameSounds::Built(1)->fileName, builtKind1, 0.78},
+    {GameSounds::Built(2)->fileName, builtKind2, 0.8},
+    {GameSounds::Built(5)->fileName, builtKind5, 0.82},
+    {GameSounds::Built(3)->fileName, builtWonderKind3, Mastering::kLoudestPeak},
     {GameSounds::kOrderCompleted.fileName, orderCompleted, 0.8},
     {GameSounds::kIncomeTick.fileName, incomeTick, 0.25},
     {GameSounds::kPause.fileName, pause, 0.6},
