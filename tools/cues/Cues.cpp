@@ -89,7 +89,7 @@ Track built(const BuiltChord& chord) {
     const double ringing = lastNote + Bell{.decay = chord.decay}.Length();
     Track track = Track::Lasting(ringing + kCueFadeOut);
     if (chord.hum > 0.0) {
-        Hum{.frequency = chord.hum, .length = ringing, .gain = 0.5}.AddTo(track, 0.0);
+        Hum{.frequency = chord.hum, .length = ringing, .gain = 0.4}.AddTo(track, 0.0);
     }
     for (std::size_t i = 0; i < chord.notes.size(); ++i) {
         Bell{.frequency = chord.notes[i], .decay = chord.decay, .gain = 0.8, .brightness = 0.7}
