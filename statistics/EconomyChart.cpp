@@ -305,7 +305,7 @@ void EconomyChart::PaintSeries(QPainter& painter, const Plot& plot, std::size_t 
         }
     }
     const QColor colour = Colour(resource);
-    painter.setPen(QPen(colour, 1));
+    painter.setPen(QPen(colour, kChartLineWidth, Qt::SolidLine, Qt::FlatCap));
     painter.drawLines(ranges_);
     painter.setPen(SeriesPen(resource));
     painter.drawPolyline(line_);
