@@ -38,9 +38,10 @@ EconomyHistory FullHistory() {
          ++tick) {
         const std::int64_t at = tick * torvella::Ledger::kIncomeTickMs;
         for (std::size_t resource = 0; resource < figures.size(); ++resource) {
-            figures.at(resource) = std::min(figures.at(resource) * (1.08 + 0.01 * resource) +
-                                                static_cast<double>((tick * 37) % 500),
-                                            1e306);
+            figures.at(resource) =
+                std::min(figures.at(resource) * (1.08 + 0.01 * static_cast<double>(resource)) +
+                             static_cast<double>((tick * 37) % 500),
+                         1e306);
             stocks.at(resource) = std::to_string(figures.at(resource));
         }
         history.Record(at, stocks, incomes);

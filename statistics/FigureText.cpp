@@ -11,7 +11,7 @@
 namespace torvella {
 
 QString FigureText::Fit(double value, std::size_t most, int significant) {
-    const QString digits = QString::fromStdString(NumberText::Write(value));
+    QString digits = QString::fromStdString(NumberText::Write(value));
     if (static_cast<std::size_t>(digits.size()) <= most) {
         return digits;
     }

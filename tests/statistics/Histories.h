@@ -28,6 +28,7 @@ inline EconomyHistory::Point FlatPoint(std::int64_t at, const Figures& figures) 
 // `count` points 30 seconds apart, the figures never changing.
 inline std::vector<EconomyHistory::Point> FlatPoints(std::size_t count, const Figures& figures) {
     std::vector<EconomyHistory::Point> points;
+    points.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         points.push_back(FlatPoint(static_cast<std::int64_t>(i) * 30000, figures));
     }
