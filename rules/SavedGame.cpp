@@ -71,7 +71,7 @@ std::optional<SavedGameFault> SavedGame::Fault() const {
         return SavedGameFault(ForTranslation("SavedGame", "the speed x%1 is not x1, x2 or x4"),
                               {std::to_string(Speed)});
     }
-    return std::nullopt;
+    return History.Fault();
 }
 
 std::optional<SavedGameFault> SavedGame::FiguresFault() const {
