@@ -56,21 +56,14 @@ void MergeWithinStretches(std::vector<Point>& points, std::int64_t width) {
     points = std::move(merged);
 }
 
-// The point before the newest joins its older neighbour when both lie in one stretch of a
-// grid of kMostPoints / 2 stretches over the game so far, so that the points keep the
-// resolution of the grid as the game goes on. Should the grid have grown coarser since
-// older points were merged, once full they are merged again on the grid as it stands: the
-// points up to the newest then lie in at most kMostPoints / 2 stretches.
+// Once full, the points up to the newest are merged on a grid of kMostPoints / 2 stretches
+// over the game so far, which leaves room for as many new points again at the finest
+// resolution. The grid only grows coarser as the game goes on, so every merged point stands
+// for as much of the game as any other, and the latest hours are kept point by point.
 void KeepPointsOnTheGrid(std::vector<Point>& points) {
-    constexpr std::size_t kStretches = EconomyHistory::kMostPoints / 2;
-    const std::int64_t width = StretchWidth(points.back().at, kStretches);
-    const std::size_t count = points.size();
-    if (count >= 3 && points[count - 3].at / width == points[count - 2].at / width) {
-        points[count - 3] = Merged(points[count - 3], points[count - 2]);
-        points.erase(points.end() - 2);
-    }
     if (points.size() > EconomyHistory::kMostPoints) {
-        MergeWithinStretches(points, width);
+        MergeWithinStretches(points,
+                             StretchWidth(points.back().at, EconomyHistory::kMostPoints / 2));
     }
 }
 
