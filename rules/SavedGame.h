@@ -67,6 +67,7 @@ class SavedGame {
     std::optional<SavedGameFault> FiguresFault() const;
     std::optional<SavedGameFault> BuildingsFault() const;
     std::optional<SavedGameFault> JobsFault() const;
+    std::optional<SavedGameFault> BuiltFault() const;
 };
 
 }  // namespace torvella

@@ -7,11 +7,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <numeric>
 #include <random>
+#include <utility>
 #include <vector>
 
-#include "rules/BuildingCatalogue.h"
 #include "rules/EconomyHistory.h"
 #include "rules/Ledger.h"
 
@@ -20,14 +19,15 @@ namespace torvella {
 // Histories that recording could have made, of any size the bounds allow, for the tests that
 // write, read and check them: points in time order with spans around their first figure,
 // marks of every kind with each building completed once at most, milestones within the
-// history's time.
+// history's time. The buildings it completes are among those it is given: those that the
+// game it goes with no longer lists.
 class AnyHistory {
   public:
     // Draws any whole figure the game can hold.
     using Figure = std::function<double(std::mt19937&)>;
 
     static EconomyHistory Make(std::mt19937& random, std::size_t points, std::size_t marks,
-                               const Figure& figure) {
+                               const Figure& figure, std::vector<std::int32_t> built) {
         std::vector<EconomyHistory::Point> drawnPoints(points);
         std::int64_t at = Draw(random, 0, 100000);
         for (EconomyHistory::Point& point : drawnPoints) {
@@ -37,7 +37,8 @@ class AnyHistory {
                 span = AnySpan(random, figure);
             }
         }
-        std::vector<EconomyHistory::Mark> drawnMarks = AnyMarks(random, marks, figure);
+        std::vector<EconomyHistory::Mark> drawnMarks =
+            AnyMarks(random, marks, figure, std::move(built));
         const std::int64_t lastMark = drawnMarks.empty() ? 0 : drawnMarks.back().at;
         const std::int64_t elapsed = std::max(at, lastMark) + Draw(random, 0, 100000);
         EconomyHistory::Milestones reached{};
@@ -67,9 +68,8 @@ class AnyHistory {
     }
 
     static std::vector<EconomyHistory::Mark> AnyMarks(std::mt19937& random, std::size_t count,
-                                                      const Figure& figure) {
-        std::vector<std::int32_t> kinds(BuildingCatalogue::kLastKind);
-        std::iota(kinds.begin(), kinds.end(), BuildingCatalogue::kFirstKind);
+                                                      const Figure& figure,
+                                                      std::vector<std::int32_t> kinds) {
         std::shuffle(kinds.begin(), kinds.end(), random);
         std::vector<EconomyHistory::Mark> marks(count);
         std::int64_t at = Draw(random, 0, 100000);

@@ -34,6 +34,9 @@ double LongestFigure(std::mt19937& random) {
     return (random() % 8 == 0 ? 1 : -1) * std::nextafter(largest, 0.0 + (random() % 2));
 }
 
+// Those that WithHistory's game no longer lists.
+const std::vector<std::int32_t> kBuilt = {1, 4, 6, 7};
+
 SavedGame WithHistory(const EconomyHistory& history) {
     SavedGame game;
     game.Buildings = {2, 5};
@@ -46,8 +49,8 @@ SavedGame WithHistory(const EconomyHistory& history) {
 // latest the file holds: the largest file the game can write.
 EconomyHistory LongestHistory() {
     std::mt19937 random(7U);
-    const EconomyHistory drawn = AnyHistory::Make(random, EconomyHistory::kMostPoints,
-                                                  EconomyHistory::kMostMarks, LongestFigure);
+    const EconomyHistory drawn = AnyHistory::Make(
+        random, EconomyHistory::kMostPoints, EconomyHistory::kMostMarks, LongestFigure, kBuilt);
     const std::int64_t latest = std::int64_t{1} << 53;
     const std::int64_t shift = latest - drawn.Elapsed();
     std::vector<EconomyHistory::Point> points = drawn.Points();
@@ -78,9 +81,9 @@ TEST(SavedGameJsonHistoryTest, TheLongestHistoryFitsTheFileAndReadsBackAsWritten
 TEST(SavedGameJsonHistoryTest, AnyHistoryReadsBackAsWritten) {
     for (unsigned seed = 0; seed < 50; ++seed) {
         std::mt19937 random(seed);
-        const SavedGame game =
-            WithHistory(AnyHistory::Make(random, random() % (EconomyHistory::kMostPoints + 1),
-                                         random() % (EconomyHistory::kMostMarks + 1), SmallFigure));
+        const SavedGame game = WithHistory(
+            AnyHistory::Make(random, random() % (EconomyHistory::kMostPoints + 1),
+                             random() % (EconomyHistory::kMostMarks + 1), SmallFigure, kBuilt));
         const SavedGameJson::Reading reading = SavedGameJson::Read(SavedGameJson::Write(game));
         ASSERT_EQ(reading.game, game) << seed << ": " << reading.fault.toStdString();
     }
@@ -117,7 +120,7 @@ TEST(SavedGameJsonHistoryTest, AnOlderFormatReadsWithAHistoryYetToBegin) {
 // The text of a game with a small history, changed.
 QByteArray SpoiltGame(const std::function<void(QJsonObject&)>& spoil) {
     std::mt19937 random(11U);
-    const SavedGame game = WithHistory(AnyHistory::Make(random, 3, 12, SmallFigure));
+    const SavedGame game = WithHistory(AnyHistory::Make(random, 3, 12, SmallFigure, kBuilt));
     QJsonObject root = QJsonDocument::fromJson(SavedGameJson::Write(game)).object();
     spoil(root);
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
