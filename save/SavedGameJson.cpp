@@ -177,13 +177,13 @@ EconomyHistory::Span Span(const QJsonValue& value) {
 EconomyHistory::Point Point(const QJsonValue& value) {
     const QJsonArray array = List(value, "points");
     EconomyHistory::Point point;
-    if (array.size() != static_cast<qsizetype>(1 + point.series.size())) {
+    if (array.size() != 1 + static_cast<qsizetype>(point.series.size())) {
         throw Refusal(SavedGameJson::tr("a point of \"points\" is not its time and %1 series")
                           .arg(point.series.size()));
     }
     point.at = Whole(array.at(0), "points", 0, kLatestMs);
     for (std::size_t i = 0; i < point.series.size(); ++i) {
-        point.series.at(i) = Span(array.at(static_cast<qsizetype>(1 + i)));
+        point.series.at(i) = Span(array.at(1 + static_cast<qsizetype>(i)));
     }
     return point;
 }

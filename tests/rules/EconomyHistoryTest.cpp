@@ -57,8 +57,8 @@ class SwingingEconomy {
 
 // Each series' lowest and highest figure over everything recorded.
 struct Extremes {
-    std::array<double, EconomyHistory::kSeries> low;
-    std::array<double, EconomyHistory::kSeries> high;
+    std::array<double, EconomyHistory::kSeries> low{};
+    std::array<double, EconomyHistory::kSeries> high{};
 
     Extremes() {
         low.fill(std::numeric_limits<double>::infinity());

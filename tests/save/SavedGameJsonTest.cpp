@@ -31,7 +31,7 @@ double SmallFigure(std::mt19937& random) {
 // The figures whose text is longest: the largest doubles, most of them negative.
 double LongestFigure(std::mt19937& random) {
     const double largest = std::numeric_limits<double>::max();
-    return (random() % 8 == 0 ? 1 : -1) * std::nextafter(largest, 0.0 + (random() % 2));
+    return (random() % 8 == 0 ? 1 : -1) * std::nextafter(largest, random() % 2 == 0 ? largest : 0);
 }
 
 // Those that WithHistory's game no longer lists.
