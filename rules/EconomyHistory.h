@@ -19,8 +19,10 @@ namespace torvella {
 // every income tick, and the payments and completions between. Times are the game's time
 // since NEW GAME in milliseconds, so a pause or a faster game changes nothing of them.
 // However long the game, it holds at most kMostPoints points and kMostMarks marks: when
-// full, older neighbours are merged, each merged point keeping its span's first value, its
-// lowest and its highest, so the whole game stays on the time axis and no peak is lost.
+// full, neighbours that fall in one stretch of a grid laid over the whole game are merged,
+// each merged point keeping its span's first value, its lowest and its highest, so the whole
+// game stays on the time axis at one resolution and no peak is lost. The newest point is
+// never merged: it holds the figures as they stand.
 class EconomyHistory {
   public:
     // Series 0 to 3 are the stocks, 4 to 7 the incomes, each in the Ledger's resource order.
@@ -59,7 +61,9 @@ class EconomyHistory {
     static constexpr std::array<std::int32_t, 4> kMilestoneBuildings = {1, 2, 5, 3};
     using Milestones = std::array<std::optional<std::int64_t>, 8>;
 
-    // A point with the figures as they stand at `at`, which is no earlier than the last.
+    // A point with the figures as they stand at `at`. A time no later than the last point's
+    // takes that point's place, its lowest and highest kept: times only go on. Marks, too,
+    // never go back before the last one.
     void Record(std::int64_t at, const Ledger::Texts& stocks, const Ledger::Texts& incomes);
     void MarkPaid(std::int64_t at);
     void MarkBuilt(std::int64_t at, std::int32_t kind);
@@ -86,6 +90,13 @@ class EconomyHistory {
     friend bool operator==(const EconomyHistory&, const EconomyHistory&) = default;
 
   private:
+    void AddMark(const Mark& mark);
+    std::int64_t NotBeforeLastMark(std::int64_t at) const;
+    std::optional<SavedGameFault> PointsFault() const;
+    std::optional<SavedGameFault> MarksFault() const;
+    std::optional<SavedGameFault> MarkFault(std::size_t index) const;
+    std::optional<SavedGameFault> MilestonesFault() const;
+
     std::vector<Point> points_;
     std::vector<Mark> marks_;
     Milestones reached_{};

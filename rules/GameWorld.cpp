@@ -62,6 +62,7 @@ SavedGame GameWorld::Take() const {
     game.Showing = showing_;
     game.Paused = clock_.Paused();
     game.Speed = clock_.Rate();
+    game.History = recorder_.Taken();
     return game;
 }
 
@@ -73,6 +74,7 @@ void GameWorld::Restore(const SavedGame& game) {
     Snapshot::Restore(game, construction_);
     Snapshot::Restore(game, resource_);
     showing_ = game.Showing;
+    recorder_.Continue(game.History);
     clock_.SetRate(game.Speed);
     if (game.Paused) {
         clock_.Pause();

@@ -11,6 +11,7 @@
 #include "rules/GameEvent.h"
 #include "rules/GameEvents.h"
 #include "rules/GameTimer.h"
+#include "rules/HistoryRecorder.h"
 #include "rules/Ledger.h"
 #include "rules/MessageBox.h"
 #include "rules/Module1.h"
@@ -21,8 +22,8 @@ namespace torvella {
 
 // One game, whole: the economy, the cost panel, both centers, the screen beside the bar,
 // the clock with the three timers that move them (MinRess, MinBuild, MinAnemon), and the
-// stream of what happens to them. The windows show the models it hands them; saving and
-// anything else that acts on the game as a whole goes through it.
+// stream of what happens to them with the economy's history kept from it. The windows show the
+// models it hands them; saving and anything else that acts on the game as a whole goes through it.
 class GameWorld {
   public:
     using Screen = SavedGame::Screen;
@@ -46,6 +47,9 @@ class GameWorld {
     GameTimer& MinRess() { return minRess_; }
     const GameTimer& MinRess() const { return minRess_; }
 
+    // The economy over the game so far; every other listener hears an event after it is in.
+    const EconomyHistory& History() const { return recorder_.History(); }
+
     // The bar's load: the income steps are set and the income tick starts counting.
     void LoadBar();
     // Tells the stream that a game has started, new or continued, or has ended; whoever
@@ -65,11 +69,12 @@ class GameWorld {
     void SetSpeed(int rate);
     int Speed() const { return clock_.Rate(); }
 
-    // The game as it stands, to be kept.
+    // The game as it stands, to be kept, its history's time the game's time now.
     SavedGame Take() const;
     // Takes up a kept game that passed its checks (SavedGame::Fault): the economy, the
     // income tick with the time it had left, each job from a fresh tick, the speed, whether
-    // the clock stood still, and the screen that the windows are then to show.
+    // the clock stood still, the screen that the windows are then to show, and the history,
+    // which goes on from its time.
     void Restore(const SavedGame& game);
 
   private:
@@ -79,6 +84,8 @@ class GameWorld {
     GameTimer minBuild_;
     GameTimer minAnemon_;
     Ledger ledger_;
+    // The first to listen, before anyone outside the world can.
+    HistoryRecorder recorder_{events_, ledger_, [this] { return clock_.Now(); }};
     Module1 module1_{ledger_, events_};
     ConstructionCenter construction_{module1_, minBuild_, events_};
     ResourceCenter resource_;

@@ -71,6 +71,26 @@ std::optional<SavedGameFault> SavedGame::Fault() const {
         return SavedGameFault(ForTranslation("SavedGame", "the speed x%1 is not x1, x2 or x4"),
                               {std::to_string(Speed)});
     }
+    if (auto fault = History.Fault()) {
+        return fault;
+    }
+    return BuiltFault();
+}
+
+// A building once completed was taken off the list when it was ordered, and never comes back.
+std::optional<SavedGameFault> SavedGame::BuiltFault() const {
+    for (const EconomyHistory::Mark& mark : History.Marks()) {
+        const bool listed =
+            std::find(Buildings.begin(), Buildings.end(), mark.subject) != Buildings.end() ||
+            (Construction && Construction->Kind == mark.subject);
+        if (mark.kind == EconomyHistory::MarkKind::Built && listed) {
+            return SavedGameFault(
+                ForTranslation("SavedGame",
+                               "the history completes the building of kind %1, which is still "
+                               "on the list or under way"),
+                {std::to_string(mark.subject)});
+        }
+    }
     return std::nullopt;
 }
 

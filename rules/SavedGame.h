@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/EconomyHistory.h"
 #include "rules/Ledger.h"
 #include "rules/SavedGameFault.h"
 
@@ -15,13 +16,14 @@ namespace torvella {
 
 // Everything that puts a player back where they left: the economy as its texts, the
 // buildings still to order, the jobs under way with their fills, the time to the next
-// income tick, the screen, and the game's time as the player left it: its speed and whether
-// it stood still. The cost panel and the selections are left out: a game taken
-// up again starts with none, as a new one does. A default-made game is a fresh one.
+// income tick, the screen, the game's time as the player left it: its speed and whether it
+// stood still, and the economy's history. The cost panel and the selections are left out: a
+// game taken up again starts with none, as a new one does. A default-made game is a fresh
+// one, its history that of a new game with nothing in it yet.
 class SavedGame {
   public:
     // Raised whenever the meaning of a field changes; a reader refuses a higher one.
-    static constexpr int kFormatVersion = 2;
+    static constexpr int kFormatVersion = 3;
     static constexpr std::int32_t kIncomeIntervalMs = Ledger::kIncomeTickMs;
 
     enum class Screen { Overview, Construction, Ressource };
@@ -47,6 +49,8 @@ class SavedGame {
     bool Paused = false;
     // One of GameClock::kRates.
     std::int32_t Speed = 1;
+    // From NEW GAME on, or from where a game kept before there were histories was taken up.
+    EconomyHistory History;
 
     // The first value that play cannot have produced, in words with their values; nothing
     // when every value is one the rules can take back.
@@ -63,6 +67,7 @@ class SavedGame {
     std::optional<SavedGameFault> FiguresFault() const;
     std::optional<SavedGameFault> BuildingsFault() const;
     std::optional<SavedGameFault> JobsFault() const;
+    std::optional<SavedGameFault> BuiltFault() const;
 };
 
 }  // namespace torvella

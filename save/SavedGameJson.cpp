@@ -22,8 +22,19 @@ namespace {
 // Format 1 lacks the game's time: such a game goes on at x1, running.
 const QStringList kFieldsOfFormat1 = {"format",       "stocks", "incomes",        "buildings",
                                       "construction", "order",  "nextIncomeInMs", "screen"};
-const QStringList kFields = kFieldsOfFormat1 + QStringList{"paused", "speed"};
+// Format 2 lacks the economy's history: such a game's begins where it goes on.
+const QStringList kFieldsOfFormat2 = kFieldsOfFormat1 + QStringList{"paused", "speed"};
+const QStringList kFields = kFieldsOfFormat2 + QStringList{"history"};
 const QStringList kScreens = {"overview", "construction", "ressource"};
+const QStringList kHistoryFields = {"fromNewGame", "elapsedMs", "points", "marks", "reached"};
+// By EconomyHistory::MarkKind.
+const QStringList kMarkKinds = {"paid", "built", "raised"};
+// Times past 2^53 ms (285,000 years) would not be whole JSON numbers.
+constexpr double kLatestMs = 9007199254740992.0;
+constexpr double kLowestInt32 = -2147483648.0;
+constexpr double kHighestInt32 = 2147483647.0;
+// A mark: its time, kind, subject, income and count.
+constexpr qsizetype kMarkSize = 5;
 
 // A refusal, with the reason the player reads.
 class Refusal : public std::runtime_error {
@@ -129,8 +140,117 @@ bool Boolean(const QJsonValue& value, const QString& name) {
     return value.toBool();
 }
 
+// Any whole number a double holds: a figure of the economy.
+double Figure(const QJsonValue& value, const QString& name) {
+    const double number = value.toDouble(std::numeric_limits<double>::quiet_NaN());
+    if (!value.isDouble() || !std::isfinite(number) || number != std::trunc(number)) {
+        throw Refusal(
+            SavedGameJson::tr("\"%1\" holds a figure that is not a whole number").arg(name));
+    }
+    return number;
+}
+
+QJsonArray List(const QJsonValue& value, const QString& name) {
+    if (!value.isArray()) {
+        throw Refusal(SavedGameJson::tr("\"%1\" is not a list").arg(name));
+    }
+    return value.toArray();
+}
+
+// A series is one figure when it stood still over the point's span, or its first, lowest and
+// highest figures.
+EconomyHistory::Span Span(const QJsonValue& value) {
+    if (!value.isArray()) {
+        const double figure = Figure(value, "points");
+        return {figure, figure, figure};
+    }
+    const QJsonArray span = value.toArray();
+    if (span.size() != 3) {
+        throw Refusal(SavedGameJson::tr(
+            "a series of \"points\" is neither a figure nor a list of its first, lowest and "
+            "highest figures"));
+    }
+    return {Figure(span.at(0), "points"), Figure(span.at(1), "points"),
+            Figure(span.at(2), "points")};
+}
+
+EconomyHistory::Point Point(const QJsonValue& value) {
+    const QJsonArray array = List(value, "points");
+    EconomyHistory::Point point;
+    if (array.size() != 1 + static_cast<qsizetype>(point.series.size())) {
+        throw Refusal(SavedGameJson::tr("a point of \"points\" is not its time and %1 series")
+                          .arg(point.series.size()));
+    }
+    point.at = Whole(array.at(0), "points", 0, kLatestMs);
+    for (std::size_t i = 0; i < point.series.size(); ++i) {
+        point.series.at(i) = Span(array.at(1 + static_cast<qsizetype>(i)));
+    }
+    return point;
+}
+
+EconomyHistory::Mark Mark(const QJsonValue& value) {
+    const QJsonArray array = List(value, "marks");
+    if (array.size() != kMarkSize) {
+        throw Refusal(SavedGameJson::tr(
+            "a mark of \"marks\" is not its time, kind, subject, income and count"));
+    }
+    const qsizetype kind = kMarkKinds.indexOf(array.at(1).toString());
+    if (!array.at(1).isString() || kind < 0) {
+        throw Refusal(
+            SavedGameJson::tr("a mark's kind is not one of %1").arg(kMarkKinds.join(", ")));
+    }
+    return {.at = Whole(array.at(0), "marks", 0, kLatestMs),
+            .kind = static_cast<EconomyHistory::MarkKind>(kind),
+            .subject =
+                static_cast<std::int32_t>(Whole(array.at(2), "marks", kLowestInt32, kHighestInt32)),
+            .income = Figure(array.at(3), "marks"),
+            .count = static_cast<std::int32_t>(
+                Whole(array.at(4), "marks", kLowestInt32, kHighestInt32))};
+}
+
+EconomyHistory::Milestones Reached(const QJsonValue& value) {
+    const QJsonArray array = List(value, "reached");
+    EconomyHistory::Milestones reached;
+    if (array.size() != static_cast<qsizetype>(reached.size())) {
+        throw Refusal(SavedGameJson::tr("\"reached\" is not a list of %1").arg(reached.size()));
+    }
+    for (std::size_t i = 0; i < reached.size(); ++i) {
+        const QJsonValue time = array.at(static_cast<qsizetype>(i));
+        if (!time.isNull()) {
+            reached.at(i) = Whole(time, "reached", 0, kLatestMs);
+        }
+    }
+    return reached;
+}
+
+EconomyHistory History(const QJsonValue& value) {
+    if (!value.isObject()) {
+        throw Refusal(SavedGameJson::tr("\"history\" is not an object"));
+    }
+    const QJsonObject history = value.toObject();
+    const QString where = SavedGameJson::tr(" of \"history\"");
+    OnlyFields(history, kHistoryFields, where);
+    for (const QString& field : kHistoryFields) {
+        Field(history, field, where);
+    }
+    std::vector<EconomyHistory::Point> points;
+    for (const QJsonValue point : List(history.value("points"), "points")) {
+        points.push_back(Point(point));
+    }
+    std::vector<EconomyHistory::Mark> marks;
+    for (const QJsonValue mark : List(history.value("marks"), "marks")) {
+        marks.push_back(Mark(mark));
+    }
+    return EconomyHistory::FromParts(std::move(points), std::move(marks),
+                                     Reached(history.value("reached")),
+                                     Boolean(history.value("fromNewGame"), "fromNewGame"),
+                                     Whole(history.value("elapsedMs"), "elapsedMs", 0, kLatestMs));
+}
+
 SavedGame Game(const QJsonObject& root, std::int64_t version) {
-    const QStringList& fields = version == 1 ? kFieldsOfFormat1 : kFields;
+    const QStringList& fields = version == 1   ? kFieldsOfFormat1
+                                : version == 2 ? kFieldsOfFormat2
+                                               : kFields;
     OnlyFields(root, fields, QString());
     for (const QString& name : fields) {
         Field(root, name, QString());
@@ -157,6 +277,7 @@ SavedGame Game(const QJsonObject& root, std::int64_t version) {
         game.Paused = Boolean(root.value("paused"), "paused");
         game.Speed = static_cast<std::int32_t>(Whole(root.value("speed"), "speed", 1, 4));
     }
+    game.History = version > 2 ? History(root.value("history")) : EconomyHistory::Partial();
     return game;
 }
 
@@ -168,9 +289,43 @@ QJsonArray Texts(const Ledger::Texts& texts) {
     return array;
 }
 
+QJsonValue SpanJson(const EconomyHistory::Span& span) {
+    if (span.low == span.first && span.high == span.first) {
+        return span.first;
+    }
+    return QJsonArray{span.first, span.low, span.high};
+}
+
+QJsonObject HistoryJson(const EconomyHistory& history) {
+    QJsonArray points;
+    for (const EconomyHistory::Point& point : history.Points()) {
+        QJsonArray array{static_cast<qint64>(point.at)};
+        for (const EconomyHistory::Span& span : point.series) {
+            array.append(SpanJson(span));
+        }
+        points.append(array);
+    }
+    QJsonArray marks;
+    for (const EconomyHistory::Mark& mark : history.Marks()) {
+        marks.append(QJsonArray{static_cast<qint64>(mark.at),
+                                kMarkKinds.at(static_cast<qsizetype>(mark.kind)), mark.subject,
+                                mark.income, mark.count});
+    }
+    QJsonArray reached;
+    for (const auto& time : history.Reached()) {
+        reached.append(time ? QJsonValue(static_cast<qint64>(*time)) : QJsonValue());
+    }
+    return {{"fromNewGame", history.FromNewGame()},
+            {"elapsedMs", static_cast<qint64>(history.Elapsed())},
+            {"points", points},
+            {"marks", marks},
+            {"reached", reached}};
+}
+
 QJsonObject Root(const QByteArray& text) {
     if (text.size() > SavedGameJson::kLargestFile) {
-        throw Refusal(SavedGameJson::tr("the file is larger than 64 KiB"));
+        throw Refusal(SavedGameJson::tr("the file is larger than %1 KiB")
+                          .arg(SavedGameJson::kLargestFile / 1024));
     }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
@@ -212,7 +367,8 @@ QByteArray SavedGameJson::Write(const SavedGame& game) {
     root["screen"] = kScreens.at(static_cast<qsizetype>(game.Showing));
     root["paused"] = game.Paused;
     root["speed"] = game.Speed;
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    root["history"] = HistoryJson(game.History);
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
 SavedGameJson::Reading SavedGameJson::Read(const QByteArray& text) {

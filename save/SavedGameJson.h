@@ -19,7 +19,8 @@ class SavedGameJson {
     Q_DECLARE_TR_FUNCTIONS(SavedGameJson)
 
   public:
-    static constexpr qsizetype kLargestFile = qsizetype{64} * 1024;
+    // Room for the longest history the game keeps, whatever its figures.
+    static constexpr qsizetype kLargestFile = qsizetype{1024} * 1024;
 
     struct Reading {
         std::optional<SavedGame> game;

@@ -27,10 +27,20 @@ namespace {
 
 // The format as docs/saved-game.md gives it, written out here rather than taken from the
 // reader or the rules, so that a fault in either shows as a difference.
-constexpr qsizetype kLargestFile = qsizetype{64} * 1024;
+constexpr qsizetype kLargestFile = qsizetype{1024} * 1024;
 const QStringList kFieldsOfFormat1 = {"format",       "stocks", "incomes",        "buildings",
                                       "construction", "order",  "nextIncomeInMs", "screen"};
-const QStringList kFields = kFieldsOfFormat1 + QStringList{"paused", "speed"};
+const QStringList kFieldsOfFormat2 = kFieldsOfFormat1 + QStringList{"paused", "speed"};
+const QStringList kFields = kFieldsOfFormat2 + QStringList{"history"};
+const QStringList kHistoryFields = {"fromNewGame", "elapsedMs", "points", "marks", "reached"};
+// By EconomyHistory::MarkKind.
+const QStringList kMarkKinds = {"paid", "built", "raised"};
+constexpr double kLatestMs = 9007199254740992.0;
+constexpr qsizetype kMostPoints = 1024;
+constexpr qsizetype kMostMarks = 1024;
+constexpr qsizetype kSeries = 8;
+constexpr qsizetype kMilestones = 8;
+constexpr double kLargestCount = 2147483647;
 constexpr std::array<double, 3> kSpeeds = {1, 2, 4};
 // By SavedGame::Screen.
 constexpr std::array<const char*, 3> kScreenNames = {"overview", "construction", "ressource"};
@@ -59,7 +69,7 @@ std::optional<QJsonObject> ObjectIn(const QByteArray& text) {
 }
 
 const QStringList& FieldsOf(double format) {
-    return format == 1 ? kFieldsOfFormat1 : kFields;
+    return format == 1 ? kFieldsOfFormat1 : format == 2 ? kFieldsOfFormat2 : kFields;
 }
 
 bool HasExactly(const QJsonObject& object, QStringList names) {
@@ -122,6 +132,33 @@ QStringList Spellings(const QString& key) {
                      .arg(key.mid(1))};
 }
 
+// A series written as one whole figure stood still; as three, they are its first, lowest
+// and highest, the first between the others.
+std::optional<EconomyHistory::Span> SpanIn(const QJsonValue& value) {
+    const auto figure = [](const QJsonValue& number) -> std::optional<double> {
+        const double x = number.toDouble();
+        if (!number.isDouble() || !std::isfinite(x) || std::trunc(x) != x) {
+            return std::nullopt;
+        }
+        return x;
+    };
+    if (!value.isArray()) {
+        const std::optional<double> still = figure(value);
+        return still ? std::optional(EconomyHistory::Span{*still, *still, *still}) : std::nullopt;
+    }
+    const QJsonArray three = value.toArray();
+    if (three.size() != 3) {
+        return std::nullopt;
+    }
+    const auto first = figure(three.at(0));
+    const auto low = figure(three.at(1));
+    const auto high = figure(three.at(2));
+    if (!first || !low || !high || *low > *first || *first > *high) {
+        return std::nullopt;
+    }
+    return EconomyHistory::Span{*first, *low, *high};
+}
+
 std::string Printable(const QByteArray& bytes) {
     constexpr qsizetype kShown = 2048;
     std::string shown;
@@ -167,7 +204,7 @@ void SavedGameChecks::CheckRead(const QByteArray& text) {
 
 void SavedGameChecks::CheckNewer(const QByteArray& text) {
     const std::optional<QJsonObject> root = ObjectIn(text);
-    if (!root || !WholeIn(root->value("format"), 3, 1e15)) {
+    if (!root || !WholeIn(root->value("format"), 4, 1e15)) {
         Fail("the text was called newer without a higher format", text);
     }
 }
@@ -177,9 +214,9 @@ void SavedGameChecks::CheckText(const SavedGame& game, const QByteArray& text) {
     if (!root) {
         Fail("an accepted text is no JSON object", text);
     }
-    const std::optional<double> format = WholeIn(root->value("format"), 1, 2);
+    const std::optional<double> format = WholeIn(root->value("format"), 1, 3);
     if (!format) {
-        Fail("an accepted text has a format other than 1 or 2", text);
+        Fail("an accepted text has a format other than 1, 2 or 3", text);
     }
     if (!HasExactly(*root, FieldsOf(*format))) {
         Fail("an accepted text has other fields than those of its format", text);
@@ -197,6 +234,136 @@ void SavedGameChecks::CheckText(const SavedGame& game, const QByteArray& text) {
     const char* screen = kScreenNames.at(static_cast<std::size_t>(game.Showing));
     if (root->value("screen") != QJsonValue(screen)) {
         Fail(std::string("screen is not the game's ") + screen, text);
+    }
+    if (*format < 3) {
+        CheckNoHistory(game, text);
+    } else {
+        CheckHistory(root->value("history"), game, text);
+    }
+}
+
+// Formats 1 and 2 knew nothing of the history: theirs begins where the game goes on.
+void SavedGameChecks::CheckNoHistory(const SavedGame& game, const QByteArray& text) {
+    const EconomyHistory& history = game.History;
+    const bool noneReached = std::all_of(history.Reached().begin(), history.Reached().end(),
+                                         [](const auto& time) { return !time.has_value(); });
+    if (history.FromNewGame() || history.Elapsed() != 0 || !history.Points().empty() ||
+        !history.Marks().empty() || !noneReached) {
+        Fail("a game of a format before 3 came with a history of its own", text);
+    }
+}
+
+void SavedGameChecks::CheckHistory(const QJsonValue& value, const SavedGame& game,
+                                   const QByteArray& text) {
+    const QJsonObject history = value.toObject();
+    if (!value.isObject() || !HasExactly(history, kHistoryFields)) {
+        Fail("history is not an object of its five fields", text);
+    }
+    if (!history.value("fromNewGame").isBool() ||
+        history.value("fromNewGame").toBool() != game.History.FromNewGame()) {
+        Fail("fromNewGame is not the game's, true or false", text);
+    }
+    const std::optional<double> elapsed = WholeIn(history.value("elapsedMs"), 0, kLatestMs);
+    if (elapsed != static_cast<double>(game.History.Elapsed())) {
+        Fail("elapsedMs is not the game's, a whole number from 0 to 2^53", text);
+    }
+    CheckPoints(history.value("points"), *elapsed, game.History, text);
+    CheckMarks(history.value("marks"), *elapsed, game, text);
+    const QJsonArray reached = history.value("reached").toArray();
+    if (!history.value("reached").isArray() || reached.size() != kMilestones) {
+        Fail("reached is not a list of 8", text);
+    }
+    for (qsizetype i = 0; i < kMilestones; ++i) {
+        const std::optional<std::int64_t> time =
+            game.History.Reached().at(static_cast<std::size_t>(i));
+        const bool same = reached.at(i).isNull() ? !time.has_value()
+                                                 : time && WholeIn(reached.at(i), 0, *elapsed) ==
+                                                               static_cast<double>(*time);
+        if (!same) {
+            Fail("milestone " + std::to_string(i) +
+                     " is not the game's, null or within 0 to "
+                     "elapsedMs",
+                 text);
+        }
+    }
+}
+
+void SavedGameChecks::CheckPoints(const QJsonValue& value, double elapsed,
+                                  const EconomyHistory& history, const QByteArray& text) {
+    const QJsonArray points = value.toArray();
+    if (!value.isArray() || points.size() > kMostPoints ||
+        points.size() != static_cast<qsizetype>(history.Points().size())) {
+        Fail("points is not a list as long as the game's, of at most 1024", text);
+    }
+    double before = -1;
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const QJsonArray point = points.at(i).toArray();
+        const EconomyHistory::Point& kept = history.Points().at(static_cast<std::size_t>(i));
+        // -1 for no time at all, which comes after none.
+        const double at =
+            point.size() == 1 + kSeries ? WholeIn(point.at(0), 0, elapsed).value_or(-1) : -1;
+        if (!points.at(i).isArray() || at <= before || at != static_cast<double>(kept.at)) {
+            Fail("point " + std::to_string(i) + " is not the game's: a time after the one " +
+                     "before, within elapsedMs, and 8 series",
+                 text);
+        }
+        before = at;
+        for (qsizetype s = 0; s < kSeries; ++s) {
+            if (SpanIn(point.at(1 + s)) != kept.series.at(static_cast<std::size_t>(s))) {
+                Fail("series " + std::to_string(s) + " of point " + std::to_string(i) +
+                         " is not the game's whole figures, lowest <= first <= highest",
+                     text);
+            }
+        }
+    }
+}
+
+void SavedGameChecks::CheckMarks(const QJsonValue& value, double elapsed, const SavedGame& game,
+                                 const QByteArray& text) {
+    const QJsonArray marks = value.toArray();
+    const std::vector<EconomyHistory::Mark>& kept = game.History.Marks();
+    if (!value.isArray() || marks.size() > kMostMarks ||
+        marks.size() != static_cast<qsizetype>(kept.size())) {
+        Fail("marks is not a list as long as the game's, of at most 1024", text);
+    }
+    double before = 0;
+    std::array<bool, static_cast<std::size_t>(kLastKind) + 1> built{};
+    for (qsizetype i = 0; i < marks.size(); ++i) {
+        const QJsonArray mark = marks.at(i).toArray();
+        const EconomyHistory::Mark& same = kept.at(static_cast<std::size_t>(i));
+        const std::string which = "mark " + std::to_string(i);
+        if (!marks.at(i).isArray() || mark.size() != 5) {
+            Fail(which + " is not a list of 5", text);
+        }
+        const std::optional<double> at = WholeIn(mark.at(0), before, elapsed);
+        const qsizetype kind = kMarkKinds.indexOf(mark.at(1).toString());
+        if (!at || *at != static_cast<double>(same.at) || !mark.at(1).isString() ||
+            kind != static_cast<qsizetype>(same.kind)) {
+            Fail(which + " is not the game's time, in order within elapsedMs, and kind", text);
+        }
+        before = *at;
+        const double income = mark.at(3).toDouble();
+        if (!mark.at(3).isDouble() || !std::isfinite(income) || std::trunc(income) != income ||
+            income != same.income) {
+            Fail(which + " has not the game's whole income", text);
+        }
+        const std::optional<double> subject =
+            kind == 1 ? WholeIn(mark.at(2), kFirstKind, kLastKind)
+                      : WholeIn(mark.at(2), 0, kind == 0 ? 0 : kLastResource);
+        const std::optional<double> count = WholeIn(mark.at(4), 1, kind == 1 ? 1 : kLargestCount);
+        if (!subject || *subject != same.subject || !count || *count != same.count ||
+            (kind != 2 && income != 0)) {
+            Fail(which + " has not the game's subject and count for its kind", text);
+        }
+        if (kind == 1) {
+            const auto building = static_cast<std::int32_t>(*subject);
+            const bool listed = std::find(game.Buildings.begin(), game.Buildings.end(), building) !=
+                                    game.Buildings.end() ||
+                                (game.Construction && game.Construction->Kind == building);
+            if (std::exchange(built.at(static_cast<std::size_t>(building)), true) || listed) {
+                Fail(which + " completes a building twice, or one still listed or under way", text);
+            }
+        }
     }
 }
 
@@ -315,16 +482,18 @@ void SavedGameChecks::CheckWrittenBack(const SavedGame& game, const QByteArray& 
 }
 
 // Each key put in twice, the second time as it stands, which is the one that Qt's parser
-// keeps: the text must be refused as damaged all the same, naming the key. The jobs' keys
-// are put into the game's own text, whose layout is known.
+// keeps: the text must be refused as damaged all the same, naming the key. The keys of the
+// objects within are put into the game's own text, whose layout is known.
 void SavedGameChecks::CheckRepeatedKeys(const SavedGame& game, const QByteArray& text) {
     for (const QString& field : FieldsOf(ObjectIn(text)->value("format").toDouble())) {
         CheckRepeatedKey(text, "{", field, text);
     }
     const QByteArray written = SavedGameJson::Write(game);
-    const std::array<std::pair<QByteArray, QStringList>, 2> jobs = {
-        {{R"("construction": {)", {"kind", "fill"}}, {R"("order": {)", {"resource", "fill"}}}};
-    for (const auto& [opening, fields] : jobs) {
+    const std::array<std::pair<QByteArray, QStringList>, 3> objects = {
+        {{R"("construction":{)", {"kind", "fill"}},
+         {R"("order":{)", {"resource", "fill"}},
+         {R"("history":{)", kHistoryFields}}};
+    for (const auto& [opening, fields] : objects) {
         for (const QString& field : fields) {
             if (written.contains(opening)) {
                 CheckRepeatedKey(written, opening, field, text);

@@ -35,6 +35,13 @@ class SavedGameChecks {
     static void CheckConstruction(const QJsonValue& value, const SavedGame& game,
                                   const QByteArray& text);
     static void CheckOrder(const QJsonValue& value, const SavedGame& game, const QByteArray& text);
+    static void CheckNoHistory(const SavedGame& game, const QByteArray& text);
+    static void CheckHistory(const QJsonValue& value, const SavedGame& game,
+                             const QByteArray& text);
+    static void CheckPoints(const QJsonValue& value, double elapsed, const EconomyHistory& history,
+                            const QByteArray& text);
+    static void CheckMarks(const QJsonValue& value, double elapsed, const SavedGame& game,
+                           const QByteArray& text);
     static void CheckRestored(const SavedGame& game, const QByteArray& text);
     static void CheckWrittenBack(const SavedGame& game, const QByteArray& text);
     static void CheckRepeatedKeys(const SavedGame& game, const QByteArray& text);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,13 +48,17 @@ class RulesGame {
     // Real time moves on by realMs; every game timer that falls due meanwhile fires, one at a
     // time and in due order, as the program's event loop would fire them.
     void Pass(std::int64_t realMs) {
-        const std::int64_t until = realNow + realMs;
-        for (auto next = world.Clock().RealMsToNextDue(); next && realNow + *next <= until;
-             next = world.Clock().RealMsToNextDue()) {
-            realNow += *next;
-            world.Clock().FireDue();
-        }
-        realNow = until;
+        Run(realMs, [] {});
+    }
+    // As Pass, and the game's listeners hear what each timer did once it has run, as the
+    // program's event loop has them hear after every event.
+    void Play(std::int64_t realMs) {
+        Run(realMs, [this] { world.Events().Deliver(); });
+    }
+    // The game begins as NEW GAME or CONTINUE begins it, and its listeners hear so.
+    void Start(bool continued) {
+        world.TellStart(continued);
+        world.Events().Deliver();
     }
 
     std::int64_t realNow = 0;
@@ -63,6 +68,18 @@ class RulesGame {
     Module1& module1 = world.GetModule1();
     ConstructionCenter& construction = world.Construction();
     ResourceCenter& resource = world.Resource();
+
+  private:
+    void Run(std::int64_t realMs, const std::function<void()>& afterEach) {
+        const std::int64_t until = realNow + realMs;
+        for (auto next = world.Clock().RealMsToNextDue(); next && realNow + *next <= until;
+             next = world.Clock().RealMsToNextDue()) {
+            realNow += *next;
+            world.Clock().FireDue();
+            afterEach();
+        }
+        realNow = until;
+    }
 };
 
 }  // namespace torvella

@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "rules/EconomyHistory.h"
 #include "rules/NumberText.h"
 #include "rules/SavedGame.h"
 #include "tests/CaseName.h"
@@ -28,6 +29,12 @@ TEST(SavedGameFaultWordsTest, TakeTheirValuesInOnePassInAnyOrder) {
     EXPECT_EQ(fault.Text(), "stock 0 \"%1%2\" is no figure");
     EXPECT_EQ(fault.Fill("\"%2\" (%1)"), "\"%1%2\" (0)");
     EXPECT_EQ(fault.Fill("%3 at 100%"), "%3 at 100%");
+}
+
+// A history that completed a building of the kind.
+EconomyHistory Completed(std::int32_t kind) {
+    return EconomyHistory::FromParts(
+        {}, {{.at = 100, .kind = EconomyHistory::MarkKind::Built, .subject = kind}}, {}, true, 200);
 }
 
 class SavedGameFaultTest : public ::testing::TestWithParam<FaultCase> {};
@@ -109,7 +116,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "time to the next income"},
         FaultCase{"a speed between the rates", [](SavedGame& g) { g.Speed = 3; }, "speed x3"},
         FaultCase{"no speed", [](SavedGame& g) { g.Speed = 0; }, "speed x0"},
-        FaultCase{"a speed past x4", [](SavedGame& g) { g.Speed = 8; }, "speed x8"}),
+        FaultCase{"a speed past x4", [](SavedGame& g) { g.Speed = 8; }, "speed x8"},
+        FaultCase{"a history with a fault", [](SavedGame& g) { g.History.SetElapsed(-1); },
+                  "the history's time, -1 ms"},
+        FaultCase{"a history that completed a building still on the list",
+                  [](SavedGame& g) { g.History = Completed(5); },
+                  "completes the building of kind 5, which is still on the list"},
+        FaultCase{"a history that completed the building under way",
+                  [](SavedGame& g) { g.History = Completed(3); },
+                  "completes the building of kind 3, which is still on the list or under way"}),
     tests::CaseName());
 
 // The figures reach as far as the rules count: a double, written back as NumberText writes it.
@@ -122,6 +137,7 @@ TEST(SavedGameTest, TakesTheLimitsOfEveryRange) {
     game.Construction = SavedGame::ConstructionJob{7, 5594.5F};
     game.Order = SavedGame::ClownFishOrder{3, 15.0F};
     game.MsToIncome = 0;
+    game.History = Completed(1);
     EXPECT_EQ(game.Fault(), std::nullopt);
     game.MsToIncome = SavedGame::kIncomeIntervalMs;
     game.Construction = SavedGame::ConstructionJob{4, 15.0F};

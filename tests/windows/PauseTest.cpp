@@ -401,6 +401,7 @@ TEST_F(PauseTest, AFormat1GameContinuesAtX1Running) {
     root["nextIncomeInMs"] = 4000;
     root.remove("paused");
     root.remove("speed");
+    root.remove("history");
     WriteFile(SavePath(), QJsonDocument(root).toJson());
     PlayedGame next(SavePath());
     ASSERT_TRUE(next.boxes.empty());
@@ -414,8 +415,8 @@ TEST_F(PauseTest, AFormat1GameContinuesAtX1Running) {
     EXPECT_EQ(next.BarWindow().EtiRess[0]->Text(), "150");
     next.Settle();
     const QByteArray rewritten = FileBytes(SavePath());
-    EXPECT_TRUE(rewritten.contains("\"format\": 2")) << "the income tick wrote it anew";
-    EXPECT_TRUE(rewritten.contains("\"speed\": 1"));
+    EXPECT_TRUE(rewritten.contains("\"format\":3")) << "the income tick wrote it anew";
+    EXPECT_TRUE(rewritten.contains("\"speed\":1"));
 }
 
 class InactiveTest : public PauseTest {

@@ -65,15 +65,19 @@ TEST(SavedGameJsonTest, KeepsThePauseAndTheSpeed) {
     }
 }
 
-// The first format knew nothing of the game's time: its games go on at x1, running.
+// The first format knew nothing of the game's time: its games go on at x1, running, their
+// history begun where they go on.
 TEST(SavedGameJsonTest, AFormat1FileReadsAsAGameAtX1Running) {
     const SavedGameJson::Reading reading = SavedGameJson::Read(Edited([](QJsonObject& r) {
         r["format"] = 1;
         r.remove("paused");
         r.remove("speed");
+        r.remove("history");
     }));
     ASSERT_TRUE(reading.game.has_value()) << reading.fault.toStdString();
-    EXPECT_EQ(*reading.game, Busy());
+    SavedGame busy = Busy();
+    busy.History = EconomyHistory::Partial();
+    EXPECT_EQ(*reading.game, busy);
     EXPECT_FALSE(reading.game->Paused);
     EXPECT_EQ(reading.game->Speed, 1);
 }
@@ -136,8 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
     EveryCheck, BadFileTest,
     ::testing::Values(
         BadFile{"an empty file", "", "not JSON"},
-        BadFile{"a file over 64 KiB",
-                Edited([](QJsonObject& r) { r["pad"] = QString(70000, 'x'); }), "64 KiB"},
+        BadFile{"a file over 1 MiB",
+                Edited([](QJsonObject& r) { r["pad"] = QString(1100000, 'x'); }), "1024 KiB"},
         BadFile{"random bytes", QByteArray::fromHex("8badf00d00ff7e01"), "not JSON"},
         BadFile{"truncated in a name", Truncated(20), "not JSON"},
         BadFile{"truncated in the buildings", Truncated(150), "not JSON"},
@@ -232,6 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"a format 1 file with a pause", Edited([](QJsonObject& r) {
                     r["format"] = 1;
                     r.remove("speed");
+                    r.remove("history");
                 }),
                 "\"paused\" is unknown"}),
     tests::CaseName());

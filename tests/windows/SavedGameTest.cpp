@@ -15,6 +15,7 @@
 #include "rules/RuntimeError.h"
 #include "rules/Snapshot.h"
 #include "tests/CaseName.h"
+#include "tests/rules/AnyHistory.h"
 #include "tests/rules/RulesGame.h"
 #include "tests/windows/SaveFixture.h"
 
@@ -94,9 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"an unknown field twice, a line break escaped two ways",
                  WithMember("{", R"("a\nb": 1, "a\u000ab": 2)"), "\"a\nb\" is written twice"},
         ReadCase{"a field of the construction twice",
-                 WithMember(R"("construction": {)", R"("kind": 3)"), "\"kind\" is written twice"},
+                 WithMember(R"("construction":{)", R"("kind": 3)"), "\"kind\" is written twice"},
         ReadCase{"a field of the order twice, escaped",
-                 WithMember(R"("order": {)", R"("fi\u006cl": 3199)"), "\"fill\" is written twice"}),
+                 WithMember(R"("order":{)", R"("fi\u006cl": 3199)"), "\"fill\" is written twice"}),
     tests::CaseName());
 
 // Any whole number a double holds, up to the largest: half of them near 2^53, where doubles
@@ -122,7 +123,7 @@ void TakeAStep(RulesGame& game, std::mt19937& random) {
             }
             break;
         case 1:
-            game.Pass(std::uniform_int_distribution<std::int64_t>(0, 60000)(random));
+            game.Play(std::uniform_int_distribution<std::int64_t>(0, 60000)(random));
             break;
         case 2:
             game.resource.Label1_Click(static_cast<std::int16_t>(random() % Ledger::kResources));
@@ -145,6 +146,18 @@ void TakeAStep(RulesGame& game, std::mt19937& random) {
     }
 }
 
+// The game taken up with a history drawn for the walk, now and then as long as the bounds
+// allow, which the walk then records on into; it completed none of the buildings that a new
+// game lists. Drawn apart from the walk, which stays as it was.
+void TakeUpAnyHistory(RulesGame& game, unsigned seed) {
+    std::mt19937 random(seed);
+    const std::size_t most = random() % 10 == 0 ? EconomyHistory::kMostPoints : 30;
+    SavedGame kept;
+    kept.History = AnyHistory::Make(random, random() % (most + 1), random() % (most + 1), AnyFigure,
+                                    {4, 6, 7});
+    game.world.Restore(kept);
+}
+
 ::testing::AssertionResult ReadsBackAsWritten(const SavedGame& game) {
     const QByteArray text = SavedGameJson::Write(game);
     const SavedGameJson::Reading reading = SavedGameJson::Read(text);
@@ -155,9 +168,9 @@ void TakeAStep(RulesGame& game, std::mt19937& random) {
                                          << text.toStdString();
 }
 
-// Whatever the game can hold, it reads back: walks from figures of every size through income
-// ticks, orders, constructions and screens, until the rules stop at a figure past the
-// largest double, which ends the game with the state it had then.
+// Whatever the game can hold, it reads back: walks from figures of every size and a history
+// of any length through income ticks, orders, constructions and screens, until the rules
+// stop at a figure past the largest double, which ends the game with the state it had then.
 TEST(SavedGameWalkTest, EveryStateTheRulesReachReadsBackAsWritten) {
     constexpr int kWalks = 2000;
     constexpr int kSteps = 6;
@@ -167,10 +180,12 @@ TEST(SavedGameWalkTest, EveryStateTheRulesReachReadsBackAsWritten) {
     for (int walk = 0; walk < kWalks; ++walk) {
         std::mt19937 random(20260417U + static_cast<unsigned>(walk));
         RulesGame game;
+        TakeUpAnyHistory(game, 7U * static_cast<unsigned>(walk));
         for (std::size_t i = 0; i < Ledger::kResources; ++i) {
             game.ledger.Stock(i) = NumberText::Write(AnyFigure(random));
             game.ledger.Income(i) = NumberText::Write(AnyFigure(random));
         }
+        game.Start(true);
         bool going = true;
         for (int step = 0; going && step < kSteps; ++step) {
             try {

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The TORVELLA II authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "rules/EconomyHistory.h"
+#include "rules/GameEvent.h"
+#include "rules/GameEvents.h"
+#include "rules/Ledger.h"
+
+namespace torvella {
+
+// Keeps the economy's history as the game goes: the Ledger's figures at the start and at
+// every income tick, and a mark at every payment, completed building and raised income. Its
+// times run from NEW GAME, or on from where a continued game's history stopped, however long
+// the program sat on the title before. It only listens: no rule depends on it.
+class HistoryRecorder {
+  public:
+    // now: the game clock's time, which stamps the events.
+    HistoryRecorder(GameEvents& events, const Ledger& ledger, std::function<std::int64_t()> now);
+
+    const EconomyHistory& History() const { return history_; }
+    // The history with its time set to the game's time now.
+    EconomyHistory Taken() const;
+    // The history of a game taken up again: its times go on from its Elapsed() at the game's
+    // time now.
+    void Continue(EconomyHistory history);
+
+  private:
+    void Hear(const GameEvent& event);
+    void Start(const GameEvent::Started& started, std::int64_t at);
+    void RecordFigures(std::int64_t at);
+
+    const Ledger& ledger_;
+    std::function<std::int64_t()> now_;
+    EconomyHistory history_;
+    // The history's time less the game clock's.
+    std::int64_t offset_ = 0;
+    GameEvents::Subscription listening_;
+};
+
+}  // namespace torvella
