@@ -11,7 +11,8 @@ GameDesktop::GameDesktop(Game& game, GameSettings& settings, std::function<QDBus
     : menus_(game.GameStage(), settings, game.Commands()),
       notifier_(std::move(bus)),
       notices_(game.World(), game.GameStage(), settings,
-               [this](const QString& line) { notifier_.Notify(line); }) {
+               [this](const QString& line) { notifier_.Notify(line); }),
+      statistics_(game, settings, [this](const QString& line) { notices_.Tell(line); }) {
     // Pause and speed change by keys and clicks on the stage too, and come back with a saved
     // game; the menus' marks follow.
     listening_ = game.World().Events().Subscribe([this](const GameEvent& event) {

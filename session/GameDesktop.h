@@ -11,12 +11,14 @@
 #include "rules/GameEvents.h"
 #include "session/Game.h"
 #include "session/GameMenus.h"
+#include "session/GameStatistics.h"
 #include "session/WorkDoneNotices.h"
 
 namespace torvella {
 
 // The game among the other programs of the desktop: the menu bar over its stage, with the
-// player's settings, and word of work done sent to the desktop's notifications.
+// player's settings, word of work done sent to the desktop's notifications, and the
+// statistics in a window beside the game.
 class GameDesktop {
   public:
     // bus: the bus for the notifications, asked for at the first (see DesktopNotifier).
@@ -25,11 +27,13 @@ class GameDesktop {
     GameDesktop& operator=(const GameDesktop&) = delete;
 
     GameMenus& Menus() { return menus_; }
+    GameStatistics& Statistics() { return statistics_; }
 
   private:
     GameMenus menus_;
     DesktopNotifier notifier_;
     WorkDoneNotices notices_;
+    GameStatistics statistics_;
     GameEvents::Subscription listening_;
 };
 

@@ -24,7 +24,7 @@ class Stage;
 }
 
 // The menu bar of the game's stage, made from the table of commands: Game (Pause, Speed,
-// Quit), Settings (the switches kept in the settings, and the language) and Help (Keys,
+// Statistics, Quit), Settings (the switches kept in the settings, and the language) and Help (Keys,
 // About). Its actions hold the commands' keys, so that the menus show them, and belong to the
 // window as well, so that the keys work while the bar is hidden. While they live, the
 // commands keep their settings and F10 opens the Game menu.

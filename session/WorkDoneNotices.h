@@ -26,9 +26,11 @@ class WorkDoneNotices {
     WorkDoneNotices(GameWorld& world, QWidget& window, const GameSettings& settings,
                     std::function<void(const QString&)> notify);
 
+    // Sends the line when the player wants word of work done and is in another window.
+    void Tell(const QString& line) const;
+
   private:
     void Heard(const GameEvent& event) const;
-    void Tell(const QString& line) const;
 
     QWidget& window_;
     const GameSettings& settings_;

@@ -24,9 +24,10 @@ class RecordsTable : public QTableWidget {
                  QWidget* parent = nullptr);
 
     void Refresh();
+    // A building's name, or the words for an income's first raise, in the player's language.
+    static QString MilestoneName(std::size_t milestone);
 
   private:
-    static QString MilestoneName(std::size_t milestone);
     void SetCell(int row, int column, const QString& text, bool stressed = false);
 
     const EconomyHistory& history_;

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "rules/NumberText.h"
+#include "statistics/GameTimeText.h"
 #include "statistics/HistoryTableModel.h"
 #include "statistics/StatisticsWindow.h"
 #include "tests/statistics/Histories.h"
@@ -115,7 +116,10 @@ TEST_F(HistoryTableModelTest, RefreshAddsNewPointsAndRedoesAMergedHistory) {
     model.Refresh();
     EXPECT_EQ(reset.count(), 1);
     EXPECT_EQ(model.rowCount(), static_cast<int>(history.Points().size()));
-    EXPECT_EQ(model.index(1, 0).data().toString(), "1:00");
+    // The merged rows stand for longer spans than the ticks' 30 s.
+    const std::int64_t merged = history.Points().at(1).at;
+    EXPECT_GT(merged, 30000);
+    EXPECT_EQ(model.index(1, 0).data().toString(), GameTimeText::Exact(merged));
 }
 
 }  // namespace
