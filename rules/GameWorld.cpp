@@ -24,6 +24,7 @@ GameWorld::GameWorld(std::function<std::int64_t()> realNow, MessageBox& messageB
 
 void GameWorld::LoadBar() {
     minRess_.SetEnabled(true);
+    recorder_.StartsNow();
     ledger_.Form_Load();
 }
 

@@ -39,7 +39,12 @@ EconomyHistory HistoryRecorder::Taken() const {
 
 void HistoryRecorder::Continue(EconomyHistory history) {
     history_ = std::move(history);
-    offset_ = history_.Elapsed() - now_();
+    StartsNow();
+    offset_ = history_.Elapsed() - *startsAt_;
+}
+
+void HistoryRecorder::StartsNow() {
+    startsAt_ = now_();
 }
 
 void HistoryRecorder::Hear(const GameEvent& event) {
@@ -65,7 +70,8 @@ void HistoryRecorder::Start(const GameEvent::Started& started, std::int64_t cloc
     if (!started.continued) {
         history_ = EconomyHistory();
     }
-    offset_ = history_.Elapsed() - clockAt;
+    offset_ = history_.Elapsed() - startsAt_.value_or(clockAt);
+    startsAt_.reset();
     if (history_.Points().empty()) {
         RecordFigures(history_.Elapsed());
     }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "rules/EconomyHistory.h"
 #include "rules/GameEvent.h"
@@ -28,6 +29,9 @@ class HistoryRecorder {
     // The history of a game taken up again: its times go on from its Elapsed() at the game's
     // time now.
     void Continue(EconomyHistory history);
+    // The game's start falls now, where the income tick starts counting, rather than when
+    // the start is told a moment later: the ticks then fall on whole 30 s of the history.
+    void StartsNow();
 
   private:
     void Hear(const GameEvent& event);
@@ -39,6 +43,8 @@ class HistoryRecorder {
     EconomyHistory history_;
     // The history's time less the game clock's.
     std::int64_t offset_ = 0;
+    // The game clock's time at which the coming start falls, once known.
+    std::optional<std::int64_t> startsAt_;
     GameEvents::Subscription listening_;
 };
 

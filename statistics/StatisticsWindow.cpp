@@ -30,7 +30,7 @@ namespace torvella {
 
 StatisticsWindow::StatisticsWindow(const EconomyHistory& history, const PlayerRecords& records,
                                    QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : QDialog(parent, Qt::Window),
       history_(history),
       series_(new QComboBox(this)),
       scale_(new QComboBox(this)),
@@ -39,8 +39,11 @@ StatisticsWindow::StatisticsWindow(const EconomyHistory& history, const PlayerRe
       table_(new QTableView(this)),
       records_(new RecordsTable(history, records.Best(), this)),
       export_(new QPushButton(tr("&Export as CSV..."), this)) {
-    setWindowTitle(tr("TORVELLA II Statistics"));
+    // The desktop adds the game's name to the title.
+    setWindowTitle(tr("Statistics"));
     setAccessibleName(windowTitle());
+    // Room for the table's nine columns beside the records, until the player sizes it.
+    resize(960, 680);
     MakeTable();
     export_->setAccessibleName(tr("Export as CSV"));
     export_->setAccessibleDescription(tr("Writes the table's figures to a CSV file."));

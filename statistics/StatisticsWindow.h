@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 #include "rules/EconomyHistory.h"
 #include "rules/PlayerRecords.h"
@@ -21,7 +21,8 @@ class RecordsTable;
 // The statistics: the economy over the game's time as a chart and a table, the export to a
 // CSV file, and the records. A window of its own beside the game, which goes on meanwhile;
 // Esc closes it.
-class StatisticsWindow : public QWidget {
+// A dialog to assistive technology, which reads it as a window of its own, never modal.
+class StatisticsWindow : public QDialog {
     Q_OBJECT
 
   public:

@@ -107,12 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
                                         OrderClownFish(g, 3);
                                         g.Play(25000);
                                     },
-                                    {0, 25000, 55000},
-                                    {{MarkKind::Paid, 0, 10000},
-                                     {MarkKind::Raised, 1, 31400},
-                                     {MarkKind::Paid, 0, 35000},
-                                     {MarkKind::Raised, 3, 56400}},
-                                    60000},
+                                    // The game starts where the bar's income tick
+                                    // started counting, 5 s before it is told.
+                                    {0, 30000, 60000},
+                                    {{MarkKind::Paid, 0, 15000},
+                                     {MarkKind::Raised, 1, 36400},
+                                     {MarkKind::Paid, 0, 40000},
+                                     {MarkKind::Raised, 3, 61400}},
+                                    65000},
                       RecordingCase{"a pause across a tick",
                                     [](RulesGame& g) {
                                         g.Start(false);

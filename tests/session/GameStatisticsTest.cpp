@@ -57,6 +57,7 @@ TEST_F(GameStatisticsTest, SOpensOneWindowBesideTheGameThatFollowsItLive) {
     EXPECT_TRUE(window.isWindow());
     EXPECT_FALSE(window.isModal());
     EXPECT_EQ(TableRows(), 3);
+    EXPECT_FALSE(window.grab().isNull());
     Advance(kIncomeTick);
     EXPECT_EQ(TableRows(), 4);
 

@@ -38,7 +38,9 @@ class StatisticsWindowTest : public ::testing::Test {
 TEST_F(StatisticsWindowTest, IsAWindowOfItsOwn) {
     EXPECT_TRUE(window.isWindow());
     EXPECT_FALSE(window.isModal());
-    EXPECT_EQ(window.windowTitle(), "TORVELLA II Statistics");
+    EXPECT_EQ(window.windowTitle(), "Statistics");
+    // Screen readers list a window by its role: a plain widget reads as a filler, not a window.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Dialog);
 }
 
 TEST_F(StatisticsWindowTest, EscClosesItWhereverTheFocusIs) {
