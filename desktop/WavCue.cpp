@@ -11,6 +11,10 @@ namespace torvella {
 namespace {
 
 constexpr std::uint16_t kPcm = 1;
+// The encoding is then named further on, where the extensible format's subformat begins.
+constexpr std::uint16_t kExtensible = 0xFFFE;
+constexpr std::size_t kExtensibleSize = 40;
+constexpr std::size_t kSubformatAt = 24;
 constexpr std::uint16_t kBitsPerSample = 16;
 constexpr std::size_t kRiffHeader = 12;
 constexpr std::size_t kChunkHeader = 8;
@@ -38,8 +42,12 @@ struct WavFormat {
     std::uint16_t bits = 0;
 };
 
-WavFormat ReadFormat(const QByteArray& bytes, std::size_t at) {
-    return {.encoding = static_cast<std::uint16_t>(WavLittleEndian(bytes, at, 2)),
+WavFormat ReadFormat(const QByteArray& bytes, std::size_t at, std::size_t length) {
+    auto encoding = static_cast<std::uint16_t>(WavLittleEndian(bytes, at, 2));
+    if (encoding == kExtensible && length >= kExtensibleSize) {
+        encoding = static_cast<std::uint16_t>(WavLittleEndian(bytes, at + kSubformatAt, 2));
+    }
+    return {.encoding = encoding,
             .channels = static_cast<std::uint16_t>(WavLittleEndian(bytes, at + 2, 2)),
             .rate = WavLittleEndian(bytes, at + 4, 4),
             .bits = static_cast<std::uint16_t>(WavLittleEndian(bytes, at + 14, 2))};
@@ -73,7 +81,7 @@ std::optional<WavCue> WavCue::Read(const QByteArray& file) {
             if (length < kFormatSize) {
                 return std::nullopt;
             }
-            format = ReadFormat(file, body);
+            format = ReadFormat(file, body, length);
         } else if (tag == "data") {
             if (!format || !Playable(*format)) {
                 return std::nullopt;

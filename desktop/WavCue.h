@@ -10,7 +10,8 @@
 
 namespace torvella {
 
-// A sound cue as a RIFF WAVE file holds it: 16-bit PCM, one or two channels. Anything else
+// A sound cue as a RIFF WAVE file holds it: 16-bit PCM, one or two channels, in the plain or
+// the extensible format. Anything else
 // (another encoding, a chunk that runs past the end, no samples) is no cue: it plays as
 // silence rather than as noise.
 class WavCue {

@@ -32,6 +32,23 @@ TEST(WavCueTest, PassesOverChunksItDoesNotUseAndTellsItsLength) {
     EXPECT_EQ(cue->Milliseconds(), 250);
 }
 
+// As OpenAL Soft's file output writes it.
+TEST(WavCueTest, ReadsTheExtensibleFormatOfPcm) {
+    QByteArray file = tests::WavFile({5, -5, 7});
+    const QByteArray extension(
+        "\x16\x00\x10\x00\x04\x00\x00\x00\x01\x00\x00\x00\x00\x00\x10\x00"
+        "\x80\x00\x00\xaa\x00\x38\x9b\x71",
+        24);
+    file.replace(16, 4, QByteArray("\x28\x00\x00\x00", 4));
+    file.replace(20, 2, QByteArray("\xfe\xff", 2));
+    file.insert(36, extension);
+    const auto cue = WavCue::Read(file);
+    ASSERT_TRUE(cue.has_value());
+    EXPECT_EQ(cue->Samples(), (std::vector<std::int16_t>{5, -5, 7}));
+    file[44] = '\x03';
+    EXPECT_FALSE(WavCue::Read(file).has_value()) << "floating point, extensible";
+}
+
 TEST(WavCueTest, ReadsTwoChannels) {
     const auto cue = WavCue::Read(tests::WavFile({1, 2, 3, 4}, 22050, 2));
     ASSERT_TRUE(cue.has_value());
