@@ -3,6 +3,8 @@
 
 #include "desktop/SoundEngine.h"
 
+#include <dlfcn.h>
+
 #include <QtGlobal>
 #include <cstdio>
 #include <utility>
@@ -17,6 +19,27 @@ constexpr auto kWatchEvery = std::chrono::milliseconds(100);
 
 void SayOnStandardError(const std::string& line) {
     std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+// ALSA's own error handler, which writes each failure of a machine without a sound card to the
+// standard error, in C's variadic form.
+// NOLINTNEXTLINE(cert-dcl50-cpp): the type is ALSA's; nothing is read of the arguments.
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+// OpenAL Soft loads ALSA's library at its first call: loaded first and kept, it is the same
+// library, already told to keep quiet.
+void QuietAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (alsa == nullptr) {
+        return;
+    }
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): dlsym's pointer, typed.
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        set(IgnoreAlsaError);
+    }
 }
 
 void RunSoundThread(const std::shared_ptr<SoundMailbox>& mailbox,
@@ -75,6 +98,7 @@ SoundEngine::~SoundEngine() {
 void SoundEngine::QuietLibraryLog() {
     if (!qEnvironmentVariableIsSet("ALSOFT_LOGLEVEL")) {
         qputenv("ALSOFT_LOGLEVEL", "0");
+        QuietAlsa();
     }
 }
 

@@ -45,8 +45,9 @@ class SoundEngine : public CuePlayer {
     // left to the end of the process.
     ~SoundEngine() override;
 
-    // OpenAL Soft's own lines on the standard error would say again what the game says in
-    // one. To call before the program starts any thread; a level the player set stays.
+    // OpenAL Soft's own lines on the standard error, and those of ALSA's library on a machine
+    // without a sound card, would say again what the game says in one. To call before the
+    // program starts any thread; a player who sets OpenAL Soft's level hears from both.
     static void QuietLibraryLog();
 
     void Play(const std::string& cue, float gain) override;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "desktop/SoundEngine.h"
+#include "tests/CaseName.h"
 #include "tests/desktop/OpenAlBackend.h"
 #include "tests/desktop/TestWav.h"
 
@@ -75,9 +76,18 @@ TEST_F(SoundEngineTest, NoDeviceIsASilentGameSaidOnce) {
               std::vector<std::string>{"torvella: no sound device; the game plays without sound"});
 }
 
-// Said on the standard error, in one line, and nothing of OpenAL's own.
-TEST_F(SoundEngineTest, NoDeviceIsOneLineOnTheStandardError) {
-    tests::UseOpenAlBackend(folder, "nonexistent");
+struct NoDeviceCase {
+    const char* what;
+    QByteArray drivers;
+    QByteArray configuration;
+};
+
+class SoundEngineNoDeviceTest : public SoundEngineTest,
+                                public ::testing::WithParamInterface<NoDeviceCase> {};
+
+// Said on the standard error, in one line, and nothing of OpenAL's or ALSA's own.
+TEST_P(SoundEngineNoDeviceTest, IsOneLineOnTheStandardError) {
+    tests::UseOpenAlBackend(folder, GetParam().drivers, GetParam().configuration);
     ::testing::internal::CaptureStderr();
     {
         SoundEngine engine({"tick"}, [](const std::string&) { return QByteArray(); }, {});
@@ -87,6 +97,15 @@ TEST_F(SoundEngineTest, NoDeviceIsOneLineOnTheStandardError) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
               "torvella: no sound device; the game plays without sound\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Devices, SoundEngineNoDeviceTest,
+                         ::testing::Values(NoDeviceCase{"no backend", "nonexistent", ""},
+                                           NoDeviceCase{"ALSA without the card", "alsa",
+                                                        "[alsa]\ndevice = torvella-no-such-card\n"},
+                                           NoDeviceCase{
+                                               "a file that cannot be written", "wave",
+                                               "[wave]\nfile = /nonexistent/folder/out.wav\n"}),
+                         tests::CaseName());
 
 // Writing to a full disk fails as the device mixes: a device gone in play.
 TEST_F(SoundEngineTest, ADeviceThatFailsInPlayIsSaidOnceAndTheGamePlaysOn) {
