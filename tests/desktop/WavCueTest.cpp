@@ -70,34 +70,39 @@ TEST_P(WavCueBadFileTest, IsNoCue) {
     EXPECT_FALSE(WavCue::Read(GetParam().spoil(good)).has_value());
 }
 
-QByteArray SetAt(QByteArray file, int at, QByteArray bytes) {
-    file.replace(at, bytes.size(), bytes);
-    return file;
+QByteArray SetAt(const QByteArray& file, int at, const QByteArray& bytes) {
+    QByteArray spoiled = file;
+    spoiled.replace(at, bytes.size(), bytes);
+    return spoiled;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, WavCueBadFileTest,
     ::testing::Values(
         BadWavCase{"empty", [](const QByteArray&) { return QByteArray(); }},
-        BadWavCase{"no RIFF", [](QByteArray f) { return SetAt(f, 0, "RIFX"); }},
-        BadWavCase{"no WAVE", [](QByteArray f) { return SetAt(f, 8, "AVI "); }},
+        BadWavCase{"no RIFF", [](const QByteArray& f) { return SetAt(f, 0, "RIFX"); }},
+        BadWavCase{"no WAVE", [](const QByteArray& f) { return SetAt(f, 8, "AVI "); }},
         BadWavCase{"cut in the header", [](const QByteArray& f) { return f.left(30); }},
         BadWavCase{"data longer than the file", [](const QByteArray& f) { return f.left(100); }},
         BadWavCase{"a data chunk of 4 GB",
-                   [](QByteArray f) { return SetAt(f, 40, QByteArray(4, '\xff')); }},
-        BadWavCase{"a format chunk too short",
-                   [](QByteArray f) { return SetAt(f, 16, QByteArray("\x08\x00\x00\x00", 4)); }},
+                   [](const QByteArray& f) { return SetAt(f, 40, QByteArray(4, '\xff')); }},
+        BadWavCase{
+            "a format chunk too short",
+            [](const QByteArray& f) { return SetAt(f, 16, QByteArray("\x08\x00\x00\x00", 4)); }},
         BadWavCase{"floating point",
-                   [](QByteArray f) { return SetAt(f, 20, QByteArray("\x03", 1)); }},
-        BadWavCase{"8 bits", [](QByteArray f) { return SetAt(f, 34, QByteArray("\x08", 1)); }},
-        BadWavCase{"no channel", [](QByteArray f) { return SetAt(f, 22, QByteArray("\x00", 1)); }},
+                   [](const QByteArray& f) { return SetAt(f, 20, QByteArray("\x03", 1)); }},
+        BadWavCase{"8 bits",
+                   [](const QByteArray& f) { return SetAt(f, 34, QByteArray("\x08", 1)); }},
+        BadWavCase{"no channel",
+                   [](const QByteArray& f) { return SetAt(f, 22, QByteArray("\x00", 1)); }},
         BadWavCase{"six channels",
-                   [](QByteArray f) { return SetAt(f, 22, QByteArray("\x06", 1)); }},
+                   [](const QByteArray& f) { return SetAt(f, 22, QByteArray("\x06", 1)); }},
         BadWavCase{"a rate of nought",
-                   [](QByteArray f) { return SetAt(f, 24, QByteArray(4, '\0')); }},
-        BadWavCase{"data before the format", [](QByteArray f) { return SetAt(f, 12, "data"); }},
+                   [](const QByteArray& f) { return SetAt(f, 24, QByteArray(4, '\0')); }},
+        BadWavCase{"data before the format",
+                   [](const QByteArray& f) { return SetAt(f, 12, "data"); }},
         BadWavCase{"no samples",
-                   [](QByteArray f) { return SetAt(f, 40, QByteArray(4, '\0')).left(44); }}),
+                   [](const QByteArray& f) { return SetAt(f, 40, QByteArray(4, '\0')).left(44); }}),
     tests::CaseName());
 
 }  // namespace
