@@ -148,6 +148,11 @@ void SoundDevice::Loop(const std::string& cue, float gain) {
     if (buffer == buffers_.end()) {
         return;
     }
+    // A loop heard at no volume would keep the device mixing for nothing.
+    if (gain <= 0.0F) {
+        StopLoop();
+        return;
+    }
     Wake();
     if (cue != looping_) {
         alSourceStop(loop_);

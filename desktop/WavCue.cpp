@@ -106,10 +106,4 @@ std::optional<WavCue> WavCue::Read(const QByteArray& file) {
     return std::nullopt;
 }
 
-std::int64_t WavCue::Milliseconds() const {
-    constexpr std::int64_t kMillisecondsPerSecond = 1000;
-    const auto frames = static_cast<std::int64_t>(samples_.size()) / channels_;
-    return frames * kMillisecondsPerSecond / sampleRate_;
-}
-
 }  // namespace torvella

@@ -22,8 +22,6 @@ class WavCue {
     int Channels() const { return channels_; }
     // Interleaved, channel by channel.
     const std::vector<std::int16_t>& Samples() const { return samples_; }
-    // How long the cue lasts, in milliseconds.
-    std::int64_t Milliseconds() const;
 
   private:
     WavCue(int sampleRate, int channels, std::vector<std::int16_t> samples);

@@ -152,6 +152,9 @@ TEST_F(SoundEngineTest, ALoopKeepsTheDeviceMixingUntilItIsStopped) {
     EXPECT_EQ(engine->CurrentStatus(), Status::Running);
     engine->Silence();
     EXPECT_EQ(Reaches(*engine, Status::Idle), Status::Idle);
+    engine->Loop("tick", 0.0F);
+    EXPECT_TRUE(engine->Settled(1000ms));
+    EXPECT_EQ(Reaches(*engine, Status::Idle), Status::Idle) << "a loop at no volume";
 }
 
 // A device that hangs as it opens (a sick sound server) is stood in for by cues that never

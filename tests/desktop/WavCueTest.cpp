@@ -21,7 +21,7 @@ TEST(WavCueTest, ReadsTheSamplesOfACue) {
     EXPECT_EQ(cue->Samples(), samples);
 }
 
-TEST(WavCueTest, PassesOverChunksItDoesNotUseAndTellsItsLength) {
+TEST(WavCueTest, PassesOverChunksItDoesNotUse) {
     QByteArray file = tests::WavFile(tests::Tone(250), 48000);
     // A LIST chunk of odd length, with its pad byte, between the format and the data.
     file.insert(36, QByteArray("LIST\x03\x00\x00\x00"
@@ -29,7 +29,7 @@ TEST(WavCueTest, PassesOverChunksItDoesNotUseAndTellsItsLength) {
                                12));
     const auto cue = WavCue::Read(file);
     ASSERT_TRUE(cue.has_value());
-    EXPECT_EQ(cue->Milliseconds(), 250);
+    EXPECT_EQ(cue->Samples().size(), 48000U / 4);
 }
 
 // As OpenAL Soft's file output writes it.
@@ -54,7 +54,7 @@ TEST(WavCueTest, ReadsTwoChannels) {
     ASSERT_TRUE(cue.has_value());
     EXPECT_EQ(cue->Channels(), 2);
     EXPECT_EQ(cue->SampleRate(), 22050);
-    EXPECT_EQ(cue->Milliseconds(), 0);
+    EXPECT_EQ(cue->Samples(), (std::vector<std::int16_t>{1, 2, 3, 4}));
 }
 
 struct BadWavCase {
