@@ -4,7 +4,6 @@
 #include "desktop/SoundDevice.h"
 
 #include <algorithm>
-#include <iterator>
 #include <optional>
 #include <utility>
 

@@ -3,15 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "desktop/SoundEngine.h"
+#include "desktop/WavCue.h"
 #include "tests/CaseName.h"
 #include "tests/desktop/OpenAlBackend.h"
 #include "tests/desktop/TestWav.h"
@@ -155,6 +161,40 @@ TEST_F(SoundEngineTest, ALoopKeepsTheDeviceMixingUntilItIsStopped) {
     engine->Loop("tick", 0.0F);
     EXPECT_TRUE(engine->Settled(1000ms));
     EXPECT_EQ(Reaches(*engine, Status::Idle), Status::Idle) << "a loop at no volume";
+}
+
+// A device slow to open is stood in for by cues slow to load. What was asked meanwhile would
+// be heard after what it tells of: only what is asked once the device plays is heard.
+TEST_F(SoundEngineTest, ACueAskedLongBeforeTheDeviceCouldPlayItIsLeftOut) {
+    const QString output = folder.filePath(QStringLiteral("out.wav"));
+    tests::UseOpenAlBackend(folder, "wave", tests::WaveOutput(output));
+    auto engine = std::make_unique<SoundEngine>(
+        std::vector<std::string>{"long", "tick"},
+        [](const std::string& name) {
+            if (name == "long") {
+                std::this_thread::sleep_for(400ms);
+                return tests::WavFile(tests::Tone(400));
+            }
+            return tests::WavFile(tests::Tone(50));
+        },
+        SoundEngine::Options{});
+    engine->Play("long", 1.0F);
+    ASSERT_EQ(Reaches(*engine, Status::Running), Status::Running);
+    engine->Play("tick", 1.0F);
+    EXPECT_TRUE(engine->Settled(1000ms));
+    std::this_thread::sleep_for(300ms);
+    engine.reset();
+
+    QFile file(output);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::optional<WavCue> heard = WavCue::Read(file.readAll());
+    ASSERT_TRUE(heard.has_value());
+    constexpr int kWhisper = 300;
+    const auto loud =
+        std::count_if(heard->Samples().begin(), heard->Samples().end(),
+                      [](std::int16_t sample) { return std::abs(sample) > kWhisper; });
+    EXPECT_GT(loud, 48 * 25) << "the tick, of 50 ms";
+    EXPECT_LT(loud, 48 * 100) << "the long cue, of 400 ms, asked as the device opened";
 }
 
 // A device that hangs as it opens (a sick sound server) is stood in for by cues that never
