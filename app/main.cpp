@@ -21,7 +21,7 @@
 #include "forms/Runtime.h"
 #include "session/Game.h"
 #include "session/GameDesktop.h"
-#include "session/GameSounds.h"
+#include "session/SoundCues.h"
 #include "startup/ClockSeededRandom.h"
 #include "startup/EndSignals.h"
 #include "startup/FontStandIns.h"
@@ -114,7 +114,7 @@ int main(int argc, char* argv[]) {
     game.TitleStage().AfterFirstFrame([&game, &runtime, &settings, &sound, &desktop] {
         QApplication::setWindowIcon(torvella::Identity::WindowIcon());
         desktop.emplace(game, settings, [] { return QDBusConnection::sessionBus(); });
-        sound.emplace(torvella::GameSounds::Cues(), CueFile, torvella::SoundEngine::Options{});
+        sound.emplace(torvella::SoundCues::Cues(), CueFile, torvella::SoundEngine::Options{});
         desktop->AttachSound(*sound, runtime);
     });
     const torvella::EndSignals endSignals([&game] { game.End(torvella::EndReason::Signal); });

@@ -23,7 +23,7 @@
 #include "desktop/GameSettings.h"
 #include "desktop/SoundEngine.h"
 #include "rules/Ledger.h"
-#include "session/GameSounds.h"
+#include "session/SoundCues.h"
 
 namespace {
 
@@ -84,12 +84,12 @@ double IdleCpuPerMinute(int seconds, bool heard) {
     const QTemporaryDir folder;
     GameSettings settings(folder.filePath(QStringLiteral("torvella.conf")));
     std::optional<SoundEngine> engine;
-    std::optional<GameSounds> sounds;
+    std::optional<SoundCues> sounds;
     QElapsedTimer realTime;
     realTime.start();
     if (heard) {
         engine.emplace(
-            GameSounds::Cues(), [](const std::string&) { return BenchCue(); },
+            SoundCues::Cues(), [](const std::string&) { return BenchCue(); },
             SoundEngine::Options{});
         sounds.emplace(
             script.GetGame().World(), script.GetRuntime(), settings, *engine, [] { return true; },

@@ -14,7 +14,7 @@
 #include "rules/GameEvents.h"
 #include "session/Game.h"
 #include "session/GameMenus.h"
-#include "session/GameSounds.h"
+#include "session/SoundCues.h"
 #include "session/WorkDoneNotices.h"
 
 namespace torvella {
@@ -42,7 +42,7 @@ class GameDesktop {
     WorkDoneNotices notices_;
     GameEvents::Subscription listening_;
     QElapsedTimer realTime_;
-    std::optional<GameSounds> sounds_;
+    std::optional<SoundCues> sounds_;
 };
 
 }  // namespace torvella

@@ -12,7 +12,7 @@
 
 #include "desktop/SoundEngine.h"
 #include "desktop/WavCue.h"
-#include "session/GameSounds.h"
+#include "session/SoundCues.h"
 #include "tests/desktop/OpenAlBackend.h"
 #include "tests/desktop/TestWav.h"
 #include "tests/windows/GameFixture.h"
@@ -86,12 +86,12 @@ class HeardGameTest : public GameFixture {
     QElapsedTimer realTime;
     QElapsedTimer sinceOpened;
     std::unique_ptr<SoundEngine> engine = std::make_unique<SoundEngine>(
-        GameSounds::Cues(),
+        SoundCues::Cues(),
         [](const std::string& cue) {
             return cue == "payment" ? tests::WavFile(tests::Tone(300)) : QByteArray();
         },
         SoundEngine::Options{});
-    GameSounds sounds{game.World(),
+    SoundCues sounds{game.World(),
                       runtime,
                       settings,
                       *engine,

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "session/GameSounds.h"
+#include "session/SoundCues.h"
 #include "tests/CaseName.h"
 #include "tests/session/FakeCuePlayer.h"
 #include "tests/windows/GameFixture.h"
@@ -17,7 +17,7 @@ using Cues = std::vector<std::string>;
 
 // The real game, heard by a fake player, in a window the test says is active or not, on a real
 // time the test moves.
-class GameSoundsFixture : public GameFixture {
+class SoundCuesFixture : public GameFixture {
   protected:
     void Post(GameEvent::What what) {
         runtime.Dispatch([this, &what] { game.World().Events().Post(std::move(what)); });
@@ -29,7 +29,7 @@ class GameSoundsFixture : public GameFixture {
     FakeCuePlayer player;
     bool windowActive = true;
     std::int64_t now = 1000;
-    GameSounds sounds{
+    SoundCues sounds{
         game.World(),          runtime, settings, player, [this] { return windowActive; },
         [this] { return now; }};
 };
@@ -40,10 +40,10 @@ struct EventCase {
     Cues played;
 };
 
-class GameSoundsEventTest : public GameSoundsFixture,
-                            public ::testing::WithParamInterface<EventCase> {};
+class SoundCuesEventTest : public SoundCuesFixture,
+                           public ::testing::WithParamInterface<EventCase> {};
 
-TEST_P(GameSoundsEventTest, EachEventGivesItsCueAndOnlyIt) {
+TEST_P(SoundCuesEventTest, EachEventGivesItsCueAndOnlyIt) {
     NewGame();
     player.asked.clear();
     Post(GetParam().event);
@@ -51,7 +51,7 @@ TEST_P(GameSoundsEventTest, EachEventGivesItsCueAndOnlyIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Events, GameSoundsEventTest,
+    Events, SoundCuesEventTest,
     ::testing::Values(
         EventCase{"a payment", GameEvent::Paid{{100, 100, 500, 250}}, {"payment 0.5"}},
         EventCase{"a construction begun",
@@ -84,11 +84,11 @@ struct HearingCase {
     Cues incomeAndPause;
 };
 
-class GameSoundsHearingTest : public GameSoundsFixture,
-                              public ::testing::WithParamInterface<HearingCase> {};
+class SoundCuesHearingTest : public SoundCuesFixture,
+                             public ::testing::WithParamInterface<HearingCase> {};
 
 // An income and then a pause, as the player's settings, window and game let them be heard.
-TEST_P(GameSoundsHearingTest, TheSettingsTheWindowAndThePauseDecide) {
+TEST_P(SoundCuesHearingTest, TheSettingsTheWindowAndThePauseDecide) {
     const HearingCase& hearing = GetParam();
     NewGame();
     if (hearing.paused) {
@@ -100,13 +100,13 @@ TEST_P(GameSoundsHearingTest, TheSettingsTheWindowAndThePauseDecide) {
     windowActive = hearing.windowActive;
     player.asked.clear();
     Post(GameEvent::IncomeTick{});
-    now += GameSounds::kSameCueMs;
+    now += SoundCues::kSameCueMs;
     Post(GameEvent::Paused{});
     EXPECT_EQ(player.Played(), hearing.incomeAndPause);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Hearings, GameSoundsHearingTest,
+    Hearings, SoundCuesHearingTest,
     ::testing::Values(
         HearingCase{
             "as the game starts", true, 50, true, true, false, {"income-tick 0.5", "pause 0.5"}},
@@ -133,10 +133,10 @@ struct RepeatCase {
     Cues played;
 };
 
-class GameSoundsRepeatTest : public GameSoundsFixture,
-                             public ::testing::WithParamInterface<RepeatCase> {};
+class SoundCuesRepeatTest : public SoundCuesFixture,
+                            public ::testing::WithParamInterface<RepeatCase> {};
 
-TEST_P(GameSoundsRepeatTest, TheSameCueWithinAMomentIsHeardOnce) {
+TEST_P(SoundCuesRepeatTest, TheSameCueWithinAMomentIsHeardOnce) {
     NewGame();
     player.asked.clear();
     Post(GameEvent::IncomeTick{});
@@ -147,22 +147,22 @@ TEST_P(GameSoundsRepeatTest, TheSameCueWithinAMomentIsHeardOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Repeats, GameSoundsRepeatTest,
+    Repeats, SoundCuesRepeatTest,
     ::testing::Values(RepeatCase{"the same at once", "income", 0, {"income-tick 0.5"}},
                       RepeatCase{"the same just within",
                                  "income",
-                                 GameSounds::kSameCueMs - 1,
+                                 SoundCues::kSameCueMs - 1,
                                  {"income-tick 0.5"}},
                       RepeatCase{"the same just after",
                                  "income",
-                                 GameSounds::kSameCueMs,
+                                 SoundCues::kSameCueMs,
                                  {"income-tick 0.5", "income-tick 0.5"}},
                       RepeatCase{"another at once", "pause", 0, {"income-tick 0.5", "pause 0.5"}}),
     tests::CaseName());
 
 // A press on a control whose click changed the screen is heard; a refusal is not, and a press
 // that paid is heard as its payment.
-TEST_F(GameSoundsFixture, APressIsHeardWhenItsClickChangedTheScreen) {
+TEST_F(SoundCuesFixture, APressIsHeardWhenItsClickChangedTheScreen) {
     NewGame();
     EXPECT_EQ(player.Played(), Cues{"press 0.5"}) << "NEW GAME";
     Click(OverviewWindow().EtiConsCenter);
@@ -183,7 +183,7 @@ TEST_F(GameSoundsFixture, APressIsHeardWhenItsClickChangedTheScreen) {
     EXPECT_EQ(player.Played(), (Cues{"payment 0.5", "construction-begun 0.5"})) << "a BUILD paid";
 }
 
-TEST_F(GameSoundsFixture, APressByTheKeysIsHeardAsAClick) {
+TEST_F(SoundCuesFixture, APressByTheKeysIsHeardAsAClick) {
     NewGame();
     Click(OverviewWindow().EtiConsCenter);
     now += 100;
@@ -198,7 +198,7 @@ TEST_F(GameSoundsFixture, APressByTheKeysIsHeardAsAClick) {
     EXPECT_EQ(player.Played(), Cues{"press 0.5"}) << "BACK";
 }
 
-TEST_F(GameSoundsFixture, TheSeaPlaysWhenWantedAndHoldsWhileThePlayerIsAway) {
+TEST_F(SoundCuesFixture, TheSeaPlaysWhenWantedAndHoldsWhileThePlayerIsAway) {
     settings.Set(GameSettings::Switch::SeaAmbience, true);
     settings.SetVolume(GameSettings::Volume::Ambience, 75);
     sounds.Refresh();

@@ -25,7 +25,7 @@ class Runtime;
 // and, when the player wants it, the sea. Every cue goes with something the screen shows:
 // sound is never the only sign of anything. A paused game is silent but for its pause and its
 // resume, and so is a game whose window is left while the player wants it muted then.
-class GameSounds {
+class SoundCues {
   public:
     static constexpr const char* kPress = "press";
     static constexpr const char* kAmbience = "ambience";
@@ -37,12 +37,12 @@ class GameSounds {
 
     // windowActive: whether a window of the game is the one the player is in. now: real time,
     // in milliseconds.
-    GameSounds(GameWorld& world, forms::Runtime& runtime, const GameSettings& settings,
-               CuePlayer& player, std::function<bool()> windowActive,
-               std::function<std::int64_t()> now);
-    GameSounds(const GameSounds&) = delete;
-    GameSounds& operator=(const GameSounds&) = delete;
-    ~GameSounds();
+    SoundCues(GameWorld& world, forms::Runtime& runtime, const GameSettings& settings,
+              CuePlayer& player, std::function<bool()> windowActive,
+              std::function<std::int64_t()> now);
+    SoundCues(const SoundCues&) = delete;
+    SoundCues& operator=(const SoundCues&) = delete;
+    ~SoundCues();
 
     // To run after a change of the sound's settings or of the window the player is in.
     void Refresh();

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "session/GameSounds.h"
+#include "session/SoundCues.h"
 
 #include <utility>
 
@@ -60,7 +60,7 @@ std::string CueOf(const GameEvent& event) {
 
 }  // namespace
 
-std::vector<std::string> GameSounds::Cues() {
+std::vector<std::string> SoundCues::Cues() {
     std::vector<std::string> cues{kPress,          kPayment,    kConstructionBegun,
                                   kOrderCompleted, kIncomeTick, kPause,
                                   kResume,         kAmbience};
@@ -71,9 +71,9 @@ std::vector<std::string> GameSounds::Cues() {
     return cues;
 }
 
-GameSounds::GameSounds(GameWorld& world, forms::Runtime& runtime, const GameSettings& settings,
-                       CuePlayer& player, std::function<bool()> windowActive,
-                       std::function<std::int64_t()> now)
+SoundCues::SoundCues(GameWorld& world, forms::Runtime& runtime, const GameSettings& settings,
+                     CuePlayer& player, std::function<bool()> windowActive,
+                     std::function<std::int64_t()> now)
     : world_(world),
       runtime_(runtime),
       settings_(settings),
@@ -85,11 +85,11 @@ GameSounds::GameSounds(GameWorld& world, forms::Runtime& runtime, const GameSett
     Refresh();
 }
 
-GameSounds::~GameSounds() {
+SoundCues::~SoundCues() {
     runtime_.SetClickListener({});
 }
 
-void GameSounds::Refresh() {
+void SoundCues::Refresh() {
     if (!settings_.On(GameSettings::Switch::SoundOn)) {
         player_.Silence();
         return;
@@ -101,7 +101,7 @@ void GameSounds::Refresh() {
     }
 }
 
-void GameSounds::Heard(const GameEvent& event) {
+void SoundCues::Heard(const GameEvent& event) {
     const bool pauseOrResume = event.Is<GameEvent::Paused>() || event.Is<GameEvent::Resumed>();
     if (event.Is<GameEvent::Paid>()) {
         paidSincePress_ = true;
@@ -115,14 +115,14 @@ void GameSounds::Heard(const GameEvent& event) {
     }
 }
 
-void GameSounds::Pressed(bool changed) {
+void SoundCues::Pressed(bool changed) {
     const bool paid = std::exchange(paidSincePress_, false);
     if (changed && !paid && !world_.Paused()) {
         Cue(kPress);
     }
 }
 
-void GameSounds::Cue(const std::string& cue) {
+void SoundCues::Cue(const std::string& cue) {
     if (!Audible()) {
         return;
     }
@@ -135,12 +135,12 @@ void GameSounds::Cue(const std::string& cue) {
     player_.Play(cue, Gain(GameSettings::Volume::Effects));
 }
 
-bool GameSounds::Audible() const {
+bool SoundCues::Audible() const {
     return settings_.On(GameSettings::Switch::SoundOn) &&
            !(settings_.On(GameSettings::Switch::MuteWhenInactive) && !windowActive_());
 }
 
-float GameSounds::Gain(GameSettings::Volume volume) const {
+float SoundCues::Gain(GameSettings::Volume volume) const {
     return static_cast<float>(settings_.VolumeOf(volume)) / kPercent;
 }
 
