@@ -17,9 +17,11 @@
 #include "app/Identity.h"
 #include "desktop/GameLanguage.h"
 #include "desktop/GameSettings.h"
+#include "desktop/SoundEngine.h"
 #include "forms/Runtime.h"
 #include "session/Game.h"
 #include "session/GameDesktop.h"
+#include "session/SoundCues.h"
 #include "startup/ClockSeededRandom.h"
 #include "startup/EndSignals.h"
 #include "startup/FontStandIns.h"
@@ -50,6 +52,12 @@ QByteArray SavePath(const torvella::CommandLine& commandLine) {
                              QStringLiteral("/saved-game.json"));
 }
 
+// The cues are compiled in, each under its name.
+QByteArray CueFile(const std::string& name) {
+    QFile file(QStringLiteral(":/sounds/%1.wav").arg(QString::fromStdString(name)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // --language CODE, else the Settings menu's choice, else the system's. A code the game does
 // not speak is told in one line, and the game speaks English: a language is no reason to
 // refuse to play.
@@ -72,6 +80,7 @@ QString ChosenLanguage(const QString& asked, const torvella::GameSettings& setti
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    torvella::SoundEngine::QuietLibraryLog();
     torvella::Identity::Declare();
     torvella::GameSettings settings(torvella::GameSettings::DefaultPath());
     torvella::GameLanguage language(
@@ -97,13 +106,16 @@ int main(int argc, char* argv[]) {
     torvella::forms::Runtime runtime(EndProgram);
     torvella::ClockSeededRandom random;
     torvella::Game game(runtime, alarm, random, savePath);
+    std::optional<torvella::SoundEngine> sound;
     std::optional<torvella::GameDesktop> desktop;
     // What the title does not show waits for its first frame, which comes sooner by as much:
-    // the icon's sizes, which the window manager takes a moment later, and the game window's
-    // menus.
-    game.TitleStage().AfterFirstFrame([&game, &runtime, &settings, &desktop] {
+    // the icon's sizes, which the window manager takes a moment later, the game window's
+    // menus and the sound, whose device opens on a thread of its own.
+    game.TitleStage().AfterFirstFrame([&game, &runtime, &settings, &sound, &desktop] {
         QApplication::setWindowIcon(torvella::Identity::WindowIcon());
         desktop.emplace(game, settings, [] { return QDBusConnection::sessionBus(); });
+        sound.emplace(torvella::SoundCues::Cues(), CueFile, torvella::SoundEngine::Options{});
+        desktop->AttachSound(*sound, runtime);
     });
     const torvella::EndSignals endSignals([&game] { game.End(torvella::EndReason::Signal); });
     // Started from within the event loop, so that a signal ends the program even while the

@@ -47,6 +47,7 @@ class PlayScript {
     std::vector<double> IncomeLatenessMs();
 
     Game& GetGame() { return game_; }
+    forms::Runtime& GetRuntime() { return runtime_; }
 
   private:
     void NewGame();

@@ -13,6 +13,7 @@ readonly STARTUP_RUNS=15
 readonly WARMUP_RUNS=2
 readonly PLAY_WINDOW_MS=20000
 readonly PAUSED_S=20
+readonly IDLE_S=20
 # Ten minutes of game time at x1 take ten real minutes: the run measures a shortened stretch
 # at each speed, against the schedule the game set at its start. bench_pause drift RATE
 # SECONDS runs a longer one.
@@ -20,7 +21,8 @@ readonly DRIFT_S=65
 
 bin="${1:-build/default}/bench"
 game="${1:-build/default}/app/torvella"
-for program in bench_floor bench_title bench_play bench_startup bench_first_frame bench_save bench_pause; do
+for program in bench_floor bench_title bench_play bench_startup bench_first_frame bench_save bench_pause \
+    bench_sound; do
     if [ ! -x "$bin/$program" ]; then
         echo "no $bin/$program: build the bench targets first" >&2
         exit 1
@@ -77,7 +79,8 @@ measure() {
 
 [ -x "$game" ] || { echo "no $game: build the game first" >&2; exit 1; }
 
-declare -A floor_start game_start outside game_play floor_ticks game_save paused drift1 drift4
+declare -A floor_start game_start outside game_play floor_ticks game_save paused drift1 drift4 \
+    idle_sound
 echo "warming up (fonts, caches)..." >&2
 "$bin/bench_startup" "$WARMUP_RUNS" "$bin/bench_floor" >/dev/null
 "$bin/bench_startup" "$WARMUP_RUNS" "$bin/bench_title" >/dev/null
@@ -94,6 +97,8 @@ echo "saved game: half an hour of busy play on a hand-advanced clock, then saves
 measure game_save "$bin/bench_save"
 echo "paused for ${PAUSED_S} s with both jobs under way..." >&2
 measure paused "$bin/bench_pause" paused "$PAUSED_S"
+echo "an idle game, ${IDLE_S} s without sound and ${IDLE_S} s with it..." >&2
+measure idle_sound "$bin/bench_sound" "$IDLE_S"
 echo "the income tick's drift, ${DRIFT_S} s at x1 and at x4..." >&2
 measure drift1 "$bin/bench_pause" drift 1 "$DRIFT_S"
 measure drift4 "$bin/bench_pause" drift 4 "$DRIFT_S"
@@ -137,6 +142,8 @@ row "paused: CPU per minute (s/min)" "${paused[paused_cpu_s_per_min]}" ""
 row "paused: timer events per minute" "${paused[paused_timer_events_per_min]}" ""
 row "paused: event thread wake-ups per minute" "${paused[paused_wakeups_per_min]}" ""
 row "paused: game time moved (ms)" "${paused[paused_game_ms_moved]}" ""
+row "idle game: CPU per minute, sound on against off (s/min)" \
+    "${idle_sound[idle_sound_on_cpu_s_per_min]}" "${idle_sound[idle_sound_off_cpu_s_per_min]}"
 row "income tick at x1: first tick late (ms)" "${drift1[x1_first_late_ms]}" ""
 row "income tick at x1: latest tick late (ms)" "${drift1[x1_late_max_ms]}" ""
 row "income tick at x1: drift, first to last tick (ms)" "${drift1[x1_drift_ms]}" ""

@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QVariant>
+#include <algorithm>
 #include <optional>
 
 namespace torvella {
@@ -26,7 +27,15 @@ constexpr std::array<SwitchInfo, GameSettings::kSwitches> kSwitchInfo = {{
     {"notifyWhenDone", true},
     {"menuBarShown", true},
     {"fullScreen", false},
+    {"soundOn", true},
+    {"seaAmbience", false},
+    {"muteWhenInactive", true},
 }};
+
+// By GameSettings::Volume.
+constexpr std::array<const char*, GameSettings::kVolumes> kVolumeKeys = {"effectsVolume",
+                                                                         "ambienceVolume"};
+constexpr int kLoudest = 100;
 
 constexpr const char* kLanguageKey = "language";
 constexpr const char* kStatisticsGeometryKey = "statisticsGeometry";
@@ -53,6 +62,19 @@ std::optional<bool> SwitchValue(const QVariant& value) {
     return std::nullopt;
 }
 
+// A whole number of percent, written as QSettings writes it or by hand.
+std::optional<int> VolumeValue(const QVariant& value) {
+    if (value.typeId() != QMetaType::Int && value.typeId() != QMetaType::QString) {
+        return std::nullopt;
+    }
+    bool number = false;
+    const int percent = value.toString().toInt(&number);
+    if (!number || percent < 0 || percent > kLoudest) {
+        return std::nullopt;
+    }
+    return percent;
+}
+
 QString LanguageValue(const QVariant& value) {
     static const QRegularExpression kLocaleName(QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?$"));
     if (value.typeId() != QMetaType::QString) {
@@ -74,6 +96,7 @@ GameSettings::GameSettings(const QString& filePath) {
     for (std::size_t index = 0; index < kSwitches; ++index) {
         switches_.at(index) = kSwitchInfo.at(index).fallback;
     }
+    volumes_.fill(kDefaultVolume);
     if (Usable(filePath)) {
         file_ = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
         Read();
@@ -107,6 +130,19 @@ void GameSettings::Set(Switch setting, bool on) {
     }
 }
 
+const char* GameSettings::Key(Volume volume) {
+    return kVolumeKeys.at(static_cast<std::size_t>(volume));
+}
+
+void GameSettings::SetVolume(Volume volume, int percent) {
+    const int kept = std::clamp(percent, 0, kLoudest);
+    volumes_.at(static_cast<std::size_t>(volume)) = kept;
+    if (file_ != nullptr) {
+        file_->setValue(QLatin1String(Key(volume)), kept);
+        file_->sync();
+    }
+}
+
 void GameSettings::SetLanguage(const QString& language) {
     language_ = LanguageValue(QVariant(language));
     if (file_ == nullptr) {
@@ -136,6 +172,11 @@ void GameSettings::Read() {
         const SwitchInfo& info = kSwitchInfo.at(index);
         if (const auto value = SwitchValue(file_->value(QLatin1String(info.key)))) {
             switches_.at(index) = *value;
+        }
+    }
+    for (std::size_t index = 0; index < kVolumes; ++index) {
+        if (const auto value = VolumeValue(file_->value(QLatin1String(kVolumeKeys.at(index))))) {
+            volumes_.at(index) = *value;
         }
     }
     language_ = LanguageValue(file_->value(QLatin1String(kLanguageKey)));

@@ -25,8 +25,15 @@ class GameSettings {
         NotifyWhenDone,
         MenuBarShown,
         FullScreen,
+        SoundOn,
+        SeaAmbience,
+        MuteWhenInactive,
     };
-    static constexpr std::size_t kSwitches = 4;
+    static constexpr std::size_t kSwitches = 7;
+    // A sound's loudness, in percent of the cue as it was made.
+    enum class Volume : std::size_t { Effects, Ambience };
+    static constexpr std::size_t kVolumes = 2;
+    static constexpr int kDefaultVolume = 50;
 
     // filePath: the settings file; DefaultPath() in the program.
     explicit GameSettings(const QString& filePath);
@@ -43,6 +50,11 @@ class GameSettings {
     bool On(Switch setting) const;
     // Kept in the file at once; the game goes on with the new value when it cannot be.
     void Set(Switch setting, bool on);
+    // 0 to 100.
+    int VolumeOf(Volume volume) const { return volumes_.at(static_cast<std::size_t>(volume)); }
+    // Kept in the file at once; a figure out of 0 to 100 is taken as the nearest end.
+    void SetVolume(Volume volume, int percent);
+    static const char* Key(Volume volume);
     // The language the player chose, as a locale name like "de" or "pt_BR"; empty for the
     // system's.
     QString Language() const { return language_; }
@@ -58,6 +70,7 @@ class GameSettings {
 
     std::unique_ptr<QSettings> file_;
     std::array<bool, kSwitches> switches_{};
+    std::array<int, kVolumes> volumes_{};
     QString language_;
     QByteArray statisticsGeometry_;
 };

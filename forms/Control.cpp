@@ -81,7 +81,7 @@ void Control::ClickWithoutMouse() {
     }
     // The pointer's handler may have changed what the control does.
     if (Shown() && Responds() && Click) {
-        Raise(Click);
+        RaiseClick();
     }
 }
 
@@ -182,6 +182,12 @@ void Control::Repaint() const {
 void Control::Raise(const std::function<void()>& hook) const {
     if (hook) {
         OwnerForm().Events().Dispatch(hook);
+    }
+}
+
+void Control::RaiseClick() const {
+    if (Click) {
+        OwnerForm().Events().DispatchClick(Click);
     }
 }
 

@@ -110,6 +110,8 @@ class Control {
     void Repaint() const;
     // Runs the hook as an event of its own, when it is set.
     void Raise(const std::function<void()>& hook) const;
+    // Runs Click as the event of the player's press on the control.
+    void RaiseClick() const;
     // A picture drawn into a rectangle of the painter's twips: pixel for pixel when the
     // scale maps it to its own size, smoothly scaled otherwise.
     static void DrawPicture(QPainter& painter, QRectF twips, const QImage& picture);

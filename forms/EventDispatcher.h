@@ -13,6 +13,9 @@ class EventDispatcher {
   public:
     virtual ~EventDispatcher();
     virtual void Dispatch(const std::function<void()>& handler) = 0;
+    // A control's Click, raised by the player's press on it (the mouse, Return or Space, an
+    // accessible action), as an event of its own.
+    virtual void DispatchClick(const std::function<void()>& click) = 0;
 
   protected:
     EventDispatcher() = default;

@@ -104,7 +104,7 @@ void ListBox::Press(QPointF twips) {
         listIndex_ = index;
         Repaint();
     }
-    Raise(Click);
+    RaiseClick();
 }
 
 void ListBox::KeyPress(int key) {

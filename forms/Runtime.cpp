@@ -41,6 +41,19 @@ void Runtime::Dispatch(const std::function<void()>& handler) {
     --depth_;
 }
 
+void Runtime::DispatchClick(const std::function<void()>& click) {
+    if (depth_ > 0 || !clickListener_) {
+        Dispatch(click);
+        return;
+    }
+    const unsigned long long repaintsBefore = repaints_;
+    boxShown_ = false;
+    Dispatch(click);
+    if (!ended_) {
+        clickListener_(repaints_ != repaintsBefore && !boxShown_);
+    }
+}
+
 void Runtime::End() {
     if (!ended_ && beforeEnd_) {
         beforeEnd_();
@@ -80,6 +93,10 @@ void Runtime::SetBeforeEnd(std::function<void()> beforeEnd) {
     beforeEnd_ = std::move(beforeEnd);
 }
 
+void Runtime::SetClickListener(std::function<void(bool changed)> listener) {
+    clickListener_ = std::move(listener);
+}
+
 void Runtime::RunTimeError(const char* what) {
     if (ended_) {
         return;
@@ -90,6 +107,7 @@ void Runtime::RunTimeError(const char* what) {
 }
 
 void Runtime::ShowBox(const QString& text, BoxKind kind) {
+    boxShown_ = true;
     if (observer_) {
         observer_(text);
         return;

@@ -35,6 +35,8 @@ class Runtime : public EventDispatcher {
     // escaping the handler is a run-time error: its text is shown and the program ends
     // with status 1. May be nested, e.g. timers firing under a modal message box.
     void Dispatch(const std::function<void()>& handler) override;
+    // As Dispatch; then, when it was no event within another, tells the click listener.
+    void DispatchClick(const std::function<void()>& click) override;
     // Ends with status 0; from then on no handler runs.
     void End();
     bool Ended() const { return ended_; }
@@ -57,6 +59,12 @@ class Runtime : public EventDispatcher {
     void SetAfterEvent(std::function<void()> afterEvent);
     // Runs when End is called, before the program goes; a run-time error skips it.
     void SetBeforeEnd(std::function<void()> beforeEnd);
+    // Runs after each press's Click, once the after-event work is done: changed tells whether
+    // the click changed what the forms show. A click that shows a message box changed nothing
+    // (it was refused), and a click that ended the program is not told.
+    void SetClickListener(std::function<void(bool changed)> listener);
+    // A stage tells of every repaint it schedules, so that a click's changes are known.
+    void NoteRepaint() { ++repaints_; }
 
   private:
     enum class BoxKind { Plain, Critical };
@@ -70,6 +78,9 @@ class Runtime : public EventDispatcher {
     std::function<void(const QString&)> observer_;
     std::function<void()> afterEvent_;
     std::function<void()> beforeEnd_;
+    std::function<void(bool)> clickListener_;
+    unsigned long long repaints_ = 0;
+    bool boxShown_ = false;
     int depth_ = 0;
     PictureStore pictures_;
     FocusVisibility focusRings_;

@@ -69,6 +69,7 @@ void Stage::RepaintTwips(QRectF twips) {
 }
 
 void Stage::RepaintPixels(QRect pixels) {
+    runtime_.NoteRepaint();
     pending_ += pixels;
     update(pixels);
 }
@@ -257,7 +258,7 @@ void Stage::mouseReleaseEvent(QMouseEvent* event) {
         !pressed->Click) {
         return;
     }
-    runtime_.Dispatch(pressed->Click);
+    runtime_.DispatchClick(pressed->Click);
 }
 
 void Stage::mouseMoveEvent(QMouseEvent* event) {

@@ -17,9 +17,11 @@ run_packages=(
   fonts-dosis fonts-open-sans fonts-oxygen fontconfig
   # Qt's own words (the boxes' buttons, the keys' names) in the player's language
   qt6-translations-l10n
+  # the sound cues and the sea's ambience, played through OpenAL Soft
+  libopenal1
 )
 # qt6-l10n-tools and qt6-tools-dev compile the translations into the program
-build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-l10n-tools qt6-tools-dev libgl-dev libxcb1-dev)
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-l10n-tools qt6-tools-dev libgl-dev libxcb1-dev libopenal-dev)
 test_packages=(
   googletest libgtest-dev libgmock-dev libqt6test6
   # the forms tests' font family

@@ -14,7 +14,7 @@ namespace torvella {
 // Help > Keys are all made from it.
 struct Command {
     // The menu that holds the command's item; None for a command given by its keys alone.
-    enum class Menu { None, Game, Speed, Settings, Help };
+    enum class Menu { None, Game, Speed, Settings, EffectsVolume, AmbienceVolume, Help };
 
     // GCC warns of a member that a designated initializer leaves out unless the member has
     // an initializer of its own, which clang-tidy finds redundant.

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -69,6 +70,10 @@ void GameCommands::AttachStatistics(std::function<void()> open) {
     openStatistics_ = std::move(open);
 }
 
+void GameCommands::AttachSound(std::function<void()> changed) {
+    soundChanged_ = std::move(changed);
+}
+
 std::vector<Command> GameCommands::Declare() {
     std::vector<Command> rows;
     DeclareTime(rows);
@@ -76,6 +81,7 @@ std::vector<Command> GameCommands::Declare() {
     DeclareQuit(rows);
     DeclareWindow(rows);
     DeclareSettings(rows);
+    DeclareSound(rows);
     DeclareHelp(rows);
     return rows;
 }
@@ -207,6 +213,64 @@ void GameCommands::DeclareSettings(std::vector<Command>& rows) {
                     .act = [this, &stage] { stage.ShowMenuBar(Flip(Switch::MenuBarShown)); }});
 }
 
+void GameCommands::DeclareSound(std::vector<Command>& rows) {
+    using Switch = GameSettings::Switch;
+    const auto withSettings = [this] { return settings_ != nullptr; };
+    const auto flipSound = [this](Switch setting) {
+        return [this, setting] {
+            Flip(setting);
+            SoundChanged();
+        };
+    };
+    rows.push_back({.name = "sound",
+                    .menu = Menu::Settings,
+                    .menuText = QT_TRANSLATE_NOOP("GameMenus", "&Sound"),
+                    .separatorBefore = true,
+                    .keys = {QKeySequence(Qt::Key_M)},
+                    .shownKeys = 1,
+                    .help = QT_TRANSLATE_NOOP("KeyTable", "sound on, and off"),
+                    .enabled = withSettings,
+                    .checked = SettingOn(Switch::SoundOn),
+                    .act = flipSound(Switch::SoundOn)});
+    DeclareVolumes(rows, GameSettings::Volume::Effects);
+    rows.push_back({.name = "seaAmbience",
+                    .menu = Menu::Settings,
+                    .menuText = QT_TRANSLATE_NOOP("GameMenus", "Sea &ambience"),
+                    .enabled = withSettings,
+                    .checked = SettingOn(Switch::SeaAmbience),
+                    .act = flipSound(Switch::SeaAmbience)});
+    DeclareVolumes(rows, GameSettings::Volume::Ambience);
+    rows.push_back({.name = "muteWhenInactive",
+                    .menu = Menu::Settings,
+                    .menuText = QT_TRANSLATE_NOOP("GameMenus", "M&ute when the window is inactive"),
+                    .enabled = withSettings,
+                    .checked = SettingOn(Switch::MuteWhenInactive),
+                    .act = flipSound(Switch::MuteWhenInactive)});
+}
+
+// A submenu of loudness, one step checked.
+void GameCommands::DeclareVolumes(std::vector<Command>& rows, GameSettings::Volume volume) {
+    static constexpr std::array kSteps = {0, 25, 50, 75, 100};
+    const bool effects = volume == GameSettings::Volume::Effects;
+    for (const int percent : kSteps) {
+        rows.push_back(
+            {.name = (effects ? "effectsVolume" : "ambienceVolume") + std::to_string(percent),
+             .menu = effects ? Menu::EffectsVolume : Menu::AmbienceVolume,
+             .menuText = std::to_string(percent) + "%",
+             .enabled = [this] { return settings_ != nullptr; },
+             .checked =
+                 [this, volume, percent] {
+                     return (settings_ != nullptr ? settings_->VolumeOf(volume)
+                                                  : GameSettings::kDefaultVolume) == percent;
+                 },
+             .act =
+                 [this, volume, percent] {
+                     settings_->SetVolume(volume, percent);
+                     SoundChanged();
+                 }});
+    }
+}
+
 void GameCommands::DeclareHelp(std::vector<Command>& rows) {
     forms::Stage& stage = game_.GameStage();
     rows.push_back({.name = "keys",
@@ -225,6 +289,12 @@ std::function<bool()> GameCommands::SettingOn(GameSettings::Switch setting) cons
     return [this, setting] {
         return settings_ != nullptr ? settings_->On(setting) : GameSettings::Default(setting);
     };
+}
+
+void GameCommands::SoundChanged() const {
+    if (soundChanged_) {
+        soundChanged_();
+    }
 }
 
 bool GameCommands::Flip(GameSettings::Switch setting) {

@@ -37,6 +37,8 @@ class GameCommands {
     void DetachDesktop();
     // Game > Statistics opens what it is given; nothing before, or after an empty one.
     void AttachStatistics(std::function<void()> open);
+    // What hears the sound's settings change; nothing before, or after an empty one.
+    void AttachSound(std::function<void()> changed);
 
   private:
     std::vector<Command> Declare();
@@ -45,15 +47,19 @@ class GameCommands {
     void DeclareQuit(std::vector<Command>& rows);
     void DeclareWindow(std::vector<Command>& rows);
     void DeclareSettings(std::vector<Command>& rows);
+    void DeclareSound(std::vector<Command>& rows);
+    void DeclareVolumes(std::vector<Command>& rows, GameSettings::Volume volume);
     void DeclareHelp(std::vector<Command>& rows);
     std::function<bool()> SettingOn(GameSettings::Switch setting) const;
     // Turns the setting over and keeps it; its new state.
     bool Flip(GameSettings::Switch setting);
+    void SoundChanged() const;
 
     Game& game_;
     GameSettings* settings_ = nullptr;
     std::function<void()> openGameMenu_;
     std::function<void()> openStatistics_;
+    std::function<void()> soundChanged_;
     std::vector<Command> rows_;
 };
 

@@ -3,12 +3,15 @@
 
 #include "session/GameDesktop.h"
 
+#include <QGuiApplication>
 #include <utility>
 
 namespace torvella {
 
 GameDesktop::GameDesktop(Game& game, GameSettings& settings, std::function<QDBusConnection()> bus)
-    : menus_(game.GameStage(), settings, game.Commands()),
+    : game_(game),
+      settings_(settings),
+      menus_(game.GameStage(), settings, game.Commands()),
       notifier_(std::move(bus)),
       notices_(game.World(), game.GameStage(), settings,
                [this](const QString& line) { notifier_.Notify(line); }),
@@ -21,6 +24,22 @@ GameDesktop::GameDesktop(Game& game, GameSettings& settings, std::function<QDBus
             menus_.Refresh();
         }
     });
+}
+
+GameDesktop::~GameDesktop() {
+    game_.Commands().AttachSound({});
+}
+
+void GameDesktop::AttachSound(CuePlayer& player, forms::Runtime& runtime) {
+    realTime_.start();
+    sounds_.emplace(
+        game_.World(), runtime, settings_, player,
+        [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; },
+        [this] { return realTime_.elapsed(); });
+    game_.Commands().AttachSound([this] { sounds_->Refresh(); });
+    // The menus are the desktop's own object, gone with it.
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &menus_,
+                     [this] { sounds_->Refresh(); });
 }
 
 }  // namespace torvella

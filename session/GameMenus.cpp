@@ -71,6 +71,9 @@ void GameMenus::AddCommands() {
                       QCoreApplication::translate("GameMenus", command.menuText.c_str()));
         action.setShortcuts(command.keys);
         action.setCheckable(static_cast<bool>(command.checked));
+        if (auto* group = menu.findChild<QActionGroup*>(QString(), Qt::FindDirectChildrenOnly)) {
+            group->addAction(&action);
+        }
         connect(&action, &QAction::triggered, this, [this, &command] {
             command.act();
             Refresh();
@@ -88,11 +91,27 @@ QMenu& GameMenus::MenuOf(Command::Menu menu) {
             return *speedMenu_;
         case Command::Menu::Settings:
             return *settingsMenu_;
+        case Command::Menu::EffectsVolume:
+            return ChoiceMenu(effectsVolumeMenu_, QStringLiteral("effectsVolumeMenu"),
+                              tr("&Effects volume"));
+        case Command::Menu::AmbienceVolume:
+            return ChoiceMenu(ambienceVolumeMenu_, QStringLiteral("ambienceVolumeMenu"),
+                              tr("Ambience &volume"));
         case Command::Menu::Help:
             return *helpMenu_;
         default:
             return *gameMenu_;
     }
+}
+
+QMenu& GameMenus::ChoiceMenu(QMenu*& menu, const QString& name, const QString& text) {
+    if (menu == nullptr) {
+        menu = settingsMenu_->addMenu(text);
+        menu->setObjectName(name);
+        // Exclusive, so that assistive technology tells the items as one choice.
+        new QActionGroup(menu);
+    }
+    return *menu;
 }
 
 // Each language by its own name, so that a player lost in another finds theirs.

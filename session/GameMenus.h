@@ -51,6 +51,8 @@ class GameMenus : public QObject {
   private:
     void AddCommands();
     QMenu& MenuOf(Command::Menu menu);
+    // A submenu of the Settings menu whose items are one choice: one check mark among them.
+    QMenu& ChoiceMenu(QMenu*& menu, const QString& name, const QString& text);
     void AddLanguageMenu(QMenu& settings);
     // Keeps the choice, "" for the system's language, and tells when it is heard.
     void ChooseLanguage(const QString& code);
@@ -64,6 +66,8 @@ class GameMenus : public QObject {
     QMenu* gameMenu_ = nullptr;
     QMenu* speedMenu_ = nullptr;
     QMenu* settingsMenu_ = nullptr;
+    QMenu* effectsVolumeMenu_ = nullptr;
+    QMenu* ambienceVolumeMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     std::vector<std::pair<QAction*, const Command*>> actions_;
 };

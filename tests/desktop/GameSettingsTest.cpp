@@ -19,7 +19,10 @@ namespace {
 using Switch = GameSettings::Switch;
 
 constexpr std::array<Switch, GameSettings::kSwitches> kAll = {
-    Switch::PauseWhenInactive, Switch::NotifyWhenDone, Switch::MenuBarShown, Switch::FullScreen};
+    Switch::PauseWhenInactive, Switch::NotifyWhenDone, Switch::MenuBarShown,    Switch::FullScreen,
+    Switch::SoundOn,           Switch::SeaAmbience,    Switch::MuteWhenInactive};
+constexpr std::array<GameSettings::Volume, GameSettings::kVolumes> kVolumes = {
+    GameSettings::Volume::Effects, GameSettings::Volume::Ambience};
 
 class GameSettingsTest : public ::testing::Test {
   protected:
@@ -37,6 +40,10 @@ class GameSettingsTest : public ::testing::Test {
             EXPECT_EQ(settings.On(setting), GameSettings::Default(setting))
                 << GameSettings::Key(setting);
         }
+        for (const GameSettings::Volume volume : kVolumes) {
+            EXPECT_EQ(settings.VolumeOf(volume), GameSettings::kDefaultVolume)
+                << GameSettings::Key(volume);
+        }
         EXPECT_TRUE(settings.Language().isEmpty());
     }
 
@@ -49,7 +56,30 @@ TEST_F(GameSettingsTest, TheGamesOwnBehaviourIsTheDefault) {
     EXPECT_TRUE(GameSettings::Default(Switch::NotifyWhenDone));
     EXPECT_TRUE(GameSettings::Default(Switch::MenuBarShown));
     EXPECT_FALSE(GameSettings::Default(Switch::FullScreen));
+    EXPECT_TRUE(GameSettings::Default(Switch::SoundOn));
+    EXPECT_FALSE(GameSettings::Default(Switch::SeaAmbience));
+    EXPECT_TRUE(GameSettings::Default(Switch::MuteWhenInactive));
+    EXPECT_EQ(GameSettings::kDefaultVolume, 50);
     ExpectDefaults(GameSettings(Path()));
+}
+
+TEST_F(GameSettingsTest, EachVolumeIsKeptInTheFileWithinZeroToAHundred) {
+    {
+        GameSettings settings(Path());
+        settings.SetVolume(GameSettings::Volume::Effects, 75);
+        settings.SetVolume(GameSettings::Volume::Ambience, 140);
+        EXPECT_EQ(settings.VolumeOf(GameSettings::Volume::Ambience), 100);
+    }
+    const GameSettings again(Path());
+    EXPECT_EQ(again.VolumeOf(GameSettings::Volume::Effects), 75);
+    EXPECT_EQ(again.VolumeOf(GameSettings::Volume::Ambience), 100);
+}
+
+TEST_F(GameSettingsTest, ReadsTheVolumesAPlayerWritesByHand) {
+    Write("[General]\neffectsVolume=0\nambienceVolume=25\n");
+    const GameSettings settings(Path());
+    EXPECT_EQ(settings.VolumeOf(GameSettings::Volume::Effects), 0);
+    EXPECT_EQ(settings.VolumeOf(GameSettings::Volume::Ambience), 25);
 }
 
 TEST_F(GameSettingsTest, EachSwitchIsKeptInTheFileForTheNextRun) {
@@ -109,6 +139,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "fullScreen=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\0\\x1)\n"},
         BadFileCase{"a language that is not a locale name",
                     "[General]\nlanguage=../../../etc/passwd\n"},
+        BadFileCase{"volumes out of bounds", "[General]\neffectsVolume=101\nambienceVolume=-1\n"},
+        BadFileCase{"volumes that are no whole number",
+                    "[General]\neffectsVolume=loud\nambienceVolume=50.5\n"},
+        BadFileCase{"switches of sound as numbers",
+                    "[General]\nsoundOn=0\nseaAmbience=1\nmuteWhenInactive=0\n"},
         BadFileCase{"a language of another type", "[General]\nlanguage=@Variant(\\0\\0\\0\\x2)\n"},
         BadFileCase{"unclosed section and quotes",
                     "[General\npauseWhenInactive=\"true\nfullScreen=true\"\n"},

@@ -41,7 +41,7 @@ field() {
 [ "$(field Version)" = "$version" ] || fail "the package has version '$(field Version)'"
 [ "$(field Section)" = games ] || fail "the package is in section '$(field Section)'"
 depends=$(field Depends | tr ',' '\n' | awk '{ print $1 }')
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 fonts-dosis fonts-open-sans fonts-oxygen; do
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libopenal1 fonts-dosis fonts-open-sans fonts-oxygen; do
     grep -qx -- "$needed" <<<"$depends" || fail "the package does not depend on $needed"
 done
 

@@ -125,6 +125,9 @@ use_private_home() {
     export XDG_CACHE_HOME="$e2e_work/cache"
     export XDG_STATE_HOME="$e2e_work/state"
     export XDG_RUNTIME_DIR="$e2e_work/runtime"
+    # The game plays its sound on OpenAL Soft's device that mixes to nowhere, whether the
+    # machine has a sound card or not, and so says nothing of it.
+    export ALSOFT_DRIVERS=null
     mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
 }

@@ -8,6 +8,7 @@
 
 #include "save/SavedGameJson.h"
 #include "session/GameDesktop.h"
+#include "tests/session/FakeCuePlayer.h"
 #include "tests/windows/GameFixture.h"
 
 namespace torvella {
@@ -15,8 +16,13 @@ namespace {
 
 class GameDesktopTest : public GameFixture {
   protected:
+    QAction& Action(const char* name) {
+        return *desktop.Menus().Bar().findChild<QAction*>(QLatin1String(name));
+    }
+
     QTemporaryDir folder;
     GameSettings settings{folder.filePath(QStringLiteral("torvella.conf"))};
+    FakeCuePlayer player;
     GameDesktop desktop{game, settings,
                         [] { return QDBusConnection(QStringLiteral("no bus in this test")); }};
 };
@@ -52,6 +58,24 @@ TEST_F(GameDesktopTest, TheMenusPauseAndSpeedTheGameAndFollowItsKeys) {
     game.SlowerSpeed();
     EXPECT_FALSE(action("pause")->isChecked());
     EXPECT_TRUE(action("speed2")->isChecked());
+}
+
+// The sound's settings reach what plays as soon as the player changes them.
+TEST_F(GameDesktopTest, TheSoundFollowsItsSettingsFromTheMenus) {
+    desktop.AttachSound(player, runtime);
+    Action("muteWhenInactive").trigger();
+    Action("ambienceVolume75").trigger();
+    Action("seaAmbience").trigger();
+    EXPECT_EQ(player.asked.back(), "loop ambience 0.75");
+    Action("sound").trigger();
+    EXPECT_EQ(player.asked.back(), "silence");
+    player.asked.clear();
+    NewGame();
+    EXPECT_EQ(player.Played(), std::vector<std::string>{}) << "NEW GAME, with the sound off";
+    Action("sound").trigger();
+    Action("effectsVolume100").trigger();
+    Click(OverviewWindow().EtiConsCenter);
+    EXPECT_EQ(player.Played(), std::vector<std::string>{"press 1"});
 }
 
 }  // namespace

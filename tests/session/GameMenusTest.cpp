@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -249,12 +250,64 @@ TEST_P(GameMenusSwitchTest, IsKeptInTheSettingsAndShownChecked) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, GameMenusSwitchTest,
-    ::testing::Values(SwitchCase{"pause when inactive", "pauseWhenInactive",
-                                 Switch::PauseWhenInactive},
-                      SwitchCase{"notify when done", "notifyWhenDone", Switch::NotifyWhenDone},
-                      SwitchCase{"full screen", "fullScreen", Switch::FullScreen},
-                      SwitchCase{"show menu bar", "showMenuBar", Switch::MenuBarShown}),
+    ::testing::Values(
+        SwitchCase{"pause when inactive", "pauseWhenInactive", Switch::PauseWhenInactive},
+        SwitchCase{"notify when done", "notifyWhenDone", Switch::NotifyWhenDone},
+        SwitchCase{"full screen", "fullScreen", Switch::FullScreen},
+        SwitchCase{"show menu bar", "showMenuBar", Switch::MenuBarShown},
+        SwitchCase{"sound", "sound", Switch::SoundOn},
+        SwitchCase{"sea ambience", "seaAmbience", Switch::SeaAmbience},
+        SwitchCase{"mute when inactive", "muteWhenInactive", Switch::MuteWhenInactive}),
     tests::CaseName());
+
+struct VolumeCase {
+    const char* what;
+    const char* prefix;
+    GameSettings::Volume volume;
+};
+
+class GameMenusVolumeTest : public GameMenusTest,
+                            public ::testing::WithParamInterface<VolumeCase> {};
+
+// One step of five checked, the one kept in the settings, for assistive technology too.
+TEST_P(GameMenusVolumeTest, IsOneCheckedChoiceKeptInTheSettings) {
+    const auto item = [this](int percent) -> QAction& {
+        return Action((std::string(GetParam().prefix) + std::to_string(percent)).c_str());
+    };
+    const auto checked = [&item] {
+        std::vector<int> steps;
+        for (const int percent : {0, 25, 50, 75, 100}) {
+            if (item(percent).isChecked()) {
+                steps.push_back(percent);
+            }
+        }
+        return steps;
+    };
+    EXPECT_EQ(checked(), std::vector<int>{50});
+    ASSERT_NE(item(50).actionGroup(), nullptr);
+    EXPECT_TRUE(item(50).actionGroup()->isExclusive());
+    item(25).trigger();
+    EXPECT_EQ(checked(), std::vector<int>{25});
+    EXPECT_EQ(NextRun()->VolumeOf(GetParam().volume), 25);
+    settings = NextRun();
+    Make();
+    EXPECT_EQ(checked(), std::vector<int>{25});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Volumes, GameMenusVolumeTest,
+    ::testing::Values(VolumeCase{"effects", "effectsVolume", GameSettings::Volume::Effects},
+                      VolumeCase{"ambience", "ambienceVolume", GameSettings::Volume::Ambience}),
+    tests::CaseName());
+
+TEST_F(GameMenusTest, MTurnsTheSoundOffAndOnAgain) {
+    Key(Qt::Key_M);
+    EXPECT_FALSE(NextRun()->On(Switch::SoundOn));
+    EXPECT_FALSE(Action("sound").isChecked());
+    Key(Qt::Key_M);
+    EXPECT_TRUE(NextRun()->On(Switch::SoundOn));
+    EXPECT_TRUE(Action("sound").isChecked());
+}
 
 TEST_F(GameMenusTest, PauseWhenInactiveIsPassedOnAtTheStartAndAtEachChange) {
     EXPECT_FALSE(TheGame().PausesWhenInactive());
