@@ -1007,11 +1007,11 @@ Ils ont été mis de côté sous le nom %3, et les records repartent de zéro.</
     <name>SeriesWords</name>
     <message>
         <source>%1 stock</source>
-        <translation>Stock en %1</translation>
+        <translation>%1 (stock)</translation>
     </message>
     <message>
         <source>%1 income</source>
-        <translation>Revenu en %1</translation>
+        <translation>%1 (revenu)</translation>
     </message>
     <message>
         <source>Game time</source>
