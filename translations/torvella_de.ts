@@ -256,6 +256,10 @@ Die Einstellungen des Menüs Einstellungen stehen in
         <source>&amp;About TORVELLA II</source>
         <translation>Ü&amp;ber TORVELLA II</translation>
     </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>&amp;Statistik</translation>
+    </message>
 </context>
 <context>
     <name>GameSaver</name>
@@ -317,6 +321,13 @@ Dieses Spiel wird ohne Speichern gespielt.</translation>
     </message>
 </context>
 <context>
+    <name>GameStatistics</name>
+    <message>
+        <source>New best: %1 after %2</source>
+        <translation>Neue Bestzeit: %1 nach %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpBoxes</name>
     <message>
         <source>Keys</source>
@@ -345,6 +356,13 @@ Dieses Spiel wird ohne Speichern gespielt.</translation>
     <message>
         <source>TORVELLA II speaks %1 from its next start.</source>
         <translation>TORVELLA II spricht ab dem nächsten Start %1.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCsv</name>
+    <message>
+        <source>game time (ms)</source>
+        <translation>Spielzeit (ms)</translation>
     </message>
 </context>
 <context>
@@ -388,6 +406,10 @@ Dieses Spiel wird ohne Speichern gespielt.</translation>
     <message>
         <source>leaves full screen</source>
         <translation>verlässt das Vollbild</translation>
+    </message>
+    <message>
+        <source>opens the statistics: the economy over the game&apos;s time, and the best times</source>
+        <translation>öffnet die Statistik: die Wirtschaft im Lauf der Spielzeit und die Bestzeiten</translation>
     </message>
 </context>
 <context>
@@ -469,6 +491,115 @@ Dieses Spiel wird ohne Speichern gespielt.</translation>
     <message>
         <source>large orange barrel sponges on a reef</source>
         <translation>große orangefarbene Fassschwämme auf einem Riff</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerRecords</name>
+    <message>
+        <source>the best time of milestone %1, %2 ms, lies outside 0 to %3 ms</source>
+        <translation>die Bestzeit des Meilensteins %1, %2 ms, liegt außerhalb von 0 bis %3 ms</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsFile</name>
+    <message>
+        <source>They stay as they are, and this game keeps no records.</source>
+        <translation>Sie bleiben unverändert, und dieses Spiel hält keine Bestzeiten fest.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is: %2</source>
+        <translation>Die Datei %1 bleibt unverändert: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be reached (%1)</source>
+        <translation>die Datei ist nicht erreichbar (%1)</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>es ist %1, keine Datei</translation>
+    </message>
+    <message>
+        <source>it belongs to %1 and cannot be opened (%2)</source>
+        <translation>die Datei gehört %1 und lässt sich nicht öffnen (%2)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>die Datei ist nicht lesbar (%1)</translation>
+    </message>
+    <message>
+        <source>Your records in %1 were written by a newer version of TORVELLA II.
+
+%2</source>
+        <translation>Die Bestzeiten in %1 wurden von einer neueren Version von TORVELLA II geschrieben.
+
+%2</translation>
+    </message>
+    <message>
+        <source>They could not be moved aside, so they stay as they are and this game keeps no records.</source>
+        <translation>Sie ließen sich nicht beiseitelegen, also bleiben sie unverändert, und dieses Spiel hält keine Bestzeiten fest.</translation>
+    </message>
+    <message>
+        <source>Your records in %1 cannot be used: %2.
+
+They have been moved aside as %3, and new records start.</source>
+        <translation>Die Bestzeiten in %1 sind nicht verwendbar: %2.
+
+Sie wurden als %3 beiseitegelegt, und die Bestzeiten beginnen von vorn.</translation>
+    </message>
+    <message>
+        <source>Your records in %1 cannot be used: %2.
+
+%3</source>
+        <translation>Die Bestzeiten in %1 sind nicht verwendbar: %2.
+
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsJson</name>
+    <message>
+        <source>the file is larger than 4 KiB</source>
+        <translation>die Datei ist größer als 4 KiB</translation>
+    </message>
+    <message>
+        <source>the file is not JSON (%1 at byte %2)</source>
+        <translation>die Datei ist kein JSON (%1 bei Byte %2)</translation>
+    </message>
+    <message>
+        <source>the file holds no JSON object</source>
+        <translation>die Datei enthält kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is written twice in one object</source>
+        <translation>das Feld &quot;%1&quot; steht zweimal in einem Objekt</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is unknown</source>
+        <translation>das Feld &quot;%1&quot; ist unbekannt</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is missing</source>
+        <translation>das Feld &quot;%1&quot; fehlt</translation>
+    </message>
+    <message>
+        <source>&quot;best&quot; is not a list of %1 times</source>
+        <translation>&quot;best&quot; ist keine Liste aus %1 Zeiten</translation>
+    </message>
+    <message>
+        <source>time %1 of &quot;best&quot; is neither null nor a whole number of milliseconds up to %2</source>
+        <translation>Zeit %1 in &quot;best&quot; ist weder null noch eine ganze Zahl von Millisekunden bis %2</translation>
+    </message>
+    <message>
+        <source>&quot;format&quot; is not a whole number from 1 to %1</source>
+        <translation>&quot;format&quot; ist keine ganze Zahl von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>a newer version of the game wrote it (format %1)</source>
+        <translation>eine neuere Version des Spiels hat sie geschrieben (Format %1)</translation>
     </message>
 </context>
 <context>
@@ -653,6 +784,58 @@ Dieses Spiel wird ohne Speichern gespielt.</translation>
         <source>the order fill %1 lies outside its track, %2 to below %3</source>
         <translation>der Bestellfortschritt %1 liegt außerhalb seiner Bahn, %2 bis unter %3</translation>
     </message>
+    <message>
+        <source>the history&apos;s time, %1 ms, is negative</source>
+        <translation>die Zeit des Verlaufs, %1 ms, ist negativ</translation>
+    </message>
+    <message>
+        <source>the history holds %1 points, more than %2</source>
+        <translation>der Verlauf enthält %1 Punkte, mehr als %2</translation>
+    </message>
+    <message>
+        <source>history point %1 at %2 ms does not come after the one before it within the history&apos;s 0 to %3 ms</source>
+        <translation>Punkt %1 des Verlaufs bei %2 ms folgt nicht auf den vorigen innerhalb des Verlaufs von 0 bis %3 ms</translation>
+    </message>
+    <message>
+        <source>history point %1, series %2: %3, %4 and %5 are not whole figures with the lowest and the highest around the first</source>
+        <translation>Punkt %1 des Verlaufs, Reihe %2: %3, %4 und %5 sind keine ganzen Zahlen, bei denen die erste zwischen der niedrigsten und der höchsten liegt</translation>
+    </message>
+    <message>
+        <source>the history holds %1 marks, more than %2</source>
+        <translation>der Verlauf enthält %1 Markierungen, mehr als %2</translation>
+    </message>
+    <message>
+        <source>history mark %1 at %2 ms comes before the one before it or outside the history&apos;s 0 to %3 ms</source>
+        <translation>Markierung %1 des Verlaufs bei %2 ms liegt vor der vorigen oder außerhalb des Verlaufs von 0 bis %3 ms</translation>
+    </message>
+    <message>
+        <source>history mark %1, a payment, has the subject %2 and the income %3 where it has none</source>
+        <translation>Markierung %1 des Verlaufs, eine Zahlung, hat den Gegenstand %2 und den Ertrag %3, obwohl eine Zahlung keine hat</translation>
+    </message>
+    <message>
+        <source>history mark %1 completes a building of kind %2, which is not in the catalogue</source>
+        <translation>Markierung %1 des Verlaufs stellt ein Gebäude der Art %2 fertig, die nicht im Katalog steht</translation>
+    </message>
+    <message>
+        <source>history mark %1 completes the building of kind %2 once more, or as %3 marks, or with an income</source>
+        <translation>Markierung %1 des Verlaufs stellt das Gebäude der Art %2 ein weiteres Mal fertig, oder mit der Anzahl %3, oder mit einem Ertrag</translation>
+    </message>
+    <message>
+        <source>history mark %1 raises the income of resource %2 to %3: no resource of 0 to 3, or no whole figure</source>
+        <translation>Markierung %1 des Verlaufs erhöht den Ertrag von Rohstoff %2 auf %3: kein Rohstoff von 0 bis 3 oder keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>history mark %1 stands for %2 marks, fewer than one</source>
+        <translation>Markierung %1 des Verlaufs steht für %2 Markierungen, weniger als eine</translation>
+    </message>
+    <message>
+        <source>milestone %1 at %2 ms lies outside the history&apos;s 0 to %3 ms</source>
+        <translation>Meilenstein %1 bei %2 ms liegt außerhalb des Verlaufs von 0 bis %3 ms</translation>
+    </message>
+    <message>
+        <source>the history completes the building of kind %1, which is still on the list or under way</source>
+        <translation>der Verlauf stellt das Gebäude der Art %1 fertig, das noch in der Liste steht oder im Bau ist</translation>
+    </message>
 </context>
 <context>
     <name>SavedGameFile</name>
@@ -764,10 +947,6 @@ Dieses Spiel wird ohne Speichern gespielt.</translation>
         <translation>&quot;%1&quot; ist weder true noch false</translation>
     </message>
     <message>
-        <source>the file is larger than 64 KiB</source>
-        <translation>die Datei ist größer als 64 KiB</translation>
-    </message>
-    <message>
         <source>the file is not JSON (%1 at byte %2)</source>
         <translation>die Datei ist kein JSON (%1 bei Byte %2)</translation>
     </message>
@@ -782,6 +961,61 @@ Dieses Spiel wird ohne Speichern gespielt.</translation>
     <message>
         <source>a newer version of the game wrote it (format %1)</source>
         <translation>eine neuere Version des Spiels hat ihn geschrieben (Format %1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a figure that is not a whole number</source>
+        <translation>&quot;%1&quot; enthält einen Wert, der keine ganze Zahl ist</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a list</source>
+        <translation>&quot;%1&quot; ist keine Liste</translation>
+    </message>
+    <message>
+        <source>a series of &quot;points&quot; is neither a figure nor a list of its first, lowest and highest figures</source>
+        <translation>eine Reihe in &quot;points&quot; ist weder eine Zahl noch eine Liste aus ihrer ersten, niedrigsten und höchsten Zahl</translation>
+    </message>
+    <message>
+        <source>a point of &quot;points&quot; is not its time and %1 series</source>
+        <translation>ein Punkt in &quot;points&quot; besteht nicht aus seiner Zeit und %1 Reihen</translation>
+    </message>
+    <message>
+        <source>a mark of &quot;marks&quot; is not its time, kind, subject, income and count</source>
+        <translation>eine Markierung in &quot;marks&quot; besteht nicht aus Zeit, Art, Gegenstand, Ertrag und Anzahl</translation>
+    </message>
+    <message>
+        <source>a mark&apos;s kind is not one of %1</source>
+        <translation>die Art einer Markierung ist keiner der Werte %1</translation>
+    </message>
+    <message>
+        <source>&quot;reached&quot; is not a list of %1</source>
+        <translation>&quot;reached&quot; ist keine Liste aus %1 Zeiten</translation>
+    </message>
+    <message>
+        <source>&quot;history&quot; is not an object</source>
+        <translation>&quot;history&quot; ist kein Objekt</translation>
+    </message>
+    <message>
+        <source> of &quot;history&quot;</source>
+        <translation> in &quot;history&quot;</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 KiB</source>
+        <translation>die Datei ist größer als %1 KiB</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesWords</name>
+    <message>
+        <source>%1 stock</source>
+        <translation>Vorrat an %1</translation>
+    </message>
+    <message>
+        <source>%1 income</source>
+        <translation>Ertrag an %1</translation>
+    </message>
+    <message>
+        <source>Game time</source>
+        <translation>Spielzeit</translation>
     </message>
 </context>
 <context>
@@ -804,6 +1038,165 @@ Dieses Spiel wird ohne Speichern gespielt.</translation>
     <message>
         <source>%1 income is now %2</source>
         <translation>Der Ertrag an %1 ist jetzt %2</translation>
+    </message>
+</context>
+<context>
+    <name>torvella::EconomyChart</name>
+    <message>
+        <source>Economy chart</source>
+        <translation>Wirtschaftsdiagramm</translation>
+    </message>
+    <message>
+        <source>No figures yet</source>
+        <translation>Noch keine Zahlen</translation>
+    </message>
+    <message>
+        <source>The stocks</source>
+        <translation>Die Vorräte</translation>
+    </message>
+    <message>
+        <source>The incomes</source>
+        <translation>Die Erträge</translation>
+    </message>
+    <message>
+        <source>%1 over the game&apos;s time, on a linear scale; the table holds the figures.</source>
+        <translation>%1 im Lauf der Spielzeit, auf linearer Skala; die Tabelle enthält die Zahlen.</translation>
+    </message>
+    <message>
+        <source>%1 over the game&apos;s time, on a logarithmic scale; the table holds the figures.</source>
+        <translation>%1 im Lauf der Spielzeit, auf logarithmischer Skala; die Tabelle enthält die Zahlen.</translation>
+    </message>
+    <message>
+        <source>construction completed</source>
+        <translation>Bau fertiggestellt</translation>
+    </message>
+    <message>
+        <source>order paid</source>
+        <translation>Bestellung bezahlt</translation>
+    </message>
+    <message>
+        <source>income raised (its resource&apos;s marker)</source>
+        <translation>Ertrag erhöht (Symbol seines Rohstoffs)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 to %4)</source>
+        <translation>%1: %2 (%3 bis %4)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>torvella::RecordsTable</name>
+    <message>
+        <source>Records</source>
+        <translation>Bestzeiten</translation>
+    </message>
+    <message>
+        <source>Milestone</source>
+        <translation>Meilenstein</translation>
+    </message>
+    <message>
+        <source>This game</source>
+        <translation>Dieses Spiel</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Bestzeit</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>noch keine</translation>
+    </message>
+    <message>
+        <source>not comparable: continued from an older saved game</source>
+        <translation>nicht vergleichbar: aus einem Spielstand einer älteren Version fortgesetzt</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>noch nicht</translation>
+    </message>
+    <message>
+        <source>%1 New best!</source>
+        <translation>%1 Neue Bestzeit!</translation>
+    </message>
+    <message>
+        <source>%1 income first raised</source>
+        <translation>Ertrag an %1 erstmals erhöht</translation>
+    </message>
+</context>
+<context>
+    <name>torvella::StatisticsWindow</name>
+    <message>
+        <source>&amp;Export as CSV...</source>
+        <translation>Als CSV &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>TORVELLA II Statistics</source>
+        <translation>TORVELLA II – Statistik</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Writes the table&apos;s figures to a CSV file.</source>
+        <translation>Schreibt die Zahlen der Tabelle in eine CSV-Datei.</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>Vorräte</translation>
+    </message>
+    <message>
+        <source>Incomes</source>
+        <translation>Erträge</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Logarithmic</source>
+        <translation>Logarithmisch</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Anzeigen:</translation>
+    </message>
+    <message>
+        <source>S&amp;cale:</source>
+        <translation>&amp;Skala:</translation>
+    </message>
+    <message>
+        <source>Figures over the game&apos;s time</source>
+        <translation>Zahlen im Lauf der Spielzeit</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Export the statistics</source>
+        <translation>Statistik exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The statistics could not be written to %1:
+%2</source>
+        <translation>Die Statistik konnte nicht in %1 geschrieben werden:
+%2</translation>
     </message>
 </context>
 </TS>

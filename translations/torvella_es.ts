@@ -256,6 +256,10 @@ Los ajustes del menú Opciones se guardan en
         <source>&amp;About TORVELLA II</source>
         <translation>&amp;Acerca de TORVELLA II</translation>
     </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>Es&amp;tadísticas</translation>
+    </message>
 </context>
 <context>
     <name>GameSaver</name>
@@ -317,6 +321,13 @@ Esta partida se juega sin guardar.</translation>
     </message>
 </context>
 <context>
+    <name>GameStatistics</name>
+    <message>
+        <source>New best: %1 after %2</source>
+        <translation>Nuevo récord: %1 en %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpBoxes</name>
     <message>
         <source>Keys</source>
@@ -345,6 +356,13 @@ Esta partida se juega sin guardar.</translation>
     <message>
         <source>TORVELLA II speaks %1 from its next start.</source>
         <translation>TORVELLA II estará en %1 desde su próximo inicio.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCsv</name>
+    <message>
+        <source>game time (ms)</source>
+        <translation>tiempo de juego (ms)</translation>
     </message>
 </context>
 <context>
@@ -388,6 +406,10 @@ Esta partida se juega sin guardar.</translation>
     <message>
         <source>leaves full screen</source>
         <translation>sale de la pantalla completa</translation>
+    </message>
+    <message>
+        <source>opens the statistics: the economy over the game&apos;s time, and the best times</source>
+        <translation>abre las estadísticas: la economía a lo largo del tiempo de juego y los récords</translation>
     </message>
 </context>
 <context>
@@ -469,6 +491,115 @@ Esta partida se juega sin guardar.</translation>
     <message>
         <source>large orange barrel sponges on a reef</source>
         <translation>grandes esponjas de barril naranjas en un arrecife</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerRecords</name>
+    <message>
+        <source>the best time of milestone %1, %2 ms, lies outside 0 to %3 ms</source>
+        <translation>el récord del hito %1, %2 ms, está fuera de 0 a %3 ms</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsFile</name>
+    <message>
+        <source>They stay as they are, and this game keeps no records.</source>
+        <translation>Quedan tal como están, y esta partida no guarda récords.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is: %2</source>
+        <translation>El archivo %1 queda tal como está: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be reached (%1)</source>
+        <translation>no se puede acceder al archivo (%1)</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>es %1, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it belongs to %1 and cannot be opened (%2)</source>
+        <translation>su propietario es %1 y no se puede abrir (%2)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>no se puede leer el archivo (%1)</translation>
+    </message>
+    <message>
+        <source>Your records in %1 were written by a newer version of TORVELLA II.
+
+%2</source>
+        <translation>Tus récords en %1 los escribió una versión más reciente de TORVELLA II.
+
+%2</translation>
+    </message>
+    <message>
+        <source>They could not be moved aside, so they stay as they are and this game keeps no records.</source>
+        <translation>No se pudieron apartar, así que quedan tal como están y esta partida no guarda récords.</translation>
+    </message>
+    <message>
+        <source>Your records in %1 cannot be used: %2.
+
+They have been moved aside as %3, and new records start.</source>
+        <translation>Tus récords en %1 no se pueden usar: %2.
+
+Se han apartado con el nombre %3, y los récords empiezan de cero.</translation>
+    </message>
+    <message>
+        <source>Your records in %1 cannot be used: %2.
+
+%3</source>
+        <translation>Tus récords en %1 no se pueden usar: %2.
+
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsJson</name>
+    <message>
+        <source>the file is larger than 4 KiB</source>
+        <translation>el archivo ocupa más de 4 KiB</translation>
+    </message>
+    <message>
+        <source>the file is not JSON (%1 at byte %2)</source>
+        <translation>el archivo no es JSON (%1 en el byte %2)</translation>
+    </message>
+    <message>
+        <source>the file holds no JSON object</source>
+        <translation>el archivo no contiene ningún objeto JSON</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is written twice in one object</source>
+        <translation>el campo &quot;%1&quot; aparece dos veces en un mismo objeto</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is unknown</source>
+        <translation>el campo &quot;%1&quot; es desconocido</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is missing</source>
+        <translation>falta el campo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;best&quot; is not a list of %1 times</source>
+        <translation>&quot;best&quot; no es una lista de %1 tiempos</translation>
+    </message>
+    <message>
+        <source>time %1 of &quot;best&quot; is neither null nor a whole number of milliseconds up to %2</source>
+        <translation>el tiempo %1 de &quot;best&quot; no es ni null ni un número entero de milisegundos hasta %2</translation>
+    </message>
+    <message>
+        <source>&quot;format&quot; is not a whole number from 1 to %1</source>
+        <translation>&quot;format&quot; no es un número entero de 1 a %1</translation>
+    </message>
+    <message>
+        <source>a newer version of the game wrote it (format %1)</source>
+        <translation>lo escribió una versión más reciente del juego (formato %1)</translation>
     </message>
 </context>
 <context>
@@ -653,6 +784,58 @@ Esta partida se juega sin guardar.</translation>
         <source>the order fill %1 lies outside its track, %2 to below %3</source>
         <translation>el avance del pedido %1 está fuera de su barra, de %2 a menos de %3</translation>
     </message>
+    <message>
+        <source>the history&apos;s time, %1 ms, is negative</source>
+        <translation>el tiempo del historial, %1 ms, es negativo</translation>
+    </message>
+    <message>
+        <source>the history holds %1 points, more than %2</source>
+        <translation>el historial tiene %1 puntos, más de %2</translation>
+    </message>
+    <message>
+        <source>history point %1 at %2 ms does not come after the one before it within the history&apos;s 0 to %3 ms</source>
+        <translation>el punto %1 del historial, a %2 ms, no va después del anterior dentro del historial, de 0 a %3 ms</translation>
+    </message>
+    <message>
+        <source>history point %1, series %2: %3, %4 and %5 are not whole figures with the lowest and the highest around the first</source>
+        <translation>punto %1 del historial, serie %2: %3, %4 y %5 no son números enteros con el primero entre el menor y el mayor</translation>
+    </message>
+    <message>
+        <source>the history holds %1 marks, more than %2</source>
+        <translation>el historial tiene %1 marcas, más de %2</translation>
+    </message>
+    <message>
+        <source>history mark %1 at %2 ms comes before the one before it or outside the history&apos;s 0 to %3 ms</source>
+        <translation>la marca %1 del historial, a %2 ms, va antes de la anterior o fuera del historial, de 0 a %3 ms</translation>
+    </message>
+    <message>
+        <source>history mark %1, a payment, has the subject %2 and the income %3 where it has none</source>
+        <translation>la marca %1 del historial, un pago, tiene el objeto %2 y la renta %3, aunque un pago no tiene ninguno de los dos</translation>
+    </message>
+    <message>
+        <source>history mark %1 completes a building of kind %2, which is not in the catalogue</source>
+        <translation>la marca %1 del historial termina un edificio de tipo %2, que no está en el catálogo</translation>
+    </message>
+    <message>
+        <source>history mark %1 completes the building of kind %2 once more, or as %3 marks, or with an income</source>
+        <translation>la marca %1 del historial termina otra vez el edificio de tipo %2, o con el recuento %3, o con una renta</translation>
+    </message>
+    <message>
+        <source>history mark %1 raises the income of resource %2 to %3: no resource of 0 to 3, or no whole figure</source>
+        <translation>la marca %1 del historial sube la renta del recurso %2 a %3: no es un recurso de 0 a 3, o no es un número entero</translation>
+    </message>
+    <message>
+        <source>history mark %1 stands for %2 marks, fewer than one</source>
+        <translation>la marca %1 del historial vale por %2 marcas, menos de una</translation>
+    </message>
+    <message>
+        <source>milestone %1 at %2 ms lies outside the history&apos;s 0 to %3 ms</source>
+        <translation>el hito %1, a %2 ms, está fuera del historial, de 0 a %3 ms</translation>
+    </message>
+    <message>
+        <source>the history completes the building of kind %1, which is still on the list or under way</source>
+        <translation>el historial termina el edificio de tipo %1, que sigue en la lista o en construcción</translation>
+    </message>
 </context>
 <context>
     <name>SavedGameFile</name>
@@ -764,10 +947,6 @@ Esta partida se juega sin guardar.</translation>
         <translation>&quot;%1&quot; no es ni true ni false</translation>
     </message>
     <message>
-        <source>the file is larger than 64 KiB</source>
-        <translation>el archivo ocupa más de 64 KiB</translation>
-    </message>
-    <message>
         <source>the file is not JSON (%1 at byte %2)</source>
         <translation>el archivo no es JSON (%1 en el byte %2)</translation>
     </message>
@@ -782,6 +961,61 @@ Esta partida se juega sin guardar.</translation>
     <message>
         <source>a newer version of the game wrote it (format %1)</source>
         <translation>la escribió una versión más reciente del juego (formato %1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a figure that is not a whole number</source>
+        <translation>&quot;%1&quot; contiene un valor que no es un número entero</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a list</source>
+        <translation>&quot;%1&quot; no es una lista</translation>
+    </message>
+    <message>
+        <source>a series of &quot;points&quot; is neither a figure nor a list of its first, lowest and highest figures</source>
+        <translation>una serie de &quot;points&quot; no es ni un número ni una lista con su primer valor, el menor y el mayor</translation>
+    </message>
+    <message>
+        <source>a point of &quot;points&quot; is not its time and %1 series</source>
+        <translation>un punto de &quot;points&quot; no consta de su tiempo y %1 series</translation>
+    </message>
+    <message>
+        <source>a mark of &quot;marks&quot; is not its time, kind, subject, income and count</source>
+        <translation>una marca de &quot;marks&quot; no consta de tiempo, tipo, objeto, renta y recuento</translation>
+    </message>
+    <message>
+        <source>a mark&apos;s kind is not one of %1</source>
+        <translation>el tipo de una marca no es ninguno de estos: %1</translation>
+    </message>
+    <message>
+        <source>&quot;reached&quot; is not a list of %1</source>
+        <translation>&quot;reached&quot; no es una lista de %1 tiempos</translation>
+    </message>
+    <message>
+        <source>&quot;history&quot; is not an object</source>
+        <translation>&quot;history&quot; no es un objeto</translation>
+    </message>
+    <message>
+        <source> of &quot;history&quot;</source>
+        <translation> de &quot;history&quot;</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 KiB</source>
+        <translation>el archivo ocupa más de %1 KiB</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesWords</name>
+    <message>
+        <source>%1 stock</source>
+        <translation>Reserva de %1</translation>
+    </message>
+    <message>
+        <source>%1 income</source>
+        <translation>Renta de %1</translation>
+    </message>
+    <message>
+        <source>Game time</source>
+        <translation>Tiempo de juego</translation>
     </message>
 </context>
 <context>
@@ -804,6 +1038,165 @@ Esta partida se juega sin guardar.</translation>
     <message>
         <source>%1 income is now %2</source>
         <translation>Renta de %1: ahora %2</translation>
+    </message>
+</context>
+<context>
+    <name>torvella::EconomyChart</name>
+    <message>
+        <source>Economy chart</source>
+        <translation>Gráfico de la economía</translation>
+    </message>
+    <message>
+        <source>No figures yet</source>
+        <translation>Aún no hay cifras</translation>
+    </message>
+    <message>
+        <source>The stocks</source>
+        <translation>Las reservas</translation>
+    </message>
+    <message>
+        <source>The incomes</source>
+        <translation>Las rentas</translation>
+    </message>
+    <message>
+        <source>%1 over the game&apos;s time, on a linear scale; the table holds the figures.</source>
+        <translation>%1 a lo largo del tiempo de juego, en escala lineal; la tabla contiene las cifras.</translation>
+    </message>
+    <message>
+        <source>%1 over the game&apos;s time, on a logarithmic scale; the table holds the figures.</source>
+        <translation>%1 a lo largo del tiempo de juego, en escala logarítmica; la tabla contiene las cifras.</translation>
+    </message>
+    <message>
+        <source>construction completed</source>
+        <translation>construcción terminada</translation>
+    </message>
+    <message>
+        <source>order paid</source>
+        <translation>pedido pagado</translation>
+    </message>
+    <message>
+        <source>income raised (its resource&apos;s marker)</source>
+        <translation>renta aumentada (símbolo de su recurso)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 to %4)</source>
+        <translation>%1: %2 (de %3 a %4)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>torvella::RecordsTable</name>
+    <message>
+        <source>Records</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Milestone</source>
+        <translation>Hito</translation>
+    </message>
+    <message>
+        <source>This game</source>
+        <translation>Esta partida</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Récord</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>aún ninguno</translation>
+    </message>
+    <message>
+        <source>not comparable: continued from an older saved game</source>
+        <translation>no comparable: continuada desde una partida guardada de una versión anterior</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>aún no</translation>
+    </message>
+    <message>
+        <source>%1 New best!</source>
+        <translation>%1 ¡Nuevo récord!</translation>
+    </message>
+    <message>
+        <source>%1 income first raised</source>
+        <translation>Renta de %1 aumentada por primera vez</translation>
+    </message>
+</context>
+<context>
+    <name>torvella::StatisticsWindow</name>
+    <message>
+        <source>&amp;Export as CSV...</source>
+        <translation>&amp;Exportar como CSV...</translation>
+    </message>
+    <message>
+        <source>TORVELLA II Statistics</source>
+        <translation>Estadísticas de TORVELLA II</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Exportar como CSV</translation>
+    </message>
+    <message>
+        <source>Writes the table&apos;s figures to a CSV file.</source>
+        <translation>Escribe las cifras de la tabla en un archivo CSV.</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>Reservas</translation>
+    </message>
+    <message>
+        <source>Incomes</source>
+        <translation>Rentas</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Lineal</translation>
+    </message>
+    <message>
+        <source>Logarithmic</source>
+        <translation>Logarítmica</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Mostrar:</translation>
+    </message>
+    <message>
+        <source>S&amp;cale:</source>
+        <translation>Es&amp;cala:</translation>
+    </message>
+    <message>
+        <source>Figures over the game&apos;s time</source>
+        <translation>Cifras a lo largo del tiempo de juego</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Export the statistics</source>
+        <translation>Exportar las estadísticas</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The statistics could not be written to %1:
+%2</source>
+        <translation>No se pudieron escribir las estadísticas en %1:
+%2</translation>
     </message>
 </context>
 </TS>

@@ -256,6 +256,10 @@ Les réglages du menu Paramètres sont gardés dans
         <source>&amp;About TORVELLA II</source>
         <translation>À &amp;propos de TORVELLA II</translation>
     </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>&amp;Statistiques</translation>
+    </message>
 </context>
 <context>
     <name>GameSaver</name>
@@ -317,6 +321,13 @@ Cette partie se joue sans sauvegarde.</translation>
     </message>
 </context>
 <context>
+    <name>GameStatistics</name>
+    <message>
+        <source>New best: %1 after %2</source>
+        <translation>Nouveau record : %1 en %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpBoxes</name>
     <message>
         <source>Keys</source>
@@ -345,6 +356,13 @@ Cette partie se joue sans sauvegarde.</translation>
     <message>
         <source>TORVELLA II speaks %1 from its next start.</source>
         <translation>TORVELLA II parlera %1 dès son prochain démarrage.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCsv</name>
+    <message>
+        <source>game time (ms)</source>
+        <translation>temps de jeu (ms)</translation>
     </message>
 </context>
 <context>
@@ -388,6 +406,10 @@ Cette partie se joue sans sauvegarde.</translation>
     <message>
         <source>leaves full screen</source>
         <translation>quitte le plein écran</translation>
+    </message>
+    <message>
+        <source>opens the statistics: the economy over the game&apos;s time, and the best times</source>
+        <translation>ouvre les statistiques : l&apos;économie au fil du temps de jeu, et les records</translation>
     </message>
 </context>
 <context>
@@ -469,6 +491,115 @@ Cette partie se joue sans sauvegarde.</translation>
     <message>
         <source>large orange barrel sponges on a reef</source>
         <translation>de grandes éponges barriques orange sur un récif</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerRecords</name>
+    <message>
+        <source>the best time of milestone %1, %2 ms, lies outside 0 to %3 ms</source>
+        <translation>le record de l&apos;étape %1, %2 ms, sort de 0 à %3 ms</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsFile</name>
+    <message>
+        <source>They stay as they are, and this game keeps no records.</source>
+        <translation>Ils restent tels quels, et cette partie n&apos;enregistre aucun record.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is: %2</source>
+        <translation>Le fichier %1 reste tel quel : %2</translation>
+    </message>
+    <message>
+        <source>it cannot be reached (%1)</source>
+        <translation>le fichier est inaccessible (%1)</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>c&apos;est %1, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it belongs to %1 and cannot be opened (%2)</source>
+        <translation>le fichier appartient à %1 et ne peut pas être ouvert (%2)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>le fichier est illisible (%1)</translation>
+    </message>
+    <message>
+        <source>Your records in %1 were written by a newer version of TORVELLA II.
+
+%2</source>
+        <translation>Vos records dans %1 ont été écrits par une version plus récente de TORVELLA II.
+
+%2</translation>
+    </message>
+    <message>
+        <source>They could not be moved aside, so they stay as they are and this game keeps no records.</source>
+        <translation>Ils n&apos;ont pas pu être mis de côté ; ils restent donc tels quels et cette partie n&apos;enregistre aucun record.</translation>
+    </message>
+    <message>
+        <source>Your records in %1 cannot be used: %2.
+
+They have been moved aside as %3, and new records start.</source>
+        <translation>Vos records dans %1 sont inutilisables : %2.
+
+Ils ont été mis de côté sous le nom %3, et les records repartent de zéro.</translation>
+    </message>
+    <message>
+        <source>Your records in %1 cannot be used: %2.
+
+%3</source>
+        <translation>Vos records dans %1 sont inutilisables : %2.
+
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsJson</name>
+    <message>
+        <source>the file is larger than 4 KiB</source>
+        <translation>le fichier dépasse 4 Kio</translation>
+    </message>
+    <message>
+        <source>the file is not JSON (%1 at byte %2)</source>
+        <translation>le fichier n&apos;est pas du JSON (%1 à l&apos;octet %2)</translation>
+    </message>
+    <message>
+        <source>the file holds no JSON object</source>
+        <translation>le fichier ne contient aucun objet JSON</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is written twice in one object</source>
+        <translation>le champ &quot;%1&quot; figure deux fois dans un même objet</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is unknown</source>
+        <translation>le champ &quot;%1&quot; est inconnu</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is missing</source>
+        <translation>le champ &quot;%1&quot; manque</translation>
+    </message>
+    <message>
+        <source>&quot;best&quot; is not a list of %1 times</source>
+        <translation>&quot;best&quot; n&apos;est pas une liste de %1 temps</translation>
+    </message>
+    <message>
+        <source>time %1 of &quot;best&quot; is neither null nor a whole number of milliseconds up to %2</source>
+        <translation>le temps %1 de &quot;best&quot; n&apos;est ni null ni un nombre entier de millisecondes jusqu&apos;à %2</translation>
+    </message>
+    <message>
+        <source>&quot;format&quot; is not a whole number from 1 to %1</source>
+        <translation>&quot;format&quot; n&apos;est pas un nombre entier de 1 à %1</translation>
+    </message>
+    <message>
+        <source>a newer version of the game wrote it (format %1)</source>
+        <translation>une version plus récente du jeu l&apos;a écrit (format %1)</translation>
     </message>
 </context>
 <context>
@@ -653,6 +784,58 @@ Cette partie se joue sans sauvegarde.</translation>
         <source>the order fill %1 lies outside its track, %2 to below %3</source>
         <translation>l&apos;avancement %1 de la commande sort de sa barre, de %2 à moins de %3</translation>
     </message>
+    <message>
+        <source>the history&apos;s time, %1 ms, is negative</source>
+        <translation>le temps de l&apos;historique, %1 ms, est négatif</translation>
+    </message>
+    <message>
+        <source>the history holds %1 points, more than %2</source>
+        <translation>l&apos;historique contient %1 points, plus de %2</translation>
+    </message>
+    <message>
+        <source>history point %1 at %2 ms does not come after the one before it within the history&apos;s 0 to %3 ms</source>
+        <translation>le point %1 de l&apos;historique, à %2 ms, ne suit pas le précédent dans l&apos;historique, de 0 à %3 ms</translation>
+    </message>
+    <message>
+        <source>history point %1, series %2: %3, %4 and %5 are not whole figures with the lowest and the highest around the first</source>
+        <translation>point %1 de l&apos;historique, série %2 : %3, %4 et %5 ne sont pas des nombres entiers dont le premier se situe entre le plus bas et le plus haut</translation>
+    </message>
+    <message>
+        <source>the history holds %1 marks, more than %2</source>
+        <translation>l&apos;historique contient %1 marques, plus de %2</translation>
+    </message>
+    <message>
+        <source>history mark %1 at %2 ms comes before the one before it or outside the history&apos;s 0 to %3 ms</source>
+        <translation>la marque %1 de l&apos;historique, à %2 ms, vient avant la précédente ou hors de l&apos;historique, de 0 à %3 ms</translation>
+    </message>
+    <message>
+        <source>history mark %1, a payment, has the subject %2 and the income %3 where it has none</source>
+        <translation>la marque %1 de l&apos;historique, un paiement, a l&apos;objet %2 et le revenu %3, alors qu&apos;un paiement n&apos;en a pas</translation>
+    </message>
+    <message>
+        <source>history mark %1 completes a building of kind %2, which is not in the catalogue</source>
+        <translation>la marque %1 de l&apos;historique achève un bâtiment de type %2, qui n&apos;est pas au catalogue</translation>
+    </message>
+    <message>
+        <source>history mark %1 completes the building of kind %2 once more, or as %3 marks, or with an income</source>
+        <translation>la marque %1 de l&apos;historique achève une nouvelle fois le bâtiment de type %2, ou avec le compte %3, ou avec un revenu</translation>
+    </message>
+    <message>
+        <source>history mark %1 raises the income of resource %2 to %3: no resource of 0 to 3, or no whole figure</source>
+        <translation>la marque %1 de l&apos;historique porte le revenu de la ressource %2 à %3 : pas une ressource de 0 à 3, ou pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>history mark %1 stands for %2 marks, fewer than one</source>
+        <translation>la marque %1 de l&apos;historique vaut pour %2 marques, moins d&apos;une</translation>
+    </message>
+    <message>
+        <source>milestone %1 at %2 ms lies outside the history&apos;s 0 to %3 ms</source>
+        <translation>l&apos;étape %1, à %2 ms, sort de l&apos;historique, de 0 à %3 ms</translation>
+    </message>
+    <message>
+        <source>the history completes the building of kind %1, which is still on the list or under way</source>
+        <translation>l&apos;historique achève le bâtiment de type %1, qui est encore dans la liste ou en construction</translation>
+    </message>
 </context>
 <context>
     <name>SavedGameFile</name>
@@ -764,10 +947,6 @@ Cette partie se joue sans sauvegarde.</translation>
         <translation>&quot;%1&quot; n&apos;est ni true ni false</translation>
     </message>
     <message>
-        <source>the file is larger than 64 KiB</source>
-        <translation>le fichier dépasse 64 Kio</translation>
-    </message>
-    <message>
         <source>the file is not JSON (%1 at byte %2)</source>
         <translation>le fichier n&apos;est pas du JSON (%1 à l&apos;octet %2)</translation>
     </message>
@@ -782,6 +961,61 @@ Cette partie se joue sans sauvegarde.</translation>
     <message>
         <source>a newer version of the game wrote it (format %1)</source>
         <translation>une version plus récente du jeu l&apos;a écrite (format %1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a figure that is not a whole number</source>
+        <translation>&quot;%1&quot; contient une valeur qui n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a list</source>
+        <translation>&quot;%1&quot; n&apos;est pas une liste</translation>
+    </message>
+    <message>
+        <source>a series of &quot;points&quot; is neither a figure nor a list of its first, lowest and highest figures</source>
+        <translation>une série de &quot;points&quot; n&apos;est ni un nombre ni une liste de sa première valeur, de la plus basse et de la plus haute</translation>
+    </message>
+    <message>
+        <source>a point of &quot;points&quot; is not its time and %1 series</source>
+        <translation>un point de &quot;points&quot; ne se compose pas de son temps et de %1 séries</translation>
+    </message>
+    <message>
+        <source>a mark of &quot;marks&quot; is not its time, kind, subject, income and count</source>
+        <translation>une marque de &quot;marks&quot; ne se compose pas du temps, du type, de l&apos;objet, du revenu et du compte</translation>
+    </message>
+    <message>
+        <source>a mark&apos;s kind is not one of %1</source>
+        <translation>le type d&apos;une marque ne vaut aucune des valeurs %1</translation>
+    </message>
+    <message>
+        <source>&quot;reached&quot; is not a list of %1</source>
+        <translation>&quot;reached&quot; n&apos;est pas une liste de %1 temps</translation>
+    </message>
+    <message>
+        <source>&quot;history&quot; is not an object</source>
+        <translation>&quot;history&quot; n&apos;est pas un objet</translation>
+    </message>
+    <message>
+        <source> of &quot;history&quot;</source>
+        <translation> de &quot;history&quot;</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 KiB</source>
+        <translation>le fichier dépasse %1 Kio</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesWords</name>
+    <message>
+        <source>%1 stock</source>
+        <translation>%1 (stock)</translation>
+    </message>
+    <message>
+        <source>%1 income</source>
+        <translation>%1 (revenu)</translation>
+    </message>
+    <message>
+        <source>Game time</source>
+        <translation>Temps de jeu</translation>
     </message>
 </context>
 <context>
@@ -804,6 +1038,165 @@ Cette partie se joue sans sauvegarde.</translation>
     <message>
         <source>%1 income is now %2</source>
         <translation>%1 : le revenu est maintenant de %2</translation>
+    </message>
+</context>
+<context>
+    <name>torvella::EconomyChart</name>
+    <message>
+        <source>Economy chart</source>
+        <translation>Graphique de l&apos;économie</translation>
+    </message>
+    <message>
+        <source>No figures yet</source>
+        <translation>Pas encore de chiffres</translation>
+    </message>
+    <message>
+        <source>The stocks</source>
+        <translation>Les stocks</translation>
+    </message>
+    <message>
+        <source>The incomes</source>
+        <translation>Les revenus</translation>
+    </message>
+    <message>
+        <source>%1 over the game&apos;s time, on a linear scale; the table holds the figures.</source>
+        <translation>%1 au fil du temps de jeu, sur une échelle linéaire ; le tableau donne les chiffres.</translation>
+    </message>
+    <message>
+        <source>%1 over the game&apos;s time, on a logarithmic scale; the table holds the figures.</source>
+        <translation>%1 au fil du temps de jeu, sur une échelle logarithmique ; le tableau donne les chiffres.</translation>
+    </message>
+    <message>
+        <source>construction completed</source>
+        <translation>construction terminée</translation>
+    </message>
+    <message>
+        <source>order paid</source>
+        <translation>commande payée</translation>
+    </message>
+    <message>
+        <source>income raised (its resource&apos;s marker)</source>
+        <translation>revenu augmenté (symbole de sa ressource)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 to %4)</source>
+        <translation>%1 : %2 (%3 à %4)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>torvella::RecordsTable</name>
+    <message>
+        <source>Records</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Milestone</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>This game</source>
+        <translation>Cette partie</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>aucun pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>not comparable: continued from an older saved game</source>
+        <translation>non comparable : reprise d&apos;une partie sauvegardée par une version antérieure</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>pas encore</translation>
+    </message>
+    <message>
+        <source>%1 New best!</source>
+        <translation>%1 Nouveau record !</translation>
+    </message>
+    <message>
+        <source>%1 income first raised</source>
+        <translation>Revenu en %1 augmenté pour la première fois</translation>
+    </message>
+</context>
+<context>
+    <name>torvella::StatisticsWindow</name>
+    <message>
+        <source>&amp;Export as CSV...</source>
+        <translation>&amp;Exporter en CSV...</translation>
+    </message>
+    <message>
+        <source>TORVELLA II Statistics</source>
+        <translation>Statistiques de TORVELLA II</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>Writes the table&apos;s figures to a CSV file.</source>
+        <translation>Écrit les chiffres du tableau dans un fichier CSV.</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>Stocks</translation>
+    </message>
+    <message>
+        <source>Incomes</source>
+        <translation>Revenus</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <source>Logarithmic</source>
+        <translation>Logarithmique</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Afficher :</translation>
+    </message>
+    <message>
+        <source>S&amp;cale:</source>
+        <translation>É&amp;chelle :</translation>
+    </message>
+    <message>
+        <source>Figures over the game&apos;s time</source>
+        <translation>Chiffres au fil du temps de jeu</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Export the statistics</source>
+        <translation>Exporter les statistiques</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The statistics could not be written to %1:
+%2</source>
+        <translation>Les statistiques n&apos;ont pas pu être écrites dans %1 :
+%2</translation>
     </message>
 </context>
 </TS>

@@ -256,6 +256,10 @@ Le impostazioni del menu Impostazioni sono conservate in
         <source>&amp;About TORVELLA II</source>
         <translation>&amp;Informazioni su TORVELLA II</translation>
     </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>&amp;Statistiche</translation>
+    </message>
 </context>
 <context>
     <name>GameSaver</name>
@@ -317,6 +321,13 @@ Questa partita si gioca senza salvare.</translation>
     </message>
 </context>
 <context>
+    <name>GameStatistics</name>
+    <message>
+        <source>New best: %1 after %2</source>
+        <translation>Nuovo record: %1 in %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpBoxes</name>
     <message>
         <source>Keys</source>
@@ -345,6 +356,13 @@ Questa partita si gioca senza salvare.</translation>
     <message>
         <source>TORVELLA II speaks %1 from its next start.</source>
         <translation>TORVELLA II parlerà %1 dal prossimo avvio.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCsv</name>
+    <message>
+        <source>game time (ms)</source>
+        <translation>tempo di gioco (ms)</translation>
     </message>
 </context>
 <context>
@@ -388,6 +406,10 @@ Questa partita si gioca senza salvare.</translation>
     <message>
         <source>leaves full screen</source>
         <translation>esce dallo schermo intero</translation>
+    </message>
+    <message>
+        <source>opens the statistics: the economy over the game&apos;s time, and the best times</source>
+        <translation>apre le statistiche: l&apos;economia nel tempo di gioco, e i record</translation>
     </message>
 </context>
 <context>
@@ -469,6 +491,115 @@ Questa partita si gioca senza salvare.</translation>
     <message>
         <source>large orange barrel sponges on a reef</source>
         <translation>grandi spugne a barile arancioni su una scogliera</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerRecords</name>
+    <message>
+        <source>the best time of milestone %1, %2 ms, lies outside 0 to %3 ms</source>
+        <translation>il record del traguardo %1, %2 ms, è fuori da 0 a %3 ms</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsFile</name>
+    <message>
+        <source>They stay as they are, and this game keeps no records.</source>
+        <translation>Restano come sono, e questa partita non registra record.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is: %2</source>
+        <translation>Il file %1 resta com&apos;è: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be reached (%1)</source>
+        <translation>il file non è raggiungibile (%1)</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>è %1, non un file</translation>
+    </message>
+    <message>
+        <source>it belongs to %1 and cannot be opened (%2)</source>
+        <translation>il proprietario è %1 e il file non può essere aperto (%2)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file regolare</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>il file non può essere letto (%1)</translation>
+    </message>
+    <message>
+        <source>Your records in %1 were written by a newer version of TORVELLA II.
+
+%2</source>
+        <translation>I tuoi record in %1 sono stati scritti da una versione più recente di TORVELLA II.
+
+%2</translation>
+    </message>
+    <message>
+        <source>They could not be moved aside, so they stay as they are and this game keeps no records.</source>
+        <translation>Non è stato possibile spostarli da parte, quindi restano come sono e questa partita non registra record.</translation>
+    </message>
+    <message>
+        <source>Your records in %1 cannot be used: %2.
+
+They have been moved aside as %3, and new records start.</source>
+        <translation>I tuoi record in %1 non possono essere usati: %2.
+
+Sono stati spostati da parte come %3, e i record ripartono da zero.</translation>
+    </message>
+    <message>
+        <source>Your records in %1 cannot be used: %2.
+
+%3</source>
+        <translation>I tuoi record in %1 non possono essere usati: %2.
+
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsJson</name>
+    <message>
+        <source>the file is larger than 4 KiB</source>
+        <translation>il file è più grande di 4 KiB</translation>
+    </message>
+    <message>
+        <source>the file is not JSON (%1 at byte %2)</source>
+        <translation>il file non è JSON (%1 al byte %2)</translation>
+    </message>
+    <message>
+        <source>the file holds no JSON object</source>
+        <translation>il file non contiene alcun oggetto JSON</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is written twice in one object</source>
+        <translation>il campo &quot;%1&quot; compare due volte in un oggetto</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is unknown</source>
+        <translation>il campo &quot;%1&quot; è sconosciuto</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is missing</source>
+        <translation>il campo &quot;%1&quot; manca</translation>
+    </message>
+    <message>
+        <source>&quot;best&quot; is not a list of %1 times</source>
+        <translation>&quot;best&quot; non è una lista di %1 tempi</translation>
+    </message>
+    <message>
+        <source>time %1 of &quot;best&quot; is neither null nor a whole number of milliseconds up to %2</source>
+        <translation>il tempo %1 di &quot;best&quot; non è né null né un numero intero di millisecondi fino a %2</translation>
+    </message>
+    <message>
+        <source>&quot;format&quot; is not a whole number from 1 to %1</source>
+        <translation>&quot;format&quot; non è un numero intero da 1 a %1</translation>
+    </message>
+    <message>
+        <source>a newer version of the game wrote it (format %1)</source>
+        <translation>una versione più recente del gioco l&apos;ha scritto (formato %1)</translation>
     </message>
 </context>
 <context>
@@ -653,6 +784,58 @@ Questa partita si gioca senza salvare.</translation>
         <source>the order fill %1 lies outside its track, %2 to below %3</source>
         <translation>l&apos;avanzamento %1 dell&apos;ordine è fuori dalla sua barra, da %2 a meno di %3</translation>
     </message>
+    <message>
+        <source>the history&apos;s time, %1 ms, is negative</source>
+        <translation>il tempo della cronologia, %1 ms, è negativo</translation>
+    </message>
+    <message>
+        <source>the history holds %1 points, more than %2</source>
+        <translation>la cronologia contiene %1 punti, più di %2</translation>
+    </message>
+    <message>
+        <source>history point %1 at %2 ms does not come after the one before it within the history&apos;s 0 to %3 ms</source>
+        <translation>il punto %1 della cronologia, a %2 ms, non viene dopo il precedente entro la cronologia, da 0 a %3 ms</translation>
+    </message>
+    <message>
+        <source>history point %1, series %2: %3, %4 and %5 are not whole figures with the lowest and the highest around the first</source>
+        <translation>punto %1 della cronologia, serie %2: %3, %4 e %5 non sono numeri interi con il primo tra il minimo e il massimo</translation>
+    </message>
+    <message>
+        <source>the history holds %1 marks, more than %2</source>
+        <translation>la cronologia contiene %1 eventi, più di %2</translation>
+    </message>
+    <message>
+        <source>history mark %1 at %2 ms comes before the one before it or outside the history&apos;s 0 to %3 ms</source>
+        <translation>l&apos;evento %1 della cronologia, a %2 ms, viene prima del precedente o fuori dalla cronologia, da 0 a %3 ms</translation>
+    </message>
+    <message>
+        <source>history mark %1, a payment, has the subject %2 and the income %3 where it has none</source>
+        <translation>l&apos;evento %1 della cronologia, un pagamento, ha l&apos;oggetto %2 e il ricavo %3, mentre un pagamento non ne ha</translation>
+    </message>
+    <message>
+        <source>history mark %1 completes a building of kind %2, which is not in the catalogue</source>
+        <translation>l&apos;evento %1 della cronologia completa un edificio di tipo %2, che non è nel catalogo</translation>
+    </message>
+    <message>
+        <source>history mark %1 completes the building of kind %2 once more, or as %3 marks, or with an income</source>
+        <translation>l&apos;evento %1 della cronologia completa ancora una volta l&apos;edificio di tipo %2, o con il conteggio %3, o con un ricavo</translation>
+    </message>
+    <message>
+        <source>history mark %1 raises the income of resource %2 to %3: no resource of 0 to 3, or no whole figure</source>
+        <translation>l&apos;evento %1 della cronologia porta il ricavo della risorsa %2 a %3: non una risorsa da 0 a 3, o non un numero intero</translation>
+    </message>
+    <message>
+        <source>history mark %1 stands for %2 marks, fewer than one</source>
+        <translation>l&apos;evento %1 della cronologia vale per %2 eventi, meno di uno</translation>
+    </message>
+    <message>
+        <source>milestone %1 at %2 ms lies outside the history&apos;s 0 to %3 ms</source>
+        <translation>il traguardo %1, a %2 ms, è fuori dalla cronologia, da 0 a %3 ms</translation>
+    </message>
+    <message>
+        <source>the history completes the building of kind %1, which is still on the list or under way</source>
+        <translation>la cronologia completa l&apos;edificio di tipo %1, che è ancora nella lista o in costruzione</translation>
+    </message>
 </context>
 <context>
     <name>SavedGameFile</name>
@@ -764,10 +947,6 @@ Questa partita si gioca senza salvare.</translation>
         <translation>&quot;%1&quot; non è né true né false</translation>
     </message>
     <message>
-        <source>the file is larger than 64 KiB</source>
-        <translation>il file supera i 64 KiB</translation>
-    </message>
-    <message>
         <source>the file is not JSON (%1 at byte %2)</source>
         <translation>il file non è JSON (%1 al byte %2)</translation>
     </message>
@@ -782,6 +961,61 @@ Questa partita si gioca senza salvare.</translation>
     <message>
         <source>a newer version of the game wrote it (format %1)</source>
         <translation>una versione più recente del gioco l&apos;ha scritta (formato %1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a figure that is not a whole number</source>
+        <translation>&quot;%1&quot; contiene un valore che non è un numero intero</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a list</source>
+        <translation>&quot;%1&quot; non è una lista</translation>
+    </message>
+    <message>
+        <source>a series of &quot;points&quot; is neither a figure nor a list of its first, lowest and highest figures</source>
+        <translation>una serie di &quot;points&quot; non è né un numero né una lista del suo primo valore, del minimo e del massimo</translation>
+    </message>
+    <message>
+        <source>a point of &quot;points&quot; is not its time and %1 series</source>
+        <translation>un punto di &quot;points&quot; non è composto dal suo tempo e da %1 serie</translation>
+    </message>
+    <message>
+        <source>a mark of &quot;marks&quot; is not its time, kind, subject, income and count</source>
+        <translation>un evento di &quot;marks&quot; non è composto da tempo, tipo, oggetto, ricavo e conteggio</translation>
+    </message>
+    <message>
+        <source>a mark&apos;s kind is not one of %1</source>
+        <translation>il tipo di un evento non è uno tra %1</translation>
+    </message>
+    <message>
+        <source>&quot;reached&quot; is not a list of %1</source>
+        <translation>&quot;reached&quot; non è una lista di %1 tempi</translation>
+    </message>
+    <message>
+        <source>&quot;history&quot; is not an object</source>
+        <translation>&quot;history&quot; non è un oggetto</translation>
+    </message>
+    <message>
+        <source> of &quot;history&quot;</source>
+        <translation> di &quot;history&quot;</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 KiB</source>
+        <translation>il file è più grande di %1 KiB</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesWords</name>
+    <message>
+        <source>%1 stock</source>
+        <translation>Scorta di %1</translation>
+    </message>
+    <message>
+        <source>%1 income</source>
+        <translation>Ricavo di %1</translation>
+    </message>
+    <message>
+        <source>Game time</source>
+        <translation>Tempo di gioco</translation>
     </message>
 </context>
 <context>
@@ -804,6 +1038,165 @@ Questa partita si gioca senza salvare.</translation>
     <message>
         <source>%1 income is now %2</source>
         <translation>%1: il ricavo ora è %2</translation>
+    </message>
+</context>
+<context>
+    <name>torvella::EconomyChart</name>
+    <message>
+        <source>Economy chart</source>
+        <translation>Grafico dell&apos;economia</translation>
+    </message>
+    <message>
+        <source>No figures yet</source>
+        <translation>Ancora nessuna cifra</translation>
+    </message>
+    <message>
+        <source>The stocks</source>
+        <translation>Le scorte</translation>
+    </message>
+    <message>
+        <source>The incomes</source>
+        <translation>I ricavi</translation>
+    </message>
+    <message>
+        <source>%1 over the game&apos;s time, on a linear scale; the table holds the figures.</source>
+        <translation>%1 nel tempo di gioco, su scala lineare; la tabella riporta le cifre.</translation>
+    </message>
+    <message>
+        <source>%1 over the game&apos;s time, on a logarithmic scale; the table holds the figures.</source>
+        <translation>%1 nel tempo di gioco, su scala logaritmica; la tabella riporta le cifre.</translation>
+    </message>
+    <message>
+        <source>construction completed</source>
+        <translation>costruzione terminata</translation>
+    </message>
+    <message>
+        <source>order paid</source>
+        <translation>ordine pagato</translation>
+    </message>
+    <message>
+        <source>income raised (its resource&apos;s marker)</source>
+        <translation>ricavo aumentato (simbolo della sua risorsa)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 to %4)</source>
+        <translation>%1: %2 (da %3 a %4)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>torvella::RecordsTable</name>
+    <message>
+        <source>Records</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Milestone</source>
+        <translation>Traguardo</translation>
+    </message>
+    <message>
+        <source>This game</source>
+        <translation>Questa partita</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>ancora nessuno</translation>
+    </message>
+    <message>
+        <source>not comparable: continued from an older saved game</source>
+        <translation>non confrontabile: ripresa da una partita salvata di una versione precedente</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>non ancora</translation>
+    </message>
+    <message>
+        <source>%1 New best!</source>
+        <translation>%1 Nuovo record!</translation>
+    </message>
+    <message>
+        <source>%1 income first raised</source>
+        <translation>Ricavo di %1 aumentato per la prima volta</translation>
+    </message>
+</context>
+<context>
+    <name>torvella::StatisticsWindow</name>
+    <message>
+        <source>&amp;Export as CSV...</source>
+        <translation>&amp;Esporta come CSV...</translation>
+    </message>
+    <message>
+        <source>TORVELLA II Statistics</source>
+        <translation>Statistiche di TORVELLA II</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Esporta come CSV</translation>
+    </message>
+    <message>
+        <source>Writes the table&apos;s figures to a CSV file.</source>
+        <translation>Scrive le cifre della tabella in un file CSV.</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>Scorte</translation>
+    </message>
+    <message>
+        <source>Incomes</source>
+        <translation>Ricavi</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Lineare</translation>
+    </message>
+    <message>
+        <source>Logarithmic</source>
+        <translation>Logaritmica</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Scala</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Mostra:</translation>
+    </message>
+    <message>
+        <source>S&amp;cale:</source>
+        <translation>&amp;Scala:</translation>
+    </message>
+    <message>
+        <source>Figures over the game&apos;s time</source>
+        <translation>Cifre nel tempo di gioco</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Export the statistics</source>
+        <translation>Esporta le statistiche</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The statistics could not be written to %1:
+%2</source>
+        <translation>Non è stato possibile scrivere le statistiche in %1:
+%2</translation>
     </message>
 </context>
 </TS>

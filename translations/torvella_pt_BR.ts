@@ -256,6 +256,10 @@ As opções do menu Configurações ficam guardadas em
         <source>&amp;About TORVELLA II</source>
         <translation>&amp;Sobre o TORVELLA II</translation>
     </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>Es&amp;tatísticas</translation>
+    </message>
 </context>
 <context>
     <name>GameSaver</name>
@@ -317,6 +321,13 @@ Esta partida é jogada sem salvar.</translation>
     </message>
 </context>
 <context>
+    <name>GameStatistics</name>
+    <message>
+        <source>New best: %1 after %2</source>
+        <translation>Novo recorde: %1 em %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpBoxes</name>
     <message>
         <source>Keys</source>
@@ -345,6 +356,13 @@ Esta partida é jogada sem salvar.</translation>
     <message>
         <source>TORVELLA II speaks %1 from its next start.</source>
         <translation>O TORVELLA II estará em %1 a partir do próximo início.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCsv</name>
+    <message>
+        <source>game time (ms)</source>
+        <translation>tempo de jogo (ms)</translation>
     </message>
 </context>
 <context>
@@ -388,6 +406,10 @@ Esta partida é jogada sem salvar.</translation>
     <message>
         <source>leaves full screen</source>
         <translation>sai da tela cheia</translation>
+    </message>
+    <message>
+        <source>opens the statistics: the economy over the game&apos;s time, and the best times</source>
+        <translation>abre as estatísticas: a economia ao longo do tempo de jogo e os recordes</translation>
     </message>
 </context>
 <context>
@@ -469,6 +491,115 @@ Esta partida é jogada sem salvar.</translation>
     <message>
         <source>large orange barrel sponges on a reef</source>
         <translation>grandes esponjas-barril laranja em um recife</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerRecords</name>
+    <message>
+        <source>the best time of milestone %1, %2 ms, lies outside 0 to %3 ms</source>
+        <translation>o recorde do marco %1, %2 ms, está fora de 0 a %3 ms</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsFile</name>
+    <message>
+        <source>They stay as they are, and this game keeps no records.</source>
+        <translation>Eles ficam como estão, e esta partida não guarda recordes.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is: %2</source>
+        <translation>O arquivo %1 fica como está: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be reached (%1)</source>
+        <translation>não é possível acessar o arquivo (%1)</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>é %1, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it belongs to %1 and cannot be opened (%2)</source>
+        <translation>o dono é %1 e o arquivo não pode ser aberto (%2)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>não é possível ler o arquivo (%1)</translation>
+    </message>
+    <message>
+        <source>Your records in %1 were written by a newer version of TORVELLA II.
+
+%2</source>
+        <translation>Seus recordes em %1 foram gravados por uma versão mais nova do TORVELLA II.
+
+%2</translation>
+    </message>
+    <message>
+        <source>They could not be moved aside, so they stay as they are and this game keeps no records.</source>
+        <translation>Não foi possível pô-los de lado, então eles ficam como estão e esta partida não guarda recordes.</translation>
+    </message>
+    <message>
+        <source>Your records in %1 cannot be used: %2.
+
+They have been moved aside as %3, and new records start.</source>
+        <translation>Seus recordes em %1 não podem ser usados: %2.
+
+Eles foram postos de lado com o nome %3, e os recordes recomeçam do zero.</translation>
+    </message>
+    <message>
+        <source>Your records in %1 cannot be used: %2.
+
+%3</source>
+        <translation>Seus recordes em %1 não podem ser usados: %2.
+
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsJson</name>
+    <message>
+        <source>the file is larger than 4 KiB</source>
+        <translation>o arquivo é maior que 4 KiB</translation>
+    </message>
+    <message>
+        <source>the file is not JSON (%1 at byte %2)</source>
+        <translation>o arquivo não é JSON (%1 no byte %2)</translation>
+    </message>
+    <message>
+        <source>the file holds no JSON object</source>
+        <translation>o arquivo não contém nenhum objeto JSON</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is written twice in one object</source>
+        <translation>o campo &quot;%1&quot; aparece duas vezes em um mesmo objeto</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is unknown</source>
+        <translation>o campo &quot;%1&quot; é desconhecido</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; is missing</source>
+        <translation>falta o campo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;best&quot; is not a list of %1 times</source>
+        <translation>&quot;best&quot; não é uma lista de %1 tempos</translation>
+    </message>
+    <message>
+        <source>time %1 of &quot;best&quot; is neither null nor a whole number of milliseconds up to %2</source>
+        <translation>o tempo %1 de &quot;best&quot; não é nem null nem um número inteiro de milissegundos até %2</translation>
+    </message>
+    <message>
+        <source>&quot;format&quot; is not a whole number from 1 to %1</source>
+        <translation>&quot;format&quot; não é um número inteiro de 1 a %1</translation>
+    </message>
+    <message>
+        <source>a newer version of the game wrote it (format %1)</source>
+        <translation>ele foi gravado por uma versão mais nova do jogo (formato %1)</translation>
     </message>
 </context>
 <context>
@@ -653,6 +784,58 @@ Esta partida é jogada sem salvar.</translation>
         <source>the order fill %1 lies outside its track, %2 to below %3</source>
         <translation>o avanço %1 do pedido está fora da sua barra, de %2 a menos de %3</translation>
     </message>
+    <message>
+        <source>the history&apos;s time, %1 ms, is negative</source>
+        <translation>o tempo do histórico, %1 ms, é negativo</translation>
+    </message>
+    <message>
+        <source>the history holds %1 points, more than %2</source>
+        <translation>o histórico tem %1 pontos, mais de %2</translation>
+    </message>
+    <message>
+        <source>history point %1 at %2 ms does not come after the one before it within the history&apos;s 0 to %3 ms</source>
+        <translation>o ponto %1 do histórico, em %2 ms, não vem depois do anterior dentro do histórico, de 0 a %3 ms</translation>
+    </message>
+    <message>
+        <source>history point %1, series %2: %3, %4 and %5 are not whole figures with the lowest and the highest around the first</source>
+        <translation>ponto %1 do histórico, série %2: %3, %4 e %5 não são números inteiros com o primeiro entre o menor e o maior</translation>
+    </message>
+    <message>
+        <source>the history holds %1 marks, more than %2</source>
+        <translation>o histórico tem %1 marcas, mais de %2</translation>
+    </message>
+    <message>
+        <source>history mark %1 at %2 ms comes before the one before it or outside the history&apos;s 0 to %3 ms</source>
+        <translation>a marca %1 do histórico, em %2 ms, vem antes da anterior ou fora do histórico, de 0 a %3 ms</translation>
+    </message>
+    <message>
+        <source>history mark %1, a payment, has the subject %2 and the income %3 where it has none</source>
+        <translation>a marca %1 do histórico, um pagamento, tem o objeto %2 e a renda %3, embora um pagamento não tenha nenhum dos dois</translation>
+    </message>
+    <message>
+        <source>history mark %1 completes a building of kind %2, which is not in the catalogue</source>
+        <translation>a marca %1 do histórico conclui um edifício do tipo %2, que não está no catálogo</translation>
+    </message>
+    <message>
+        <source>history mark %1 completes the building of kind %2 once more, or as %3 marks, or with an income</source>
+        <translation>a marca %1 do histórico conclui mais uma vez o edifício do tipo %2, ou com a contagem %3, ou com uma renda</translation>
+    </message>
+    <message>
+        <source>history mark %1 raises the income of resource %2 to %3: no resource of 0 to 3, or no whole figure</source>
+        <translation>a marca %1 do histórico eleva a renda do recurso %2 para %3: não é um recurso de 0 a 3, ou não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>history mark %1 stands for %2 marks, fewer than one</source>
+        <translation>a marca %1 do histórico vale por %2 marcas, menos de uma</translation>
+    </message>
+    <message>
+        <source>milestone %1 at %2 ms lies outside the history&apos;s 0 to %3 ms</source>
+        <translation>o marco %1, em %2 ms, está fora do histórico, de 0 a %3 ms</translation>
+    </message>
+    <message>
+        <source>the history completes the building of kind %1, which is still on the list or under way</source>
+        <translation>o histórico conclui o edifício do tipo %1, que ainda está na lista ou em construção</translation>
+    </message>
 </context>
 <context>
     <name>SavedGameFile</name>
@@ -764,10 +947,6 @@ Esta partida é jogada sem salvar.</translation>
         <translation>&quot;%1&quot; não é nem true nem false</translation>
     </message>
     <message>
-        <source>the file is larger than 64 KiB</source>
-        <translation>o arquivo é maior que 64 KiB</translation>
-    </message>
-    <message>
         <source>the file is not JSON (%1 at byte %2)</source>
         <translation>o arquivo não é JSON (%1 no byte %2)</translation>
     </message>
@@ -782,6 +961,61 @@ Esta partida é jogada sem salvar.</translation>
     <message>
         <source>a newer version of the game wrote it (format %1)</source>
         <translation>ele foi gravado por uma versão mais nova do jogo (formato %1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a figure that is not a whole number</source>
+        <translation>&quot;%1&quot; contém um valor que não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a list</source>
+        <translation>&quot;%1&quot; não é uma lista</translation>
+    </message>
+    <message>
+        <source>a series of &quot;points&quot; is neither a figure nor a list of its first, lowest and highest figures</source>
+        <translation>uma série de &quot;points&quot; não é nem um número nem uma lista com seu primeiro valor, o menor e o maior</translation>
+    </message>
+    <message>
+        <source>a point of &quot;points&quot; is not its time and %1 series</source>
+        <translation>um ponto de &quot;points&quot; não é composto do seu tempo e de %1 séries</translation>
+    </message>
+    <message>
+        <source>a mark of &quot;marks&quot; is not its time, kind, subject, income and count</source>
+        <translation>uma marca de &quot;marks&quot; não é composta de tempo, tipo, objeto, renda e contagem</translation>
+    </message>
+    <message>
+        <source>a mark&apos;s kind is not one of %1</source>
+        <translation>o tipo de uma marca não é nenhum destes: %1</translation>
+    </message>
+    <message>
+        <source>&quot;reached&quot; is not a list of %1</source>
+        <translation>&quot;reached&quot; não é uma lista de %1 tempos</translation>
+    </message>
+    <message>
+        <source>&quot;history&quot; is not an object</source>
+        <translation>&quot;history&quot; não é um objeto</translation>
+    </message>
+    <message>
+        <source> of &quot;history&quot;</source>
+        <translation> de &quot;history&quot;</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 KiB</source>
+        <translation>o arquivo é maior que %1 KiB</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesWords</name>
+    <message>
+        <source>%1 stock</source>
+        <translation>Estoque de %1</translation>
+    </message>
+    <message>
+        <source>%1 income</source>
+        <translation>Renda de %1</translation>
+    </message>
+    <message>
+        <source>Game time</source>
+        <translation>Tempo de jogo</translation>
     </message>
 </context>
 <context>
@@ -804,6 +1038,165 @@ Esta partida é jogada sem salvar.</translation>
     <message>
         <source>%1 income is now %2</source>
         <translation>Renda de %1: agora %2</translation>
+    </message>
+</context>
+<context>
+    <name>torvella::EconomyChart</name>
+    <message>
+        <source>Economy chart</source>
+        <translation>Gráfico da economia</translation>
+    </message>
+    <message>
+        <source>No figures yet</source>
+        <translation>Ainda não há números</translation>
+    </message>
+    <message>
+        <source>The stocks</source>
+        <translation>Os estoques</translation>
+    </message>
+    <message>
+        <source>The incomes</source>
+        <translation>As rendas</translation>
+    </message>
+    <message>
+        <source>%1 over the game&apos;s time, on a linear scale; the table holds the figures.</source>
+        <translation>%1 ao longo do tempo de jogo, em escala linear; a tabela traz os números.</translation>
+    </message>
+    <message>
+        <source>%1 over the game&apos;s time, on a logarithmic scale; the table holds the figures.</source>
+        <translation>%1 ao longo do tempo de jogo, em escala logarítmica; a tabela traz os números.</translation>
+    </message>
+    <message>
+        <source>construction completed</source>
+        <translation>construção concluída</translation>
+    </message>
+    <message>
+        <source>order paid</source>
+        <translation>pedido pago</translation>
+    </message>
+    <message>
+        <source>income raised (its resource&apos;s marker)</source>
+        <translation>renda aumentada (símbolo do seu recurso)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 to %4)</source>
+        <translation>%1: %2 (de %3 a %4)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>torvella::RecordsTable</name>
+    <message>
+        <source>Records</source>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>Milestone</source>
+        <translation>Marco</translation>
+    </message>
+    <message>
+        <source>This game</source>
+        <translation>Esta partida</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Recorde</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>nenhum ainda</translation>
+    </message>
+    <message>
+        <source>not comparable: continued from an older saved game</source>
+        <translation>não comparável: continuada de um jogo salvo de uma versão anterior</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>ainda não</translation>
+    </message>
+    <message>
+        <source>%1 New best!</source>
+        <translation>%1 Novo recorde!</translation>
+    </message>
+    <message>
+        <source>%1 income first raised</source>
+        <translation>Renda de %1 aumentada pela primeira vez</translation>
+    </message>
+</context>
+<context>
+    <name>torvella::StatisticsWindow</name>
+    <message>
+        <source>&amp;Export as CSV...</source>
+        <translation>&amp;Exportar como CSV...</translation>
+    </message>
+    <message>
+        <source>TORVELLA II Statistics</source>
+        <translation>Estatísticas do TORVELLA II</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Exportar como CSV</translation>
+    </message>
+    <message>
+        <source>Writes the table&apos;s figures to a CSV file.</source>
+        <translation>Grava os números da tabela em um arquivo CSV.</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>Estoques</translation>
+    </message>
+    <message>
+        <source>Incomes</source>
+        <translation>Rendas</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Logarithmic</source>
+        <translation>Logarítmica</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Mostrar:</translation>
+    </message>
+    <message>
+        <source>S&amp;cale:</source>
+        <translation>Es&amp;cala:</translation>
+    </message>
+    <message>
+        <source>Figures over the game&apos;s time</source>
+        <translation>Números ao longo do tempo de jogo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Export the statistics</source>
+        <translation>Exportar as estatísticas</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The statistics could not be written to %1:
+%2</source>
+        <translation>Não foi possível gravar as estatísticas em %1:
+%2</translation>
     </message>
 </context>
 </TS>
