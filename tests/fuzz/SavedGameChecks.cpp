@@ -191,7 +191,7 @@ void SavedGameChecks::CheckRead(const QByteArray& text) {
         Fail("a game came with a refusal: " + reading.fault.toStdString(), text);
     }
     if (text.size() > kLargestFile) {
-        Fail("a text larger than 64 KiB was accepted", text);
+        Fail("a text larger than 1024 KiB was accepted", text);
     }
     if (const auto fault = reading.game->Fault()) {
         Fail("the game read has a fault: " + fault->Text(), text);
