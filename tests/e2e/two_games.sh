@@ -57,6 +57,6 @@ click_control "${IMG_ANEMON[@]}"
 poll_until "the box asking for a resource" box_open "$game_pid"
 end_by_signal "the first game" "$game_pid"
 game_pid=""
-grep -q '"screen": "ressource"' "$saved" || fail "the first game was not saved as it ended"
+grep -q '"screen":"ressource"' "$saved" || fail "the first game was not saved as it ended"
 [ ! -e "$saved.lock" ] || fail "the first game left its claim behind"
 e2e_pass
