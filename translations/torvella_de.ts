@@ -260,6 +260,26 @@ Die Einstellungen des Menüs Einstellungen stehen in
         <source>S&amp;tatistics</source>
         <translation>&amp;Statistik</translation>
     </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Ton</translation>
+    </message>
+    <message>
+        <source>Sea &amp;ambience</source>
+        <translation>Meeres&amp;rauschen</translation>
+    </message>
+    <message>
+        <source>M&amp;ute when the window is inactive</source>
+        <translation>St&amp;ummschalten bei inaktivem Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Effects volume</source>
+        <translation>&amp;Effektlautstärke</translation>
+    </message>
+    <message>
+        <source>Ambience &amp;volume</source>
+        <translation>&amp;Lautstärke des Meeresrauschens</translation>
+    </message>
 </context>
 <context>
     <name>GameSaver</name>
@@ -410,6 +430,10 @@ Dieses Spiel wird ohne Speichern gespielt.</translation>
     <message>
         <source>opens the statistics: the economy over the game&apos;s time, and the best times</source>
         <translation>öffnet die Statistik: die Wirtschaft im Lauf der Spielzeit und die Bestzeiten</translation>
+    </message>
+    <message>
+        <source>sound on, and off</source>
+        <translation>Ton an und aus</translation>
     </message>
 </context>
 <context>
@@ -1133,10 +1157,6 @@ Sie wurden als %3 beiseitegelegt, und die Bestzeiten beginnen von vorn.</transla
         <translation>Als CSV &amp;exportieren...</translation>
     </message>
     <message>
-        <source>TORVELLA II Statistics</source>
-        <translation>TORVELLA II – Statistik</translation>
-    </message>
-    <message>
         <source>Export as CSV</source>
         <translation>Als CSV exportieren</translation>
     </message>
@@ -1197,6 +1217,10 @@ Sie wurden als %3 beiseitegelegt, und die Bestzeiten beginnen von vorn.</transla
 %2</source>
         <translation>Die Statistik konnte nicht in %1 geschrieben werden:
 %2</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
     </message>
 </context>
 </TS>

@@ -260,6 +260,26 @@ Los ajustes del menú Opciones se guardan en
         <source>S&amp;tatistics</source>
         <translation>Es&amp;tadísticas</translation>
     </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Sonido</translation>
+    </message>
+    <message>
+        <source>Sea &amp;ambience</source>
+        <translation>Ambiente &amp;marino</translation>
+    </message>
+    <message>
+        <source>M&amp;ute when the window is inactive</source>
+        <translation>Si&amp;lenciar si la ventana está inactiva</translation>
+    </message>
+    <message>
+        <source>&amp;Effects volume</source>
+        <translation>Volumen de &amp;efectos</translation>
+    </message>
+    <message>
+        <source>Ambience &amp;volume</source>
+        <translation>Vol&amp;umen de ambiente</translation>
+    </message>
 </context>
 <context>
     <name>GameSaver</name>
@@ -410,6 +430,10 @@ Esta partida se juega sin guardar.</translation>
     <message>
         <source>opens the statistics: the economy over the game&apos;s time, and the best times</source>
         <translation>abre las estadísticas: la economía a lo largo del tiempo de juego y los récords</translation>
+    </message>
+    <message>
+        <source>sound on, and off</source>
+        <translation>activa y desactiva el sonido</translation>
     </message>
 </context>
 <context>
@@ -1133,10 +1157,6 @@ Se han apartado con el nombre %3, y los récords empiezan de cero.</translation>
         <translation>&amp;Exportar como CSV...</translation>
     </message>
     <message>
-        <source>TORVELLA II Statistics</source>
-        <translation>Estadísticas de TORVELLA II</translation>
-    </message>
-    <message>
         <source>Export as CSV</source>
         <translation>Exportar como CSV</translation>
     </message>
@@ -1197,6 +1217,10 @@ Se han apartado con el nombre %3, y los récords empiezan de cero.</translation>
 %2</source>
         <translation>No se pudieron escribir las estadísticas en %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
     </message>
 </context>
 </TS>

@@ -260,6 +260,26 @@ Les réglages du menu Paramètres sont gardés dans
         <source>S&amp;tatistics</source>
         <translation>&amp;Statistiques</translation>
     </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Son</translation>
+    </message>
+    <message>
+        <source>Sea &amp;ambience</source>
+        <translation>&amp;Ambiance marine</translation>
+    </message>
+    <message>
+        <source>M&amp;ute when the window is inactive</source>
+        <translation>Co&amp;uper le son quand la fenêtre est inactive</translation>
+    </message>
+    <message>
+        <source>&amp;Effects volume</source>
+        <translation>Volume des &amp;effets</translation>
+    </message>
+    <message>
+        <source>Ambience &amp;volume</source>
+        <translation>&amp;Volume de l&apos;ambiance</translation>
+    </message>
 </context>
 <context>
     <name>GameSaver</name>
@@ -410,6 +430,10 @@ Cette partie se joue sans sauvegarde.</translation>
     <message>
         <source>opens the statistics: the economy over the game&apos;s time, and the best times</source>
         <translation>ouvre les statistiques : l&apos;économie au fil du temps de jeu, et les records</translation>
+    </message>
+    <message>
+        <source>sound on, and off</source>
+        <translation>active le son, et le coupe</translation>
     </message>
 </context>
 <context>
@@ -1133,10 +1157,6 @@ Ils ont été mis de côté sous le nom %3, et les records repartent de zéro.</
         <translation>&amp;Exporter en CSV...</translation>
     </message>
     <message>
-        <source>TORVELLA II Statistics</source>
-        <translation>Statistiques de TORVELLA II</translation>
-    </message>
-    <message>
         <source>Export as CSV</source>
         <translation>Exporter en CSV</translation>
     </message>
@@ -1197,6 +1217,10 @@ Ils ont été mis de côté sous le nom %3, et les records repartent de zéro.</
 %2</source>
         <translation>Les statistiques n&apos;ont pas pu être écrites dans %1 :
 %2</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
     </message>
 </context>
 </TS>

@@ -260,6 +260,26 @@ Le impostazioni del menu Impostazioni sono conservate in
         <source>S&amp;tatistics</source>
         <translation>&amp;Statistiche</translation>
     </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Audio</translation>
+    </message>
+    <message>
+        <source>Sea &amp;ambience</source>
+        <translation>Ambiente ma&amp;rino</translation>
+    </message>
+    <message>
+        <source>M&amp;ute when the window is inactive</source>
+        <translation>&amp;Disattiva l&apos;audio quando la finestra è inattiva</translation>
+    </message>
+    <message>
+        <source>&amp;Effects volume</source>
+        <translation>Volume degli &amp;effetti</translation>
+    </message>
+    <message>
+        <source>Ambience &amp;volume</source>
+        <translation>&amp;Volume dell&apos;ambiente</translation>
+    </message>
 </context>
 <context>
     <name>GameSaver</name>
@@ -410,6 +430,10 @@ Questa partita si gioca senza salvare.</translation>
     <message>
         <source>opens the statistics: the economy over the game&apos;s time, and the best times</source>
         <translation>apre le statistiche: l&apos;economia nel tempo di gioco, e i record</translation>
+    </message>
+    <message>
+        <source>sound on, and off</source>
+        <translation>attiva l&apos;audio, e lo disattiva</translation>
     </message>
 </context>
 <context>
@@ -1133,10 +1157,6 @@ Sono stati spostati da parte come %3, e i record ripartono da zero.</translation
         <translation>&amp;Esporta come CSV...</translation>
     </message>
     <message>
-        <source>TORVELLA II Statistics</source>
-        <translation>Statistiche di TORVELLA II</translation>
-    </message>
-    <message>
         <source>Export as CSV</source>
         <translation>Esporta come CSV</translation>
     </message>
@@ -1197,6 +1217,10 @@ Sono stati spostati da parte come %3, e i record ripartono da zero.</translation
 %2</source>
         <translation>Non è stato possibile scrivere le statistiche in %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
     </message>
 </context>
 </TS>

@@ -260,6 +260,26 @@ As opções do menu Configurações ficam guardadas em
         <source>S&amp;tatistics</source>
         <translation>Es&amp;tatísticas</translation>
     </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Som</translation>
+    </message>
+    <message>
+        <source>Sea &amp;ambience</source>
+        <translation>Ambiente ma&amp;rinho</translation>
+    </message>
+    <message>
+        <source>M&amp;ute when the window is inactive</source>
+        <translation>Si&amp;lenciar quando a janela estiver inativa</translation>
+    </message>
+    <message>
+        <source>&amp;Effects volume</source>
+        <translation>Volume dos &amp;efeitos</translation>
+    </message>
+    <message>
+        <source>Ambience &amp;volume</source>
+        <translation>&amp;Volume do ambiente</translation>
+    </message>
 </context>
 <context>
     <name>GameSaver</name>
@@ -410,6 +430,10 @@ Esta partida é jogada sem salvar.</translation>
     <message>
         <source>opens the statistics: the economy over the game&apos;s time, and the best times</source>
         <translation>abre as estatísticas: a economia ao longo do tempo de jogo e os recordes</translation>
+    </message>
+    <message>
+        <source>sound on, and off</source>
+        <translation>liga e desliga o som</translation>
     </message>
 </context>
 <context>
@@ -1133,10 +1157,6 @@ Eles foram postos de lado com o nome %3, e os recordes recomeçam do zero.</tran
         <translation>&amp;Exportar como CSV...</translation>
     </message>
     <message>
-        <source>TORVELLA II Statistics</source>
-        <translation>Estatísticas do TORVELLA II</translation>
-    </message>
-    <message>
         <source>Export as CSV</source>
         <translation>Exportar como CSV</translation>
     </message>
@@ -1197,6 +1217,10 @@ Eles foram postos de lado com o nome %3, e os recordes recomeçam do zero.</tran
 %2</source>
         <translation>Não foi possível gravar as estatísticas em %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
     </message>
 </context>
 </TS>
