@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "rules/Ledger.h"
+#include "statistics/DashedLine.h"
 #include "statistics/FigureText.h"
 #include "statistics/GameTimeText.h"
 #include "windows/RulesWords.h"
@@ -29,9 +30,16 @@ constexpr std::array<QRgb, Ledger::kResources> kChartColours = {0xFF009E73, 0xFF
 constexpr std::array<Qt::PenStyle, Ledger::kResources> kChartLines = {Qt::SolidLine, Qt::DashLine,
                                                                       Qt::DotLine, Qt::DashDotLine};
 constexpr double kChartLineWidth = 2;
+// The dashes of kChartLines at kChartLineWidth, in pixels, as Qt's pens draw them in the
+// legend: cut by DashedLine along the series.
+const std::array<std::vector<double>, Ledger::kResources> kChartDashes = {
+    std::vector<double>{}, std::vector<double>{8, 4}, std::vector<double>{2, 4},
+    std::vector<double>{8, 4, 2, 4}};
 // The figures on the value axis and in the pointer's box, in characters.
 constexpr std::size_t kAxisFigure = 7;
 constexpr std::size_t kBoxFigure = 16;
+// How much of the text's colour the grid takes, over the base.
+constexpr double kGridShare = 40.0 / 255.0;
 
 // Circle, square, triangle, diamond, by resource.
 void DrawChartMarker(QPainter& painter, std::size_t resource, QPointF centre, double size) {
@@ -265,13 +273,22 @@ EconomyChart::Plot EconomyChart::MakePlot(double top, double bottom) const {
 void EconomyChart::PaintValueAxis(QPainter& painter, const Plot& plot) const {
     const double pad = LineHeight() / 2;
     const auto most = static_cast<std::size_t>(plot.area.height() / (2 * LineHeight()));
-    QColor grid = palette().text().color();
-    grid.setAlpha(40);
+    // A faint line the colour of the text on the base, opaque and on whole pixels: a
+    // translucent, smoothed line across a 4K chart costs as much as all the series.
+    const QColor text = palette().text().color();
+    const QColor base = palette().base().color();
+    const QColor grid =
+        QColor::fromRgbF(base.redF() + (text.redF() - base.redF()) * kGridShare,
+                         base.greenF() + (text.greenF() - base.greenF()) * kGridShare,
+                         base.blueF() + (text.blueF() - base.blueF()) * kGridShare);
     for (const double tick : plot.values.Ticks(std::max<std::size_t>(most, 1))) {
         const double y = plot.Y(tick);
-        painter.setPen(grid);
-        painter.drawLine(QPointF(plot.area.left(), y), QPointF(plot.area.right(), y));
-        painter.setPen(palette().text().color());
+        painter.setPen(QPen(grid, 0));
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        const double row = std::floor(y) + 0.5;
+        painter.drawLine(QPointF(plot.area.left(), row), QPointF(plot.area.right(), row));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(text);
         painter.drawText(QRectF(0, y - LineHeight() / 2, plot.area.left() - pad, LineHeight()),
                          Qt::AlignRight | Qt::AlignVCenter, FigureText::Fit(tick, kAxisFigure, 2));
     }
@@ -305,10 +322,18 @@ void EconomyChart::PaintSeries(QPainter& painter, const Plot& plot, std::size_t 
         }
     }
     const QColor colour = Colour(resource);
+    // The ranges stand upright on whole pixels, where smoothing adds nothing but cost.
     painter.setPen(QPen(colour, kChartLineWidth, Qt::SolidLine, Qt::FlatCap));
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.drawLines(ranges_);
-    painter.setPen(SeriesPen(resource));
-    painter.drawPolyline(line_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (kChartDashes.at(resource).empty()) {
+        painter.setPen(SeriesPen(resource));
+        painter.drawPolyline(line_);
+    } else {
+        DashedLine::Cut(line_, kChartDashes.at(resource), dashes_);
+        painter.drawLines(dashes_);
+    }
     // Markers a few line heights apart, each resource's shifted, so that they do not cover
     // one another where the lines meet.
     const double spacing = 8 * LineHeight();

@@ -77,6 +77,7 @@ class EconomyChart : public QWidget {
     // Kept from paint to paint, so that a paint allocates nothing per point.
     QPolygonF line_;
     QVector<QLineF> ranges_;
+    QVector<QLineF> dashes_;
 };
 
 }  // namespace torvella
