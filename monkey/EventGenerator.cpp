@@ -16,7 +16,7 @@ using Target = MonkeyEvent::Target;
 
 // Weights per thousand. Clock steps and the purposeful pairs are frequent enough for a game
 // to reach its buildings; an end (EXIT or a stock figure) comes every few hundred events.
-constexpr std::array<std::pair<Kind, int>, 16> kKinds = {{
+constexpr std::array<std::pair<Kind, int>, 17> kKinds = {{
     {Kind::Click, 260},
     {Kind::ClickAnywhere, 70},
     {Kind::Move, 70},
@@ -33,6 +33,7 @@ constexpr std::array<std::pair<Kind, int>, 16> kKinds = {{
     {Kind::ResourceThenClownFish, 60},
     {Kind::Pause, 20},
     {Kind::Speed, 20},
+    {Kind::Statistics, 15},
 }};
 
 // How many of the keys of the pause command, and of the faster and slower commands together,
@@ -118,6 +119,10 @@ MonkeyEvent EventGenerator::Next(bool onTitle) {
             break;
         case Kind::Resize:
             event.size = QSize(Uniform(160, 2200), Uniform(120, 1600));
+            break;
+        case Kind::Statistics:
+            event.index = Uniform(0, 2);
+            event.size = QSize(Uniform(120, 2200), Uniform(90, 1600));
             break;
         case Kind::Clock:
             // From 1 ms to 2 minutes, as many short steps as long ones on a log scale.

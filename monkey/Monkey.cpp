@@ -15,6 +15,7 @@
 #include "forms/Stage.h"
 #include "forms/Twips.h"
 #include "session/GameCommands.h"
+#include "statistics/HistoryTableModel.h"
 #include "windows/GameFonts.h"
 
 namespace torvella {
@@ -145,12 +146,18 @@ void Monkey::NextGame() {
     if (game_) {
         AddGame(totals_, *game_, account_, gameStart_);
     }
+    statistics_.reset();
     game_.reset();
     if (!saveFolder_ || !generator_.KeepsSavedGame()) {
         saveFolder_ = std::make_unique<QTemporaryDir>();
         left_.reset();
     }
     game_ = std::make_unique<PlayedGame>(saveFolder_->filePath(QStringLiteral("saved-game.json")));
+    if (!settings_) {
+        settings_ = std::make_unique<GameSettings>(
+            settingsFolder_.filePath(QStringLiteral("torvella.conf")));
+    }
+    statistics_ = std::make_unique<GameStatistics>(game_->game, *settings_, [](const QString&) {});
     account_ = EconomyAccount();
     inGame_ = false;
     over_ = false;
@@ -202,9 +209,41 @@ void Monkey::Play(const MonkeyEvent& event) {
         case Kind::Speed:
             PlaySpeed(event);
             break;
+        case Kind::Statistics:
+            PlayStatistics(event);
+            break;
         default:
             PlayMouse(event);
             break;
+    }
+}
+
+void Monkey::PlayStatistics(const MonkeyEvent& event) {
+    if (!inGame_) {
+        return;
+    }
+    StatisticsWindow* window = statistics_->Window();
+    Act({.inert = true}, [&] {
+        if (event.index == 0) {
+            QTest::keyClick(&StageInPlay(), Qt::Key_S);
+        } else if (window != nullptr && event.index == 1) {
+            window->resize(event.size);
+        } else if (window != nullptr) {
+            window->close();
+        }
+    });
+}
+
+void Monkey::CheckStatistics() {
+    const StatisticsWindow* window = statistics_->Window();
+    const EconomyHistory& history = game_->game.World().History();
+    Require(history.Points().size() <= EconomyHistory::kMostPoints &&
+                history.Marks().size() <= EconomyHistory::kMostMarks,
+            "the history keeps within its bound");
+    Require(!history.Fault().has_value(), "the history is one the saved game can read back");
+    if (window != nullptr && window->isVisible()) {
+        Require(window->TableModel().rowCount() == static_cast<int>(history.Points().size()),
+                "the statistics' table shows every point of the history");
     }
 }
 
@@ -459,6 +498,7 @@ void Monkey::Check(const Expect& expect, const ScreenSnapshot& before,
     account_.AdvanceTo(GameNow());
     CheckTime();
     CheckScreens(after);
+    CheckStatistics();
     // The jobs of a continued game come from its file, not from a payment.
     if (!expect.clock && !continued) {
         CheckConstructionOrder(expect, before, after);

@@ -19,6 +19,7 @@
 #include "monkey/MonkeyEvent.h"
 #include "monkey/PlayedGame.h"
 #include "monkey/ScreenSnapshot.h"
+#include "session/GameStatistics.h"
 
 namespace torvella {
 
@@ -85,6 +86,10 @@ class Monkey {
     void PlayResourceThenClownFish(const MonkeyEvent& event);
     void PlayPause(const MonkeyEvent& event);
     void PlaySpeed(const MonkeyEvent& event);
+    // Opens, resizes or closes the statistics, which change nothing of the game and show its
+    // history as it stands.
+    void PlayStatistics(const MonkeyEvent& event);
+    void CheckStatistics();
     // A key of the game's commands, as the player presses it.
     static void Press(forms::Stage& stage, const QKeySequence& key);
     // The game time of the account: the clock's real time, standing still while the monkey
@@ -135,6 +140,10 @@ class Monkey {
     // The folder of the saved game, kept from one game to the next while they continue.
     std::unique_ptr<QTemporaryDir> saveFolder_;
     std::unique_ptr<PlayedGame> game_;
+    QTemporaryDir settingsFolder_;
+    std::unique_ptr<GameSettings> settings_;
+    // Made after its game, and gone before it.
+    std::unique_ptr<GameStatistics> statistics_;
     EconomyAccount account_;
     // The last game that got past its title, as it was left: what CONTINUE must bring back.
     struct Left {

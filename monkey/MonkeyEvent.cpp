@@ -9,7 +9,7 @@
 namespace torvella {
 namespace {
 
-constexpr std::array<const char*, 16> kKindNames = {
+constexpr std::array<const char*, 17> kKindNames = {
     "click",
     "click anywhere",
     "move",
@@ -26,6 +26,7 @@ constexpr std::array<const char*, 16> kKindNames = {
     "resource then clown fish",
     "pause",
     "speed",
+    "statistics",
 };
 
 constexpr std::array<const char*, 14> kTargetNames = {
@@ -75,6 +76,12 @@ std::string MonkeyEvent::Describe() const {
             break;
         case Kind::Speed:
             text << " key " << commandKey;
+            break;
+        case Kind::Statistics:
+            text << (index == 0 ? " opened" : index == 1 ? " resized" : " closed");
+            if (index == 1) {
+                text << " to " << size.width() << "x" << size.height();
+            }
             break;
         default:
             text << ' ' << kTargetNames[static_cast<std::size_t>(target)] << ' ' << index

@@ -35,6 +35,8 @@ struct MonkeyEvent {
         // A key of the faster command, or of the slower one (commandKey counts on through
         // them, faster first)
         Speed,
+        // The statistics window (index): 0 opened with its key, 1 resized to size, 2 closed
+        Statistics,
     };
     // The controls the monkey aims at; index says which member of an array.
     enum class Target {
