@@ -5,27 +5,28 @@
 
 #include <utility>
 
+#include "assets/GameSounds.h"
 #include "forms/Runtime.h"
 #include "rules/BuildingCatalogue.h"
 
 namespace torvella {
 namespace {
 
-constexpr const char* kPayment = "payment";
-constexpr const char* kConstructionBegun = "construction-begun";
-constexpr const char* kOrderCompleted = "order-completed";
-constexpr const char* kIncomeTick = "income-tick";
-constexpr const char* kPause = "pause";
-constexpr const char* kResume = "resume";
-constexpr const char* kBuiltPrefix = "built-";
+// A cue is named as its file is, without the ".wav".
+std::string NameOf(const GameSound& sound) {
+    const std::string file = sound.fileName;
+    return file.substr(0, file.rfind('.'));
+}
+
 constexpr float kPercent = 100.0F;
 
-// Each kind of building is heard as its own; one of no kind, as none.
+// Each kind of building the game sells is heard as its own; any other, as none.
 std::string BuiltCue(const std::string& building) {
     for (std::int32_t kind = BuildingCatalogue::kFirstKind; kind <= BuildingCatalogue::kLastKind;
          ++kind) {
         if (BuildingCatalogue::Kind(kind).Name == building) {
-            return kBuiltPrefix + std::to_string(kind);
+            const GameSound* sound = GameSounds::Built(kind);
+            return sound != nullptr ? NameOf(*sound) : std::string();
         }
     }
     return {};
@@ -35,25 +36,25 @@ std::string BuiltCue(const std::string& building) {
 // payment.
 std::string CueOf(const GameEvent& event) {
     if (event.Is<GameEvent::Paid>()) {
-        return kPayment;
+        return NameOf(GameSounds::kPayment);
     }
     if (event.Is<GameEvent::ConstructionBegun>()) {
-        return kConstructionBegun;
+        return NameOf(GameSounds::kConstructionBegun);
     }
     if (const auto* built = event.As<GameEvent::ConstructionCompleted>()) {
         return BuiltCue(built->building);
     }
     if (event.Is<GameEvent::IncomeRaised>()) {
-        return kOrderCompleted;
+        return NameOf(GameSounds::kOrderCompleted);
     }
     if (event.Is<GameEvent::IncomeTick>()) {
-        return kIncomeTick;
+        return NameOf(GameSounds::kIncomeTick);
     }
     if (event.Is<GameEvent::Paused>()) {
-        return kPause;
+        return NameOf(GameSounds::kPause);
     }
     if (event.Is<GameEvent::Resumed>()) {
-        return kResume;
+        return NameOf(GameSounds::kResume);
     }
     return {};
 }
@@ -61,12 +62,9 @@ std::string CueOf(const GameEvent& event) {
 }  // namespace
 
 std::vector<std::string> SoundCues::Cues() {
-    std::vector<std::string> cues{kPress,          kPayment,    kConstructionBegun,
-                                  kOrderCompleted, kIncomeTick, kPause,
-                                  kResume,         kAmbience};
-    for (std::int32_t kind = BuildingCatalogue::kFirstKind; kind <= BuildingCatalogue::kLastKind;
-         ++kind) {
-        cues.push_back(kBuiltPrefix + std::to_string(kind));
+    std::vector<std::string> cues;
+    for (const GameSound& sound : GameSounds::Sounds()) {
+        cues.push_back(NameOf(sound));
     }
     return cues;
 }

@@ -80,6 +80,22 @@ class HeardGameTest : public GameFixture {
     }
     // The device writes in real time: what is played is heard as the time passes.
     static void Listen() { QTest::qWait(700); }
+    void WaitForTheDevice() {
+        realTime.start();
+        for (int wait = 0; wait < 500 && engine->CurrentStatus() == SoundEngine::Status::Opening;
+             ++wait) {
+            QTest::qWait(10);
+        }
+        ASSERT_EQ(engine->CurrentStatus(), SoundEngine::Status::Running);
+        sinceOpened.start();
+    }
+    std::vector<Heard> HeardOutput() {
+        engine.reset();
+        QFile file(OutputPath());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const std::optional<WavCue> output = WavCue::Read(file.readAll());
+        return output ? HeardIn(*output) : std::vector<Heard>{};
+    }
 
     QTemporaryDir folder;
     GameSettings settings{folder.filePath(QStringLiteral("torvella.conf"))};
@@ -88,25 +104,20 @@ class HeardGameTest : public GameFixture {
     std::unique_ptr<SoundEngine> engine = std::make_unique<SoundEngine>(
         SoundCues::Cues(),
         [](const std::string& cue) {
-            return cue == "payment" ? tests::WavFile(tests::Tone(300)) : QByteArray();
+            return cue == "payment" || cue == "built-1" ? tests::WavFile(tests::Tone(300))
+                                                        : QByteArray();
         },
         SoundEngine::Options{});
     SoundCues sounds{game.World(),
-                      runtime,
-                      settings,
-                      *engine,
-                      [] { return true; },
-                      [this] { return realTime.elapsed(); }};
+                     runtime,
+                     settings,
+                     *engine,
+                     [] { return true; },
+                     [this] { return realTime.elapsed(); }};
 };
 
 TEST_F(HeardGameTest, APaymentIsHeardAtItsTimeTheVolumeHalvesItAndMSilencesIt) {
-    realTime.start();
-    for (int wait = 0; wait < 500 && engine->CurrentStatus() == SoundEngine::Status::Opening;
-         ++wait) {
-        QTest::qWait(10);
-    }
-    ASSERT_EQ(engine->CurrentStatus(), SoundEngine::Status::Running);
-    sinceOpened.start();
+    WaitForTheDevice();
     game.Commands().Find("effectsVolume100").act();
     const double full = Pay();
     Listen();
@@ -117,17 +128,31 @@ TEST_F(HeardGameTest, APaymentIsHeardAtItsTimeTheVolumeHalvesItAndMSilencesIt) {
     EXPECT_FALSE(settings.On(GameSettings::Switch::SoundOn));
     Pay();
     Listen();
-    engine.reset();
 
-    QFile file(OutputPath());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const std::optional<WavCue> output = WavCue::Read(file.readAll());
-    ASSERT_TRUE(output.has_value());
-    const std::vector<Heard> heard = HeardIn(*output);
+    const std::vector<Heard> heard = HeardOutput();
     ASSERT_EQ(heard.size(), 2U) << "two payments heard, the third silenced";
     EXPECT_NEAR(heard[0].startMs, full, 150.0);
     EXPECT_NEAR(heard[1].startMs, half, 150.0);
     EXPECT_NEAR(heard[1].rms / heard[0].rms, 0.5, 0.05);
+}
+
+// BARRACK's 372 ticks pass on the game's clock in a moment: the last of them is heard as it
+// comes, after the payment that ordered it.
+TEST_F(HeardGameTest, ABuildingCompletedIsHeardWhenItCompletes) {
+    WaitForTheDevice();
+    OpenConstruction();
+    SetStocks({"150", "250", "600", "300"});
+    SelectLine(0);
+    Click(ConstructionWindow().EtiBuild);
+    Advance(kBuildTick * 371);
+    Listen();
+    const double completed = static_cast<double>(sinceOpened.elapsed());
+    Advance(kBuildTick);
+    Listen();
+
+    const std::vector<Heard> heard = HeardOutput();
+    ASSERT_EQ(heard.size(), 2U) << "the payment, then the completion";
+    EXPECT_NEAR(heard[1].startMs, completed, 150.0);
 }
 
 }  // namespace
