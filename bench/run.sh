@@ -22,7 +22,7 @@ readonly DRIFT_S=65
 bin="${1:-build/default}/bench"
 game="${1:-build/default}/app/torvella"
 for program in bench_floor bench_title bench_play bench_startup bench_first_frame bench_save bench_pause \
-    bench_sound; do
+    bench_sound bench_statistics; do
     if [ ! -x "$bin/$program" ]; then
         echo "no $bin/$program: build the bench targets first" >&2
         exit 1
@@ -79,7 +79,7 @@ measure() {
 
 [ -x "$game" ] || { echo "no $game: build the game first" >&2; exit 1; }
 
-declare -A floor_start game_start outside game_play floor_ticks game_save paused drift1 drift4 \
+declare -A chart floor_start game_start outside game_play floor_ticks game_save paused drift1 drift4 \
     idle_sound
 echo "warming up (fonts, caches)..." >&2
 "$bin/bench_startup" "$WARMUP_RUNS" "$bin/bench_floor" >/dev/null
@@ -95,6 +95,8 @@ echo "floor repainting at 5 Hz for ${PLAY_WINDOW_MS} ms..." >&2
 measure floor_ticks "$bin/bench_floor" --ticks "$PLAY_WINDOW_MS"
 echo "saved game: half an hour of busy play on a hand-advanced clock, then saves and loads..." >&2
 measure game_save "$bin/bench_save"
+echo "the statistics chart painted with a full history..." >&2
+measure chart "$bin/bench_statistics"
 echo "paused for ${PAUSED_S} s with both jobs under way..." >&2
 measure paused "$bin/bench_pause" paused "$PAUSED_S"
 echo "an idle game, ${IDLE_S} s without sound and ${IDLE_S} s with it..." >&2
@@ -138,6 +140,18 @@ row "one save, max (ms)" "${game_save[save_max_ms]}" ""
 row "one load, read and checked, median (ms)" "${game_save[load_median_ms]}" ""
 row "one load, max (ms)" "${game_save[load_max_ms]}" ""
 row "saves per minute of busy play" "${game_save[saves_per_minute]}" ""
+row "a save's cost to the event thread, full history, median (ms)" \
+    "${game_save[event_thread_full_history_median_ms]}" ""
+row "a save's cost to the event thread, full history, max (ms)" \
+    "${game_save[event_thread_full_history_max_ms]}" ""
+row "the saved game with a full history (kB)" "${game_save[full_history_bytes]}" "" 1000
+row "the saved game after ${game_save[long_game_hours]} hours of play (kB)" \
+    "${game_save[long_game_bytes]}" "" 1000
+row "statistics chart, full history, 1024 x 768, median (ms)" \
+    "${chart[paint_1024x768_log_median_ms]}" ""
+row "statistics chart, full history, 3840 x 2160, median (ms)" \
+    "${chart[paint_3840x2160_log_median_ms]}" ""
+row "the history at its bound (kB)" "${chart[history_bytes]}" "" 1000
 row "paused: CPU per minute (s/min)" "${paused[paused_cpu_s_per_min]}" ""
 row "paused: timer events per minute" "${paused[paused_timer_events_per_min]}" ""
 row "paused: event thread wake-ups per minute" "${paused[paused_wakeups_per_min]}" ""
