@@ -156,7 +156,7 @@ Les réglages du menu Paramètres sont gardés dans
     </message>
     <message>
         <source>BACK TO OVERVIEW</source>
-        <translation>RETOUR À LA VUE D&apos;ENSEMBLE</translation>
+        <translation>VUE D&apos;ENSEMBLE</translation>
     </message>
     <message>
         <source>CONSTRUCTION CENTER</source>
@@ -669,7 +669,7 @@ Ils ont été mis de côté sous le nom %3, et les records repartent de zéro.</
     </message>
     <message>
         <source>BACK TO OVERVIEW</source>
-        <translation>RETOUR À LA VUE D&apos;ENSEMBLE</translation>
+        <translation>VUE D&apos;ENSEMBLE</translation>
     </message>
     <message>
         <source>TO INCREASE INCOME, SELECT DESIRED RESSOURCE IN INCOME, THEN ORDER CLOWN FISH</source>
