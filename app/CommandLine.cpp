@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QStringList>
 #include <QTextStream>
 #include <cstdio>
@@ -26,6 +27,13 @@ QStringList Arguments(int argc, char* argv[]) {
 // The options' words in the language: there is no application yet to translate them.
 QString Said(const GameLanguage& language, const char* text) {
     return language.Translate("CommandLine", text);
+}
+
+// A key as Qt names it in the language, as the game's menus and Help > Keys show it: there is
+// no application yet for QKeySequence to translate its name with.
+QString KeyName(const GameLanguage& language, Qt::Key key) {
+    const QByteArray english = QKeySequence(key).toString(QKeySequence::PortableText).toUtf8();
+    return language.Translate("QShortcut", english.constData());
 }
 
 // Without an application object the parser calls the program "<executable_name>" in its
@@ -123,12 +131,14 @@ std::optional<int> CommandLine::Answer(int argc, char* argv[], const GameLanguag
     parser.setApplicationDescription(
         said(QT_TRANSLATE_NOOP("CommandLine",
                                "TORVELLA II, an economy and building game under the sea.\n"
-                               "Played with the mouse or the keys (Tab, Return, Space, the "
+                               "Played with the mouse or the keys (%1, %2, %3, the "
                                "arrows;\nsee the manual page), and read by screen readers. EXIT, "
                                "a stock\nfigure or closing the window ends the game, saved.\n"
                                "The settings of the Settings menu are kept in\n"
                                "~/.config/torvella/torvella.conf (under $XDG_CONFIG_HOME when "
-                               "set).")));
+                               "set)."))
+            .arg(KeyName(language, Qt::Key_Tab), KeyName(language, Qt::Key_Return),
+                 KeyName(language, Qt::Key_Space)));
     // "-platform" reads as one unknown option, not as eight unknown letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(

@@ -115,16 +115,15 @@ QString PlayerFile::KindOf(mode_t mode) {
     return Noun(QT_TRANSLATE_NOOP("SavedGameFile", "not a regular file"));
 }
 
-QString PlayerFile::OwnerOf(uid_t owner) {
+QString PlayerFile::OwnerName(uid_t owner) {
     std::array<char, 4096> buffer{};
     struct passwd entry {};
     struct passwd* found = nullptr;
     if (::getpwuid_r(owner, &entry, buffer.data(), buffer.size(), &found) == 0 &&
         found != nullptr) {
-        return Noun(QT_TRANSLATE_NOOP("SavedGameFile", "the user %1"))
-            .arg(QString::fromLocal8Bit(found->pw_name));
+        return QString::fromLocal8Bit(found->pw_name);
     }
-    return Noun(QT_TRANSLATE_NOOP("SavedGameFile", "the user number %1")).arg(owner);
+    return {};
 }
 
 QString PlayerFile::SystemError(int error) {

@@ -49,8 +49,10 @@ class PlayerFile {
 
     // "a folder", "a FIFO"...
     static QString KindOf(mode_t mode);
-    // "the user NAME", or the number when the name is unknown.
-    static QString OwnerOf(uid_t owner);
+    // The name of the user who owns a file; empty when the system knows no name for the
+    // number. The sentences that name the owner are whole for each case: the article before
+    // "user" changes with its place in many languages (all'utente, dem Benutzer).
+    static QString OwnerName(uid_t owner);
     static QString SystemError(int error);
 };
 

@@ -16,6 +16,17 @@ QString KeptAsTheyAre() {
     return RecordsFile::tr("They stay as they are, and this game keeps no records.");
 }
 
+// Why records the player cannot open are refused, with their owner.
+QString RecordsClosedTo(const PlayerFile::Look& look) {
+    const QString owner = PlayerFile::OwnerName(look.owner);
+    const QString error = PlayerFile::SystemError(look.error);
+    if (owner.isEmpty()) {
+        return RecordsFile::tr("it belongs to the user number %1 and cannot be opened (%2)")
+            .arg(QString::number(look.owner), error);
+    }
+    return RecordsFile::tr("it belongs to the user %1 and cannot be opened (%2)").arg(owner, error);
+}
+
 }  // namespace
 
 RecordsFile::RecordsFile(const QByteArray& savedGameTarget)
@@ -65,9 +76,7 @@ std::optional<PlayerRecords> RecordsFile::Load() {
             Guard(tr("it is %1, not a file").arg(PlayerFile::KindOf(look.mode)), KeptAsTheyAre());
             break;
         case PlayerFile::Look::Kind::Closed:
-            Guard(tr("it belongs to %1 and cannot be opened (%2)")
-                      .arg(PlayerFile::OwnerOf(look.owner), PlayerFile::SystemError(look.error)),
-                  KeptAsTheyAre());
+            Guard(RecordsClosedTo(look), KeptAsTheyAre());
             break;
         case PlayerFile::Look::Kind::Swapped:
             Guard(tr("it is not a regular file"), KeptAsTheyAre());

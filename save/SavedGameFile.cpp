@@ -40,6 +40,18 @@ std::optional<QString> HeldBy(QLockFile& lock) {
         .arg(host);
 }
 
+// Why a file the player cannot open is refused, with its owner.
+QString SavedGameClosedTo(const PlayerFile::Look& look) {
+    const QString owner = PlayerFile::OwnerName(look.owner);
+    const QString error = PlayerFile::SystemError(look.error);
+    if (owner.isEmpty()) {
+        return SavedGameFile::tr("it belongs to the user number %1 and cannot be opened (%2)")
+            .arg(QString::number(look.owner), error);
+    }
+    return SavedGameFile::tr("it belongs to the user %1 and cannot be opened (%2)")
+        .arg(owner, error);
+}
+
 }  // namespace
 
 SavedGameFile::SavedGameFile(QByteArray path) : path_(std::move(path)), target_(path_) {}
@@ -80,9 +92,7 @@ SavedGameFile::Opening SavedGameFile::Open() {
             break;
         case PlayerFile::Look::Kind::Closed:
             opening.kind = Opening::Kind::Unreadable;
-            opening.reason =
-                tr("it belongs to %1 and cannot be opened (%2)")
-                    .arg(PlayerFile::OwnerOf(look.owner), PlayerFile::SystemError(look.error));
+            opening.reason = SavedGameClosedTo(look);
             break;
         case PlayerFile::Look::Kind::Swapped:
             opening.kind = Opening::Kind::NotAFile;

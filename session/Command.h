@@ -35,6 +35,9 @@ struct Command {
     // What the keys do in Help > Keys, in English, translated in the key table's context;
     // commands that share the words share a row. Empty for no row.
     const char* help = nullptr;
+    // The keys the words name, as %1, %2...: each language names them as Qt names them in
+    // the key column beside, not in English words of its own.
+    QList<QKeySequence> helpKeys{};
     // Whether the command can be given now; a command that cannot leaves its keys to the
     // game's screens.
     std::function<bool()> enabled{};

@@ -159,8 +159,9 @@ void GameCommands::DeclareWindow(std::vector<Command>& rows) {
          .shownKeys = 1,
          .help = QT_TRANSLATE_NOOP(
              "KeyTable",
-             "opens the Game menu; the arrows, Return and Esc go through the menus, and Alt+G, "
+             "opens the Game menu; the arrows, %1 and %2 go through the menus, and Alt+G, "
              "Alt+S, Alt+H open the Game, Settings and Help menus of the menu bar"),
+         .helpKeys = {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Escape)},
          .enabled = [this] { return static_cast<bool>(openGameMenu_); },
          .act = [this] { openGameMenu_(); }});
 }

@@ -51,7 +51,7 @@ std::vector<KeyTable::Row> KeyTable::Rows(const std::vector<Command>& commands) 
     std::vector<Row> rows;
     rows.reserve(kControlKeys.size() + commands.size());
     for (const ControlKeys& control : kControlKeys) {
-        rows.push_back({QLatin1String(control.keys), control.what});
+        rows.push_back({QLatin1String(control.keys), control.what, {}});
     }
     for (const Command& command : commands) {
         if (command.help == nullptr) {
@@ -61,7 +61,7 @@ std::vector<KeyTable::Row> KeyTable::Rows(const std::vector<Command>& commands) 
         if (std::strcmp(rows.back().what, command.help) == 0) {
             rows.back().keys += QStringLiteral(", ") + keys;
         } else {
-            rows.push_back({keys, command.help});
+            rows.push_back({keys, command.help, command.helpKeys});
         }
     }
     return rows;
@@ -72,11 +72,19 @@ QString KeyTable::Keys(const Row& row) {
         .toString(QKeySequence::NativeText);
 }
 
+QString KeyTable::What(const Row& row) {
+    QString what = tr(row.what);
+    for (const QKeySequence& key : row.named) {
+        what = what.arg(key.toString(QKeySequence::NativeText));
+    }
+    return what;
+}
+
 QString KeyTable::Html(const std::vector<Command>& commands) {
     QString html = QStringLiteral("<table cellspacing=\"4\">");
     for (const Row& row : Rows(commands)) {
         html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
-                    .arg(Keys(row).toHtmlEscaped(), tr(row.what).toHtmlEscaped());
+                    .arg(Keys(row).toHtmlEscaped(), What(row).toHtmlEscaped());
     }
     return html + QStringLiteral("</table>");
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 #include <vector>
 
@@ -22,6 +24,8 @@ class KeyTable {
         // In Qt's portable form, English, as the README lists them.
         QString keys;
         const char* what;
+        // The keys that what names as %1, %2...
+        QList<QKeySequence> named;
     };
 
     static std::vector<Row> Rows(const std::vector<Command>& commands);
@@ -29,6 +33,9 @@ class KeyTable {
     // The row's keys as Qt names them in the player's language, from its own translations,
     // as the menus show their shortcuts: Strg+Q in German.
     static QString Keys(const Row& row);
+    // What the row's keys do, in the player's language, the keys it names in the words of
+    // Keys: Retour and Échap in French, as the key column shows them.
+    static QString What(const Row& row);
 
     // The table as rich text for a message box.
     static QString Html(const std::vector<Command>& commands);

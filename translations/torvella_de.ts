@@ -98,20 +98,6 @@
         <translation>Die Optionen zeigt &apos;%1 --help&apos;.</translation>
     </message>
     <message>
-        <source>TORVELLA II, an economy and building game under the sea.
-Played with the mouse or the keys (Tab, Return, Space, the arrows;
-see the manual page), and read by screen readers. EXIT, a stock
-figure or closing the window ends the game, saved.
-The settings of the Settings menu are kept in
-~/.config/torvella/torvella.conf (under $XDG_CONFIG_HOME when set).</source>
-        <translation>TORVELLA II, ein Wirtschafts- und Aufbauspiel unter dem Meer.
-Gespielt mit der Maus oder den Tasten (Tab, Return, Space, Pfeile;
-siehe Handbuchseite), und von Bildschirmlesern vorgelesen. ENDE, eine
-Vorratszahl oder das Schließen des Fensters beendet und speichert das Spiel.
-Die Einstellungen des Menüs Einstellungen stehen in
-~/.config/torvella/torvella.conf (unter $XDG_CONFIG_HOME, falls gesetzt).</translation>
-    </message>
-    <message>
         <source>Shows this help and quits.</source>
         <translation>Zeigt diese Hilfe und beendet sich.</translation>
     </message>
@@ -146,6 +132,20 @@ Die Einstellungen des Menüs Einstellungen stehen in
     <message>
         <source>Options:</source>
         <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>TORVELLA II, an economy and building game under the sea.
+Played with the mouse or the keys (%1, %2, %3, the arrows;
+see the manual page), and read by screen readers. EXIT, a stock
+figure or closing the window ends the game, saved.
+The settings of the Settings menu are kept in
+~/.config/torvella/torvella.conf (under $XDG_CONFIG_HOME when set).</source>
+        <translation>TORVELLA II, ein Wirtschafts- und Aufbauspiel unter dem Meer.
+Gespielt mit der Maus oder den Tasten (%1, %2, %3, den Pfeiltasten;
+siehe Handbuchseite), und von Bildschirmlesern vorgelesen. ENDE, eine
+Vorratszahl oder das Schließen des Fensters speichert und beendet das Spiel.
+Die Einstellungen des Menüs Einstellungen stehen in
+~/.config/torvella/torvella.conf (unter $XDG_CONFIG_HOME, falls gesetzt).</translation>
     </message>
 </context>
 <context>
@@ -285,7 +285,7 @@ Die Einstellungen des Menüs Einstellungen stehen in
     <name>GameSaver</name>
     <message>
         <source>It stays where it is, untouched, and this game will not be saved over it.</source>
-        <translation>Er bleibt unberührt, wo er ist, und dieses Spiel wird nicht über ihn gespeichert.</translation>
+        <translation>Er bleibt unberührt, wo er ist, und dieses Spiel überschreibt ihn nicht.</translation>
     </message>
     <message>
         <source>It stays as it is, and this game is played without saving.</source>
@@ -293,11 +293,11 @@ Die Einstellungen des Menüs Einstellungen stehen in
     </message>
     <message>
         <source>This game will neither continue it nor save over it: a new game can be played, without saving.</source>
-        <translation>Dieses Spiel setzt ihn weder fort, noch speichert es über ihn: Ein neues Spiel kann gespielt werden, ohne Speichern.</translation>
+        <translation>Dieses Spiel setzt ihn weder fort, noch überschreibt es ihn: Ein neues Spiel kann ohne Speichern gespielt werden.</translation>
     </message>
     <message>
         <source>It could not be moved aside, so it stays where it is and this game will not be saved over it.</source>
-        <translation>Er ließ sich nicht beiseitelegen, also bleibt er, wo er ist, und dieses Spiel wird nicht über ihn gespeichert.</translation>
+        <translation>Er ließ sich nicht beiseitelegen, also bleibt er, wo er ist, und dieses Spiel überschreibt ihn nicht.</translation>
     </message>
     <message>
         <source>It has been moved aside as %1.</source>
@@ -412,10 +412,6 @@ Dieses Spiel wird ohne Speichern gespielt.</translation>
         <translation>ENDE</translation>
     </message>
     <message>
-        <source>opens the Game menu; the arrows, Return and Esc go through the menus, and Alt+G, Alt+S, Alt+H open the Game, Settings and Help menus of the menu bar</source>
-        <translation>öffnet das Menü Spiel; die Pfeile, Return und Esc führen durch die Menüs, und Alt+S, Alt+E, Alt+H öffnen die Menüs Spiel, Einstellungen und Hilfe der Menüleiste</translation>
-    </message>
-    <message>
         <source>hides the menu bar, and shows it again</source>
         <translation>blendet die Menüleiste aus und wieder ein</translation>
     </message>
@@ -434,6 +430,10 @@ Dieses Spiel wird ohne Speichern gespielt.</translation>
     <message>
         <source>sound on, and off</source>
         <translation>Ton an und aus</translation>
+    </message>
+    <message>
+        <source>opens the Game menu; the arrows, %1 and %2 go through the menus, and Alt+G, Alt+S, Alt+H open the Game, Settings and Help menus of the menu bar</source>
+        <translation>öffnet das Menü Spiel; die Pfeiltasten, %1 und %2 führen durch die Menüs, und Alt+S, Alt+E, Alt+H öffnen die Menüs Spiel, Einstellungen und Hilfe der Menüleiste</translation>
     </message>
 </context>
 <context>
@@ -543,10 +543,6 @@ Dieses Spiel wird ohne Speichern gespielt.</translation>
         <translation>es ist %1, keine Datei</translation>
     </message>
     <message>
-        <source>it belongs to %1 and cannot be opened (%2)</source>
-        <translation>die Datei gehört %1 und lässt sich nicht öffnen (%2)</translation>
-    </message>
-    <message>
         <source>it is not a regular file</source>
         <translation>es ist keine reguläre Datei</translation>
     </message>
@@ -581,6 +577,14 @@ Sie wurden als %3 beiseitegelegt, und die Bestzeiten beginnen von vorn.</transla
         <translation>Die Bestzeiten in %1 sind nicht verwendbar: %2.
 
 %3</translation>
+    </message>
+    <message>
+        <source>it belongs to the user number %1 and cannot be opened (%2)</source>
+        <translation>die Datei gehört dem Benutzer mit der Nummer %1 und lässt sich nicht öffnen (%2)</translation>
+    </message>
+    <message>
+        <source>it belongs to the user %1 and cannot be opened (%2)</source>
+        <translation>die Datei gehört dem Benutzer %1 und lässt sich nicht öffnen (%2)</translation>
     </message>
 </context>
 <context>
@@ -884,14 +888,6 @@ Sie wurden als %3 beiseitegelegt, und die Bestzeiten beginnen von vorn.</transla
         <translation>keine reguläre Datei</translation>
     </message>
     <message>
-        <source>the user %1</source>
-        <translation>dem Benutzer %1</translation>
-    </message>
-    <message>
-        <source>the user number %1</source>
-        <translation>dem Benutzer mit der Nummer %1</translation>
-    </message>
-    <message>
         <source>another TORVELLA II is playing with it</source>
         <translation>ein anderes TORVELLA II spielt damit</translation>
     </message>
@@ -908,10 +904,6 @@ Sie wurden als %3 beiseitegelegt, und die Bestzeiten beginnen von vorn.</transla
         <translation>er ist %1, keine Datei</translation>
     </message>
     <message>
-        <source>it belongs to %1 and cannot be opened (%2)</source>
-        <translation>er gehört %1 und lässt sich nicht öffnen (%2)</translation>
-    </message>
-    <message>
         <source>it is not a regular file</source>
         <translation>er ist keine reguläre Datei</translation>
     </message>
@@ -926,6 +918,14 @@ Sie wurden als %3 beiseitegelegt, und die Bestzeiten beginnen von vorn.</transla
     <message>
         <source>%1 cannot be read (%2)</source>
         <translation>%1 ist nicht lesbar (%2)</translation>
+    </message>
+    <message>
+        <source>it belongs to the user number %1 and cannot be opened (%2)</source>
+        <translation>er gehört dem Benutzer mit der Nummer %1 und lässt sich nicht öffnen (%2)</translation>
+    </message>
+    <message>
+        <source>it belongs to the user %1 and cannot be opened (%2)</source>
+        <translation>er gehört dem Benutzer %1 und lässt sich nicht öffnen (%2)</translation>
     </message>
 </context>
 <context>
@@ -1057,7 +1057,7 @@ Sie wurden als %3 beiseitegelegt, und die Bestzeiten beginnen von vorn.</transla
     <name>WorkDoneNotices</name>
     <message>
         <source>%1 is built</source>
-        <translation>%1 ist gebaut</translation>
+        <translation>%1 ist fertiggestellt</translation>
     </message>
     <message>
         <source>%1 income is now %2</source>

@@ -98,20 +98,6 @@
         <translation>Usa &apos;%1 --help&apos; para ver las opciones.</translation>
     </message>
     <message>
-        <source>TORVELLA II, an economy and building game under the sea.
-Played with the mouse or the keys (Tab, Return, Space, the arrows;
-see the manual page), and read by screen readers. EXIT, a stock
-figure or closing the window ends the game, saved.
-The settings of the Settings menu are kept in
-~/.config/torvella/torvella.conf (under $XDG_CONFIG_HOME when set).</source>
-        <translation>TORVELLA II, un juego de economía y construcción bajo el mar.
-Se juega con el ratón o las teclas (Tab, Return, Space, las flechas;
-consulta la página del manual) y lo leen los lectores de pantalla. FIN,
-una cifra de reserva o cerrar la ventana termina la partida, guardada.
-Los ajustes del menú Opciones se guardan en
-~/.config/torvella/torvella.conf (bajo $XDG_CONFIG_HOME si está definida).</translation>
-    </message>
-    <message>
         <source>Shows this help and quits.</source>
         <translation>Muestra esta ayuda y sale.</translation>
     </message>
@@ -146,6 +132,20 @@ Los ajustes del menú Opciones se guardan en
     <message>
         <source>Options:</source>
         <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>TORVELLA II, an economy and building game under the sea.
+Played with the mouse or the keys (%1, %2, %3, the arrows;
+see the manual page), and read by screen readers. EXIT, a stock
+figure or closing the window ends the game, saved.
+The settings of the Settings menu are kept in
+~/.config/torvella/torvella.conf (under $XDG_CONFIG_HOME when set).</source>
+        <translation>TORVELLA II, un juego de economía y construcción bajo el mar.
+Se juega con el ratón o las teclas (%1, %2, %3, las flechas;
+consulta la página del manual) y lo leen los lectores de pantalla. FIN,
+una cifra de reserva o cerrar la ventana guarda la partida y la termina.
+Los ajustes del menú Opciones se guardan en
+~/.config/torvella/torvella.conf (bajo $XDG_CONFIG_HOME si está definida).</translation>
     </message>
 </context>
 <context>
@@ -412,10 +412,6 @@ Esta partida se juega sin guardar.</translation>
         <translation>FIN</translation>
     </message>
     <message>
-        <source>opens the Game menu; the arrows, Return and Esc go through the menus, and Alt+G, Alt+S, Alt+H open the Game, Settings and Help menus of the menu bar</source>
-        <translation>abre el menú Juego; las flechas, Return y Esc recorren los menús, y Alt+J, Alt+O, Alt+A abren los menús Juego, Opciones y Ayuda de la barra de menús</translation>
-    </message>
-    <message>
         <source>hides the menu bar, and shows it again</source>
         <translation>oculta la barra de menús y la vuelve a mostrar</translation>
     </message>
@@ -434,6 +430,10 @@ Esta partida se juega sin guardar.</translation>
     <message>
         <source>sound on, and off</source>
         <translation>activa y desactiva el sonido</translation>
+    </message>
+    <message>
+        <source>opens the Game menu; the arrows, %1 and %2 go through the menus, and Alt+G, Alt+S, Alt+H open the Game, Settings and Help menus of the menu bar</source>
+        <translation>abre el menú Juego; las flechas, %1 y %2 recorren los menús, y Alt+J, Alt+O, Alt+A abren los menús Juego, Opciones y Ayuda de la barra de menús</translation>
     </message>
 </context>
 <context>
@@ -521,7 +521,7 @@ Esta partida se juega sin guardar.</translation>
     <name>PlayerRecords</name>
     <message>
         <source>the best time of milestone %1, %2 ms, lies outside 0 to %3 ms</source>
-        <translation>el récord del hito %1, %2 ms, está fuera de 0 a %3 ms</translation>
+        <translation>el récord del hito %1, %2 ms, no está entre 0 y %3 ms</translation>
     </message>
 </context>
 <context>
@@ -541,10 +541,6 @@ Esta partida se juega sin guardar.</translation>
     <message>
         <source>it is %1, not a file</source>
         <translation>es %1, no un archivo normal</translation>
-    </message>
-    <message>
-        <source>it belongs to %1 and cannot be opened (%2)</source>
-        <translation>su propietario es %1 y no se puede abrir (%2)</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -581,6 +577,14 @@ Se han apartado con el nombre %3, y los récords empiezan de cero.</translation>
         <translation>Tus récords en %1 no se pueden usar: %2.
 
 %3</translation>
+    </message>
+    <message>
+        <source>it belongs to the user number %1 and cannot be opened (%2)</source>
+        <translation>el archivo pertenece al usuario número %1 y no se puede abrir (%2)</translation>
+    </message>
+    <message>
+        <source>it belongs to the user %1 and cannot be opened (%2)</source>
+        <translation>el archivo pertenece al usuario %1 y no se puede abrir (%2)</translation>
     </message>
 </context>
 <context>
@@ -661,7 +665,7 @@ Se han apartado con el nombre %3, y los récords empiezan de cero.</translation>
     </message>
     <message>
         <source>USED IN RESEARCH MAINLY</source>
-        <translation>SOBRE TODO CIENCIA</translation>
+        <translation>SOBRE TODO INVESTIGACIÓN</translation>
     </message>
     <message>
         <source>BACK TO OVERVIEW</source>
@@ -685,7 +689,7 @@ Se han apartado con el nombre %3, y los récords empiezan de cero.</translation>
     </message>
     <message>
         <source>chosen</source>
-        <translation>elegido</translation>
+        <translation>selección actual</translation>
     </message>
     <message>
         <source>RESSOURCES CENTER picture</source>
@@ -766,7 +770,7 @@ Se han apartado con el nombre %3, y los récords empiezan de cero.</translation>
     <name>SavedGame</name>
     <message>
         <source>the time to the next income, %1 ms, lies outside 0 to %2 ms</source>
-        <translation>el tiempo hasta la próxima renta, %1 ms, está fuera de 0 a %2 ms</translation>
+        <translation>el tiempo hasta la próxima renta, %1 ms, no está entre 0 y %2 ms</translation>
     </message>
     <message>
         <source>the speed x%1 is not x1, x2 or x4</source>
@@ -798,7 +802,7 @@ Se han apartado con el nombre %3, y los récords empiezan de cero.</translation>
     </message>
     <message>
         <source>the construction fill %1 lies outside its track, %2 to below %3</source>
-        <translation>el avance de la construcción %1 está fuera de su barra, de %2 a menos de %3</translation>
+        <translation>el avance de la construcción %1 se sale de su barra, que va de %2 a menos de %3</translation>
     </message>
     <message>
         <source>the order&apos;s resource %1 is not one of 0 to 3</source>
@@ -806,7 +810,7 @@ Se han apartado con el nombre %3, y los récords empiezan de cero.</translation>
     </message>
     <message>
         <source>the order fill %1 lies outside its track, %2 to below %3</source>
-        <translation>el avance del pedido %1 está fuera de su barra, de %2 a menos de %3</translation>
+        <translation>el avance del pedido %1 se sale de su barra, que va de %2 a menos de %3</translation>
     </message>
     <message>
         <source>the history&apos;s time, %1 ms, is negative</source>
@@ -854,7 +858,7 @@ Se han apartado con el nombre %3, y los récords empiezan de cero.</translation>
     </message>
     <message>
         <source>milestone %1 at %2 ms lies outside the history&apos;s 0 to %3 ms</source>
-        <translation>el hito %1, a %2 ms, está fuera del historial, de 0 a %3 ms</translation>
+        <translation>el hito %1, a %2 ms, queda fuera del historial, que va de 0 a %3 ms</translation>
     </message>
     <message>
         <source>the history completes the building of kind %1, which is still on the list or under way</source>
@@ -884,14 +888,6 @@ Se han apartado con el nombre %3, y los récords empiezan de cero.</translation>
         <translation>un archivo especial</translation>
     </message>
     <message>
-        <source>the user %1</source>
-        <translation>el usuario %1</translation>
-    </message>
-    <message>
-        <source>the user number %1</source>
-        <translation>el usuario número %1</translation>
-    </message>
-    <message>
         <source>another TORVELLA II is playing with it</source>
         <translation>otro TORVELLA II está jugando con ella</translation>
     </message>
@@ -908,10 +904,6 @@ Se han apartado con el nombre %3, y los récords empiezan de cero.</translation>
         <translation>es %1, no un archivo normal</translation>
     </message>
     <message>
-        <source>it belongs to %1 and cannot be opened (%2)</source>
-        <translation>su propietario es %1 y no se puede abrir (%2)</translation>
-    </message>
-    <message>
         <source>it is not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
@@ -926,6 +918,14 @@ Se han apartado con el nombre %3, y los récords empiezan de cero.</translation>
     <message>
         <source>%1 cannot be read (%2)</source>
         <translation>no se puede leer %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it belongs to the user number %1 and cannot be opened (%2)</source>
+        <translation>pertenece al usuario número %1 y no se puede abrir (%2)</translation>
+    </message>
+    <message>
+        <source>it belongs to the user %1 and cannot be opened (%2)</source>
+        <translation>pertenece al usuario %1 y no se puede abrir (%2)</translation>
     </message>
 </context>
 <context>
@@ -1046,7 +1046,7 @@ Se han apartado con el nombre %3, y los récords empiezan de cero.</translation>
     <name>Titre</name>
     <message>
         <source>NEW GAME</source>
-        <translation>NUEVO JUEGO</translation>
+        <translation>NUEVA PARTIDA</translation>
     </message>
     <message>
         <source>CONTINUE</source>

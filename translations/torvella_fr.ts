@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>more than the %1 in stock</source>
-        <translation>plus que le stock de %1</translation>
+        <translation>dépasse le stock de %1</translation>
     </message>
     <message>
         <source>covered by the %1 in stock</source>
@@ -98,20 +98,6 @@
         <translation>Essayez « %1 --help » pour voir les options.</translation>
     </message>
     <message>
-        <source>TORVELLA II, an economy and building game under the sea.
-Played with the mouse or the keys (Tab, Return, Space, the arrows;
-see the manual page), and read by screen readers. EXIT, a stock
-figure or closing the window ends the game, saved.
-The settings of the Settings menu are kept in
-~/.config/torvella/torvella.conf (under $XDG_CONFIG_HOME when set).</source>
-        <translation>TORVELLA II, un jeu d&apos;économie et de construction sous la mer.
-Se joue à la souris ou au clavier (Tab, Return, Space, les flèches ;
-voir la page de manuel), et avec les lecteurs d&apos;écran. FIN, un
-chiffre de stock ou la fermeture de la fenêtre termine la partie, sauvegardée.
-Les réglages du menu Paramètres sont gardés dans
-~/.config/torvella/torvella.conf (sous $XDG_CONFIG_HOME s&apos;il est défini).</translation>
-    </message>
-    <message>
         <source>Shows this help and quits.</source>
         <translation>Affiche cette aide et quitte.</translation>
     </message>
@@ -147,6 +133,20 @@ Les réglages du menu Paramètres sont gardés dans
         <source>Options:</source>
         <translation>Options :</translation>
     </message>
+    <message>
+        <source>TORVELLA II, an economy and building game under the sea.
+Played with the mouse or the keys (%1, %2, %3, the arrows;
+see the manual page), and read by screen readers. EXIT, a stock
+figure or closing the window ends the game, saved.
+The settings of the Settings menu are kept in
+~/.config/torvella/torvella.conf (under $XDG_CONFIG_HOME when set).</source>
+        <translation>TORVELLA II, un jeu d&apos;économie et de construction sous la mer.
+Se joue à la souris ou au clavier (%1, %2, %3, les flèches ;
+voir la page de manuel), et avec les lecteurs d&apos;écran. FIN, un
+chiffre de stock ou la fermeture de la fenêtre sauvegarde la partie et la termine.
+Les réglages du menu Paramètres sont gardés dans
+~/.config/torvella/torvella.conf (sous $XDG_CONFIG_HOME s&apos;il est défini).</translation>
+    </message>
 </context>
 <context>
     <name>Construction</name>
@@ -156,7 +156,7 @@ Les réglages du menu Paramètres sont gardés dans
     </message>
     <message>
         <source>BACK TO OVERVIEW</source>
-        <translation>RETOUR À L&apos;APERÇU</translation>
+        <translation>VUE D&apos;ENSEMBLE</translation>
     </message>
     <message>
         <source>CONSTRUCTION CENTER</source>
@@ -412,10 +412,6 @@ Cette partie se joue sans sauvegarde.</translation>
         <translation>FIN</translation>
     </message>
     <message>
-        <source>opens the Game menu; the arrows, Return and Esc go through the menus, and Alt+G, Alt+S, Alt+H open the Game, Settings and Help menus of the menu bar</source>
-        <translation>ouvre le menu Jeu ; les flèches, Return et Esc parcourent les menus, et Alt+J, Alt+P, Alt+A ouvrent les menus Jeu, Paramètres et Aide de la barre de menus</translation>
-    </message>
-    <message>
         <source>hides the menu bar, and shows it again</source>
         <translation>masque la barre de menus, et l&apos;affiche à nouveau</translation>
     </message>
@@ -434,6 +430,10 @@ Cette partie se joue sans sauvegarde.</translation>
     <message>
         <source>sound on, and off</source>
         <translation>active le son, et le coupe</translation>
+    </message>
+    <message>
+        <source>opens the Game menu; the arrows, %1 and %2 go through the menus, and Alt+G, Alt+S, Alt+H open the Game, Settings and Help menus of the menu bar</source>
+        <translation>ouvre le menu Jeu ; les flèches, %1 et %2 parcourent les menus, et Alt+J, Alt+P, Alt+A ouvrent les menus Jeu, Paramètres et Aide de la barre de menus</translation>
     </message>
 </context>
 <context>
@@ -455,7 +455,7 @@ Cette partie se joue sans sauvegarde.</translation>
     </message>
     <message>
         <source>OVERVIEW</source>
-        <translation>APERÇU</translation>
+        <translation>VUE D&apos;ENSEMBLE</translation>
     </message>
 </context>
 <context>
@@ -521,7 +521,7 @@ Cette partie se joue sans sauvegarde.</translation>
     <name>PlayerRecords</name>
     <message>
         <source>the best time of milestone %1, %2 ms, lies outside 0 to %3 ms</source>
-        <translation>le record de l&apos;étape %1, %2 ms, sort de 0 à %3 ms</translation>
+        <translation>le record de l&apos;étape %1, %2 ms, n&apos;est pas entre 0 et %3 ms</translation>
     </message>
 </context>
 <context>
@@ -541,10 +541,6 @@ Cette partie se joue sans sauvegarde.</translation>
     <message>
         <source>it is %1, not a file</source>
         <translation>c&apos;est %1, pas un fichier</translation>
-    </message>
-    <message>
-        <source>it belongs to %1 and cannot be opened (%2)</source>
-        <translation>le fichier appartient à %1 et ne peut pas être ouvert (%2)</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -581,6 +577,14 @@ Ils ont été mis de côté sous le nom %3, et les records repartent de zéro.</
         <translation>Vos records dans %1 sont inutilisables : %2.
 
 %3</translation>
+    </message>
+    <message>
+        <source>it belongs to the user number %1 and cannot be opened (%2)</source>
+        <translation>le fichier appartient à l&apos;utilisateur numéro %1 et ne peut pas être ouvert (%2)</translation>
+    </message>
+    <message>
+        <source>it belongs to the user %1 and cannot be opened (%2)</source>
+        <translation>le fichier appartient à l&apos;utilisateur %1 et ne peut pas être ouvert (%2)</translation>
     </message>
 </context>
 <context>
@@ -665,7 +669,7 @@ Ils ont été mis de côté sous le nom %3, et les records repartent de zéro.</
     </message>
     <message>
         <source>BACK TO OVERVIEW</source>
-        <translation>RETOUR À L&apos;APERÇU</translation>
+        <translation>VUE D&apos;ENSEMBLE</translation>
     </message>
     <message>
         <source>TO INCREASE INCOME, SELECT DESIRED RESSOURCE IN INCOME, THEN ORDER CLOWN FISH</source>
@@ -766,7 +770,7 @@ Ils ont été mis de côté sous le nom %3, et les records repartent de zéro.</
     <name>SavedGame</name>
     <message>
         <source>the time to the next income, %1 ms, lies outside 0 to %2 ms</source>
-        <translation>le délai avant le prochain revenu, %1 ms, sort de 0 à %2 ms</translation>
+        <translation>le délai avant le prochain revenu, %1 ms, n&apos;est pas entre 0 et %2 ms</translation>
     </message>
     <message>
         <source>the speed x%1 is not x1, x2 or x4</source>
@@ -798,7 +802,7 @@ Ils ont été mis de côté sous le nom %3, et les records repartent de zéro.</
     </message>
     <message>
         <source>the construction fill %1 lies outside its track, %2 to below %3</source>
-        <translation>l&apos;avancement %1 de la construction sort de sa barre, de %2 à moins de %3</translation>
+        <translation>l&apos;avancement %1 de la construction sort de sa barre, qui va de %2 à moins de %3</translation>
     </message>
     <message>
         <source>the order&apos;s resource %1 is not one of 0 to 3</source>
@@ -806,7 +810,7 @@ Ils ont été mis de côté sous le nom %3, et les records repartent de zéro.</
     </message>
     <message>
         <source>the order fill %1 lies outside its track, %2 to below %3</source>
-        <translation>l&apos;avancement %1 de la commande sort de sa barre, de %2 à moins de %3</translation>
+        <translation>l&apos;avancement %1 de la commande sort de sa barre, qui va de %2 à moins de %3</translation>
     </message>
     <message>
         <source>the history&apos;s time, %1 ms, is negative</source>
@@ -854,7 +858,7 @@ Ils ont été mis de côté sous le nom %3, et les records repartent de zéro.</
     </message>
     <message>
         <source>milestone %1 at %2 ms lies outside the history&apos;s 0 to %3 ms</source>
-        <translation>l&apos;étape %1, à %2 ms, sort de l&apos;historique, de 0 à %3 ms</translation>
+        <translation>l&apos;étape %1, à %2 ms, est hors de l&apos;historique, qui va de 0 à %3 ms</translation>
     </message>
     <message>
         <source>the history completes the building of kind %1, which is still on the list or under way</source>
@@ -884,14 +888,6 @@ Ils ont été mis de côté sous le nom %3, et les records repartent de zéro.</
         <translation>un objet spécial</translation>
     </message>
     <message>
-        <source>the user %1</source>
-        <translation>l&apos;utilisateur %1</translation>
-    </message>
-    <message>
-        <source>the user number %1</source>
-        <translation>l&apos;utilisateur numéro %1</translation>
-    </message>
-    <message>
         <source>another TORVELLA II is playing with it</source>
         <translation>un autre TORVELLA II l&apos;utilise</translation>
     </message>
@@ -908,10 +904,6 @@ Ils ont été mis de côté sous le nom %3, et les records repartent de zéro.</
         <translation>c&apos;est %1, pas un fichier</translation>
     </message>
     <message>
-        <source>it belongs to %1 and cannot be opened (%2)</source>
-        <translation>elle appartient à %1 et ne peut pas être ouverte (%2)</translation>
-    </message>
-    <message>
         <source>it is not a regular file</source>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
@@ -926,6 +918,14 @@ Ils ont été mis de côté sous le nom %3, et les records repartent de zéro.</
     <message>
         <source>%1 cannot be read (%2)</source>
         <translation>%1 est illisible (%2)</translation>
+    </message>
+    <message>
+        <source>it belongs to the user number %1 and cannot be opened (%2)</source>
+        <translation>elle appartient à l&apos;utilisateur numéro %1 et ne peut pas être ouverte (%2)</translation>
+    </message>
+    <message>
+        <source>it belongs to the user %1 and cannot be opened (%2)</source>
+        <translation>elle appartient à l&apos;utilisateur %1 et ne peut pas être ouverte (%2)</translation>
     </message>
 </context>
 <context>

@@ -98,20 +98,6 @@
         <translation>Prova &apos;%1 --help&apos; per vedere le opzioni.</translation>
     </message>
     <message>
-        <source>TORVELLA II, an economy and building game under the sea.
-Played with the mouse or the keys (Tab, Return, Space, the arrows;
-see the manual page), and read by screen readers. EXIT, a stock
-figure or closing the window ends the game, saved.
-The settings of the Settings menu are kept in
-~/.config/torvella/torvella.conf (under $XDG_CONFIG_HOME when set).</source>
-        <translation>TORVELLA II, un gioco di economia e costruzione sotto il mare.
-Si gioca col mouse o coi tasti (Tab, Return, Space, le frecce;
-vedi la pagina di manuale), anche con i lettori di schermo. ESCI,
-una cifra delle scorte o la chiusura della finestra termina la partita, salvata.
-Le impostazioni del menu Impostazioni sono conservate in
-~/.config/torvella/torvella.conf (sotto $XDG_CONFIG_HOME se impostata).</translation>
-    </message>
-    <message>
         <source>Shows this help and quits.</source>
         <translation>Mostra questo aiuto ed esce.</translation>
     </message>
@@ -146,6 +132,20 @@ Le impostazioni del menu Impostazioni sono conservate in
     <message>
         <source>Options:</source>
         <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>TORVELLA II, an economy and building game under the sea.
+Played with the mouse or the keys (%1, %2, %3, the arrows;
+see the manual page), and read by screen readers. EXIT, a stock
+figure or closing the window ends the game, saved.
+The settings of the Settings menu are kept in
+~/.config/torvella/torvella.conf (under $XDG_CONFIG_HOME when set).</source>
+        <translation>TORVELLA II, un gioco di economia e costruzione sotto il mare.
+Si gioca col mouse o coi tasti (%1, %2, %3, le frecce;
+vedi la pagina di manuale), anche con i lettori di schermo. ESCI,
+una cifra delle scorte o la chiusura della finestra salva la partita e la termina.
+Le impostazioni del menu Impostazioni sono conservate in
+~/.config/torvella/torvella.conf (sotto $XDG_CONFIG_HOME se impostata).</translation>
     </message>
 </context>
 <context>
@@ -325,7 +325,7 @@ Le impostazioni del menu Impostazioni sono conservate in
     </message>
     <message>
         <source>The game ends now, and what was played since its last save is lost.</source>
-        <translation>Il gioco termina ora, e quanto giocato dall&apos;ultimo salvataggio è perso.</translation>
+        <translation>Il gioco termina ora, e quanto giocato dall&apos;ultimo salvataggio va perso.</translation>
     </message>
     <message>
         <source>The saved game %1 cannot be used: %2.
@@ -412,10 +412,6 @@ Questa partita si gioca senza salvare.</translation>
         <translation>ESCI</translation>
     </message>
     <message>
-        <source>opens the Game menu; the arrows, Return and Esc go through the menus, and Alt+G, Alt+S, Alt+H open the Game, Settings and Help menus of the menu bar</source>
-        <translation>apre il menu Partita; le frecce, Return ed Esc percorrono i menu, e Alt+P, Alt+I, Alt+A aprono i menu Partita, Impostazioni e Aiuto della barra dei menu</translation>
-    </message>
-    <message>
         <source>hides the menu bar, and shows it again</source>
         <translation>nasconde la barra dei menu, e la mostra di nuovo</translation>
     </message>
@@ -434,6 +430,10 @@ Questa partita si gioca senza salvare.</translation>
     <message>
         <source>sound on, and off</source>
         <translation>attiva l&apos;audio, e lo disattiva</translation>
+    </message>
+    <message>
+        <source>opens the Game menu; the arrows, %1 and %2 go through the menus, and Alt+G, Alt+S, Alt+H open the Game, Settings and Help menus of the menu bar</source>
+        <translation>apre il menu Partita; le frecce, %1 e %2 percorrono i menu, e Alt+P, Alt+I, Alt+A aprono i menu Partita, Impostazioni e Aiuto della barra dei menu</translation>
     </message>
 </context>
 <context>
@@ -466,7 +466,7 @@ Questa partita si gioca senza salvare.</translation>
     </message>
     <message>
         <source>a reef with a school of yellow-striped fish</source>
-        <translation>una scogliera con un banco di pesci a strisce gialle</translation>
+        <translation>una barriera corallina con un banco di pesci a strisce gialle</translation>
     </message>
     <message>
         <source>an orange clown fish among purple-tipped anemone tentacles</source>
@@ -502,7 +502,7 @@ Questa partita si gioca senza salvare.</translation>
     </message>
     <message>
         <source>a broad white table coral on a reef</source>
-        <translation>un ampio corallo a tavola bianco su una scogliera</translation>
+        <translation>un ampio corallo a tavola bianco su una barriera corallina</translation>
     </message>
     <message>
         <source>a red coral wall beside a dense school of small silver fish</source>
@@ -514,14 +514,14 @@ Questa partita si gioca senza salvare.</translation>
     </message>
     <message>
         <source>large orange barrel sponges on a reef</source>
-        <translation>grandi spugne a barile arancioni su una scogliera</translation>
+        <translation>grandi spugne a barile arancioni su una barriera corallina</translation>
     </message>
 </context>
 <context>
     <name>PlayerRecords</name>
     <message>
         <source>the best time of milestone %1, %2 ms, lies outside 0 to %3 ms</source>
-        <translation>il record del traguardo %1, %2 ms, è fuori da 0 a %3 ms</translation>
+        <translation>il record del traguardo %1, %2 ms, non è compreso tra 0 e %3 ms</translation>
     </message>
 </context>
 <context>
@@ -541,10 +541,6 @@ Questa partita si gioca senza salvare.</translation>
     <message>
         <source>it is %1, not a file</source>
         <translation>è %1, non un file</translation>
-    </message>
-    <message>
-        <source>it belongs to %1 and cannot be opened (%2)</source>
-        <translation>il proprietario è %1 e il file non può essere aperto (%2)</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -581,6 +577,14 @@ Sono stati spostati da parte come %3, e i record ripartono da zero.</translation
         <translation>I tuoi record in %1 non possono essere usati: %2.
 
 %3</translation>
+    </message>
+    <message>
+        <source>it belongs to the user number %1 and cannot be opened (%2)</source>
+        <translation>il file appartiene all&apos;utente numero %1 e non può essere aperto (%2)</translation>
+    </message>
+    <message>
+        <source>it belongs to the user %1 and cannot be opened (%2)</source>
+        <translation>il file appartiene all&apos;utente %1 e non può essere aperto (%2)</translation>
     </message>
 </context>
 <context>
@@ -766,7 +770,7 @@ Sono stati spostati da parte come %3, e i record ripartono da zero.</translation
     <name>SavedGame</name>
     <message>
         <source>the time to the next income, %1 ms, lies outside 0 to %2 ms</source>
-        <translation>il tempo al prossimo ricavo, %1 ms, è fuori da 0 a %2 ms</translation>
+        <translation>il tempo fino al prossimo ricavo, %1 ms, non è compreso tra 0 e %2 ms</translation>
     </message>
     <message>
         <source>the speed x%1 is not x1, x2 or x4</source>
@@ -884,14 +888,6 @@ Sono stati spostati da parte come %3, e i record ripartono da zero.</translation
         <translation>un oggetto speciale</translation>
     </message>
     <message>
-        <source>the user %1</source>
-        <translation>l&apos;utente %1</translation>
-    </message>
-    <message>
-        <source>the user number %1</source>
-        <translation>l&apos;utente numero %1</translation>
-    </message>
-    <message>
         <source>another TORVELLA II is playing with it</source>
         <translation>un altro TORVELLA II la sta usando</translation>
     </message>
@@ -908,10 +904,6 @@ Sono stati spostati da parte come %3, e i record ripartono da zero.</translation
         <translation>è %1, non un file</translation>
     </message>
     <message>
-        <source>it belongs to %1 and cannot be opened (%2)</source>
-        <translation>appartiene a %1 e non può essere aperta (%2)</translation>
-    </message>
-    <message>
         <source>it is not a regular file</source>
         <translation>non è un file regolare</translation>
     </message>
@@ -926,6 +918,14 @@ Sono stati spostati da parte come %3, e i record ripartono da zero.</translation
     <message>
         <source>%1 cannot be read (%2)</source>
         <translation>%1 non può essere letto (%2)</translation>
+    </message>
+    <message>
+        <source>it belongs to the user number %1 and cannot be opened (%2)</source>
+        <translation>appartiene all&apos;utente numero %1 e non può essere aperta (%2)</translation>
+    </message>
+    <message>
+        <source>it belongs to the user %1 and cannot be opened (%2)</source>
+        <translation>appartiene all&apos;utente %1 e non può essere aperta (%2)</translation>
     </message>
 </context>
 <context>

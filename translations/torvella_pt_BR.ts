@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>EXIT</source>
-        <translation>FIM</translation>
+        <translation>SAIR</translation>
     </message>
 </context>
 <context>
@@ -98,20 +98,6 @@
         <translation>Use &apos;%1 --help&apos; para ver as opções.</translation>
     </message>
     <message>
-        <source>TORVELLA II, an economy and building game under the sea.
-Played with the mouse or the keys (Tab, Return, Space, the arrows;
-see the manual page), and read by screen readers. EXIT, a stock
-figure or closing the window ends the game, saved.
-The settings of the Settings menu are kept in
-~/.config/torvella/torvella.conf (under $XDG_CONFIG_HOME when set).</source>
-        <translation>TORVELLA II, um jogo de economia e construção no fundo do mar.
-Jogado com o mouse ou as teclas (Tab, Return, Space, as setas;
-veja a página de manual) e lido por leitores de tela. FIM, um
-número de estoque ou fechar a janela encerra o jogo, que fica salvo.
-As opções do menu Configurações ficam guardadas em
-~/.config/torvella/torvella.conf (em $XDG_CONFIG_HOME, se definida).</translation>
-    </message>
-    <message>
         <source>Shows this help and quits.</source>
         <translation>Mostra esta ajuda e sai.</translation>
     </message>
@@ -146,6 +132,20 @@ As opções do menu Configurações ficam guardadas em
     <message>
         <source>Options:</source>
         <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>TORVELLA II, an economy and building game under the sea.
+Played with the mouse or the keys (%1, %2, %3, the arrows;
+see the manual page), and read by screen readers. EXIT, a stock
+figure or closing the window ends the game, saved.
+The settings of the Settings menu are kept in
+~/.config/torvella/torvella.conf (under $XDG_CONFIG_HOME when set).</source>
+        <translation>TORVELLA II, um jogo de economia e construção no fundo do mar.
+Jogado com o mouse ou as teclas (%1, %2, %3, as setas;
+veja a página de manual) e lido por leitores de tela. SAIR, um
+número de estoque ou fechar a janela encerra o jogo, que fica salvo.
+As opções do menu Configurações ficam guardadas em
+~/.config/torvella/torvella.conf (em $XDG_CONFIG_HOME, se definida).</translation>
     </message>
 </context>
 <context>
@@ -297,11 +297,11 @@ As opções do menu Configurações ficam guardadas em
     </message>
     <message>
         <source>It could not be moved aside, so it stays where it is and this game will not be saved over it.</source>
-        <translation>Não foi possível pô-lo de lado, então ele fica onde está e esta partida não será salva por cima dele.</translation>
+        <translation>Não foi possível renomeá-lo, então ele fica onde está e esta partida não será salva por cima dele.</translation>
     </message>
     <message>
         <source>It has been moved aside as %1.</source>
-        <translation>Ele foi posto de lado com o nome %1.</translation>
+        <translation>Ele foi renomeado para %1.</translation>
     </message>
     <message>
         <source>The saved game %1 was written by a newer version of TORVELLA II.
@@ -389,7 +389,7 @@ Esta partida é jogada sem salvar.</translation>
     <name>KeyTable</name>
     <message>
         <source>moves the yellow focus ring through the controls that act on a click, on the screen and on the bar, EXIT included; the four stock figures, which end the game, are left to the mouse</source>
-        <translation>move o anel de foco amarelo pelos controles que respondem a um clique, na tela e na barra, FIM incluído; os quatro números de estoque, que encerram o jogo, ficam para o mouse</translation>
+        <translation>move o anel de foco amarelo pelos controles que respondem a um clique, na tela e na barra, incluindo SAIR; os quatro números de estoque, que encerram o jogo, ficam para o mouse</translation>
     </message>
     <message>
         <source>acts as a click on the control in the ring; the ring on the clown fish shows its price, as the pointer does</source>
@@ -409,11 +409,7 @@ Esta partida é jogada sem salvar.</translation>
     </message>
     <message>
         <source>EXIT</source>
-        <translation>FIM</translation>
-    </message>
-    <message>
-        <source>opens the Game menu; the arrows, Return and Esc go through the menus, and Alt+G, Alt+S, Alt+H open the Game, Settings and Help menus of the menu bar</source>
-        <translation>abre o menu Jogo; as setas, Return e Esc percorrem os menus, e Alt+J, Alt+C, Alt+A abrem os menus Jogo, Configurações e Ajuda da barra de menus</translation>
+        <translation>SAIR</translation>
     </message>
     <message>
         <source>hides the menu bar, and shows it again</source>
@@ -434,6 +430,10 @@ Esta partida é jogada sem salvar.</translation>
     <message>
         <source>sound on, and off</source>
         <translation>liga e desliga o som</translation>
+    </message>
+    <message>
+        <source>opens the Game menu; the arrows, %1 and %2 go through the menus, and Alt+G, Alt+S, Alt+H open the Game, Settings and Help menus of the menu bar</source>
+        <translation>abre o menu Jogo; as setas, %1 e %2 percorrem os menus, e Alt+J, Alt+C, Alt+A abrem os menus Jogo, Configurações e Ajuda da barra de menus</translation>
     </message>
 </context>
 <context>
@@ -543,10 +543,6 @@ Esta partida é jogada sem salvar.</translation>
         <translation>é %1, não um arquivo comum</translation>
     </message>
     <message>
-        <source>it belongs to %1 and cannot be opened (%2)</source>
-        <translation>o dono é %1 e o arquivo não pode ser aberto (%2)</translation>
-    </message>
-    <message>
         <source>it is not a regular file</source>
         <translation>não é um arquivo comum</translation>
     </message>
@@ -564,7 +560,7 @@ Esta partida é jogada sem salvar.</translation>
     </message>
     <message>
         <source>They could not be moved aside, so they stay as they are and this game keeps no records.</source>
-        <translation>Não foi possível pô-los de lado, então eles ficam como estão e esta partida não guarda recordes.</translation>
+        <translation>Não foi possível renomeá-los, então eles ficam como estão e esta partida não guarda recordes.</translation>
     </message>
     <message>
         <source>Your records in %1 cannot be used: %2.
@@ -572,7 +568,7 @@ Esta partida é jogada sem salvar.</translation>
 They have been moved aside as %3, and new records start.</source>
         <translation>Seus recordes em %1 não podem ser usados: %2.
 
-Eles foram postos de lado com o nome %3, e os recordes recomeçam do zero.</translation>
+Eles foram renomeados para %3, e os recordes recomeçam do zero.</translation>
     </message>
     <message>
         <source>Your records in %1 cannot be used: %2.
@@ -581,6 +577,14 @@ Eles foram postos de lado com o nome %3, e os recordes recomeçam do zero.</tran
         <translation>Seus recordes em %1 não podem ser usados: %2.
 
 %3</translation>
+    </message>
+    <message>
+        <source>it belongs to the user number %1 and cannot be opened (%2)</source>
+        <translation>o arquivo pertence ao usuário número %1 e não pode ser aberto (%2)</translation>
+    </message>
+    <message>
+        <source>it belongs to the user %1 and cannot be opened (%2)</source>
+        <translation>o arquivo pertence ao usuário %1 e não pode ser aberto (%2)</translation>
     </message>
 </context>
 <context>
@@ -685,7 +689,7 @@ Eles foram postos de lado com o nome %3, e os recordes recomeçam do zero.</tran
     </message>
     <message>
         <source>chosen</source>
-        <translation>escolhido</translation>
+        <translation>seleção atual</translation>
     </message>
     <message>
         <source>RESSOURCES CENTER picture</source>
@@ -884,14 +888,6 @@ Eles foram postos de lado com o nome %3, e os recordes recomeçam do zero.</tran
         <translation>um arquivo especial</translation>
     </message>
     <message>
-        <source>the user %1</source>
-        <translation>o usuário %1</translation>
-    </message>
-    <message>
-        <source>the user number %1</source>
-        <translation>o usuário número %1</translation>
-    </message>
-    <message>
         <source>another TORVELLA II is playing with it</source>
         <translation>outro TORVELLA II está jogando com ele</translation>
     </message>
@@ -908,10 +904,6 @@ Eles foram postos de lado com o nome %3, e os recordes recomeçam do zero.</tran
         <translation>ele é %1, não um arquivo comum</translation>
     </message>
     <message>
-        <source>it belongs to %1 and cannot be opened (%2)</source>
-        <translation>seu dono é %1 e ele não pode ser aberto (%2)</translation>
-    </message>
-    <message>
         <source>it is not a regular file</source>
         <translation>ele não é um arquivo comum</translation>
     </message>
@@ -926,6 +918,14 @@ Eles foram postos de lado com o nome %3, e os recordes recomeçam do zero.</tran
     <message>
         <source>%1 cannot be read (%2)</source>
         <translation>não é possível ler %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it belongs to the user number %1 and cannot be opened (%2)</source>
+        <translation>ele pertence ao usuário número %1 e não pode ser aberto (%2)</translation>
+    </message>
+    <message>
+        <source>it belongs to the user %1 and cannot be opened (%2)</source>
+        <translation>ele pertence ao usuário %1 e não pode ser aberto (%2)</translation>
     </message>
 </context>
 <context>

@@ -30,7 +30,7 @@ WORDS = {
                 ["SEA WEED", "GLASS FISH", "CORAL", "SEASHELL"]),
     "de": Words("NEUES SPIEL", "LAGEPLAN", "ENDE", "%1, Vorrat %2",
                 ["SEETANG", "GLASFISCH", "KORALLE", "MUSCHEL"]),
-    "fr": Words("NOUVELLE PARTIE", "APERÇU", "FIN", "%1, stock %2",
+    "fr": Words("NOUVELLE PARTIE", "VUE D'ENSEMBLE", "FIN", "%1, stock %2",
                 ["ALGUE", "POISSON DE VERRE", "CORAIL", "COQUILLAGE"]),
     "it": Words("NUOVA PARTITA", "PANORAMICA", "ESCI", "%1, scorta %2",
                 ["ALGA", "PESCE VETRO", "CORALLO", "CONCHIGLIA"]),

@@ -414,7 +414,8 @@ TEST_F(GameMenusTest, EveryCommandShowsItsKeysInItsItemAndInTheKeysBox) {
             continue;
         }
         EXPECT_GE(command.shownKeys, 1);
-        EXPECT_TRUE(box->text().contains(KeyTable::tr(command.help).toHtmlEscaped()));
+        EXPECT_TRUE(box->text().contains(
+            KeyTable::What({{}, command.help, command.helpKeys}).toHtmlEscaped()));
         for (int key = 0; key < command.shownKeys; ++key) {
             EXPECT_TRUE(box->text().contains(
                 command.keys.at(key).toString(QKeySequence::NativeText).toHtmlEscaped()));

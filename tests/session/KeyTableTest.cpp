@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QKeySequence>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "desktop/GameLanguage.h"
 #include "monkey/PlayedGame.h"
 #include "session/KeyTable.h"
 
@@ -53,7 +55,7 @@ std::vector<KeyTable::Row> GameRows() {
 TEST(KeyTableTest, HelpShowsTheReadmesTableOfKeysWordForWord) {
     Rows table;
     for (const KeyTable::Row& row : GameRows()) {
-        table.emplace_back(row.keys.toStdString(), row.what);
+        table.emplace_back(row.keys.toStdString(), KeyTable::What(row).toStdString());
     }
     EXPECT_EQ(ReadmeKeyRows(), table);
 }
@@ -63,6 +65,25 @@ TEST(KeyTableTest, HelpShowsTheReadmesTableOfKeysWordForWord) {
 TEST(KeyTableTest, QtNamesEveryRowsKeysAsWrittenInEnglish) {
     for (const KeyTable::Row& row : GameRows()) {
         EXPECT_EQ(KeyTable::Keys(row), row.keys);
+    }
+}
+
+// A row's words name its keys as the key column beside them does, in Qt's words of the
+// language: Retour and Échap in French where Qt's translations have them, never the English
+// Return and Esc of the words' source.
+TEST(KeyTableTest, EachLanguageNamesTheKeysOfARowsWordsAsItsKeyColumnDoes) {
+    for (const QString& code : GameLanguage::Codes()) {
+        SCOPED_TRACE(code.toStdString());
+        GameLanguage language(code);
+        language.Install();
+        for (const KeyTable::Row& row : GameRows()) {
+            const QString what = KeyTable::What(row);
+            EXPECT_FALSE(what.contains(QLatin1String("%1"))) << what.toStdString();
+            for (const QKeySequence& key : row.named) {
+                EXPECT_TRUE(what.contains(key.toString(QKeySequence::NativeText)))
+                    << what.toStdString();
+            }
+        }
     }
 }
 
