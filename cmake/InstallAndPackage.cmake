@@ -27,6 +27,7 @@ torvella_require_version(${TORVELLA_DATA_DIR}/${TORVELLA_APP_ID}.metainfo.xml
   "<release version=\"${PROJECT_VERSION}\"")
 torvella_require_version(${TORVELLA_DATA_DIR}/changelog "torvella (${PROJECT_VERSION})")
 torvella_require_version(${PROJECT_SOURCE_DIR}/NEWS.md "## ${PROJECT_VERSION} ")
+include(SourceDate)
 
 # Manual pages and changelogs travel compressed; -n keeps the time stamp out, so that two
 # builds of one source give the same bytes.
