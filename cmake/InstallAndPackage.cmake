@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # What `cmake --install` puts under the prefix besides the executable (app/): the desktop
-# entry, the AppStream metainfo, the hicolor icons, the manual page, README and licence,
-# all in the component "data" that the Debian package shares (PackageDeb.cmake).
+# entry, the AppStream metainfo, the hicolor icons, the manual page, README, release notes
+# and licence, all in the component "data" that the Debian package shares (PackageDeb.cmake).
 
 # Documentation goes under the name people type and Debian packages by, not the project's.
 set(CMAKE_INSTALL_DOCDIR "share/doc/torvella" CACHE PATH "documentation (share/doc/torvella)")
@@ -26,6 +26,8 @@ endfunction()
 torvella_require_version(${TORVELLA_DATA_DIR}/${TORVELLA_APP_ID}.metainfo.xml
   "<release version=\"${PROJECT_VERSION}\"")
 torvella_require_version(${TORVELLA_DATA_DIR}/changelog "torvella (${PROJECT_VERSION})")
+torvella_require_version(${PROJECT_SOURCE_DIR}/NEWS.md "## ${PROJECT_VERSION} ")
+include(SourceDate)
 
 # Manual pages and changelogs travel compressed; -n keeps the time stamp out, so that two
 # builds of one source give the same bytes.
@@ -52,7 +54,8 @@ foreach(size IN LISTS TORVELLA_ICON_SIZES)
 endforeach()
 install(FILES ${TORVELLA_DATA_BUILD_DIR}/torvella.6.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT data)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/NEWS.md
+  ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt
   DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT data)
 
 include(PackageDeb)

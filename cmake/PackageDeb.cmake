@@ -22,6 +22,12 @@ buildings in the construction center or on a clown fish that raises an income
 in the resource center. It is played with the mouse or the keyboard, and a
 screen reader reads every control.")
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
+# Two packs of one source give the same bytes (tests/e2e/reproducible_package.sh): the
+# package's dates come from SOURCE_DATE_EPOCH (SourceDate.cmake), and the modes of its
+# folders and of its container's members from no umask.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/PackageDate.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageFolderModes.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageMemberModes.cmake)
 set(CPACK_STRIP_FILES ON)
 # One package of the shared data and the Debian files; the executable in bin/ (component
 # game) is for plain installs.

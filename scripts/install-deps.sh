@@ -40,8 +40,9 @@ test_packages=(
   # the objects of every configuration kept from one run to the next
   ccache
   reuse desktop-file-utils appstream
-  # the Debian package: CPack reads the binaries with file and dpkg-shlibdeps
-  dpkg-dev file lintian
+  # the Debian package: CPack reads the binaries with file and dpkg-shlibdeps; diffoscope
+  # names what differs when two builds of it do
+  dpkg-dev file lintian diffoscope-minimal
 )
 
 usage() {

@@ -14,6 +14,7 @@ installed_files=(
   "share/metainfo/$APP_ID.metainfo.xml"
   share/man/man6/torvella.6.gz
   "$DOC_DIR/README.md"
+  "$DOC_DIR/NEWS.md"
   "$DOC_DIR/GPL-3.0-or-later.txt"
 )
 # The icon's sizes come from the game's list of its art, which ctest passes
