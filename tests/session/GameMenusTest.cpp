@@ -257,7 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchCase{"show menu bar", "showMenuBar", Switch::MenuBarShown},
         SwitchCase{"sound", "sound", Switch::SoundOn},
         SwitchCase{"sea ambience", "seaAmbience", Switch::SeaAmbience},
-        SwitchCase{"mute when inactive", "muteWhenInactive", Switch::MuteWhenInactive}),
+        SwitchCase{"mute when inactive", "muteWhenInactive", Switch::MuteWhenInactive},
+        SwitchCase{"high contrast", "highContrast", Switch::HighContrast}),
     tests::CaseName());
 
 struct VolumeCase {
