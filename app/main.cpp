@@ -106,6 +106,8 @@ int main(int argc, char* argv[]) {
     torvella::forms::Runtime runtime(EndProgram);
     torvella::ClockSeededRandom random;
     torvella::Game game(runtime, alarm, random, savePath);
+    // The title's first frame already in the look the player chose; the menus come later.
+    game.SetHighContrast(settings.On(torvella::GameSettings::Switch::HighContrast));
     std::optional<torvella::SoundEngine> sound;
     std::optional<torvella::GameDesktop> desktop;
     // What the title does not show waits for its first frame, which comes sooner by as much:

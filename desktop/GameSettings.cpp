@@ -30,6 +30,7 @@ constexpr std::array<SwitchInfo, GameSettings::kSwitches> kSwitchInfo = {{
     {"soundOn", true},
     {"seaAmbience", false},
     {"muteWhenInactive", true},
+    {"highContrast", false},
 }};
 
 // By GameSettings::Volume.

@@ -28,8 +28,9 @@ class GameSettings {
         SoundOn,
         SeaAmbience,
         MuteWhenInactive,
+        HighContrast,
     };
-    static constexpr std::size_t kSwitches = 7;
+    static constexpr std::size_t kSwitches = 8;
     // A sound's loudness, in percent of the cue as it was made.
     enum class Volume : std::size_t { Effects, Ambience };
     static constexpr std::size_t kVolumes = 2;

@@ -35,6 +35,10 @@ ControlSurface& Form::Surface() {
     return stage_;
 }
 
+const Appearance& Form::Look() const {
+    return runtime_.Look();
+}
+
 void Form::Show() {
     const bool cameOnScreen = !visible_;
     if (cameOnScreen) {

@@ -18,6 +18,7 @@ class QPainter;
 
 namespace torvella::forms {
 
+class Appearance;
 class ControlSurface;
 class EventDispatcher;
 class Runtime;
@@ -51,6 +52,8 @@ class Form : public Container {
     // What the form's controls need of the runtime and of the stage, and no more.
     EventDispatcher& Events();
     ControlSurface& Surface();
+    // How the program draws the form's controls now.
+    const Appearance& Look() const;
 
     // Drawing on the form's surface, beneath its controls.
     void SetDrawWidth(int pixels);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "forms/Appearance.h"
 #include "forms/Container.h"
 #include "forms/Control.h"
 #include "forms/EventDispatcher.h"
@@ -22,7 +23,6 @@ namespace torvella::forms {
 
 namespace {
 
-constexpr int kRingWidth = 2;
 constexpr int kRingGap = 2;
 // Bright against the dark blue of every form and against the letterbox.
 constexpr QRgb kRingColour = qRgb(255, 215, 0);
@@ -61,8 +61,8 @@ void CollectShown(const Container& container, std::vector<Control*>& into) {
 }  // namespace
 
 KeyboardFocus::KeyboardFocus(Stage& stage, EventDispatcher& events, FocusVisibility& rings,
-                             const std::vector<Form*>& forms)
-    : stage_(stage), events_(events), rings_(rings), forms_(forms) {
+                             const Appearance& look, const std::vector<Form*>& forms)
+    : stage_(stage), events_(events), rings_(rings), look_(look), forms_(forms) {
     // The stage owns this unit: with the stage goes the connection.
     QObject::connect(&rings_, &FocusVisibility::Changed, &stage_, [this] { RepaintRing(); });
 }
@@ -191,8 +191,8 @@ std::vector<Control*> KeyboardFocus::Chain() const {
 QRectF KeyboardFocus::RingPixels(const Control& control) const {
     const QRectF inStage =
         control.RectInForm().translated(control.OwnerForm().ClientTwips().topLeft());
-    constexpr double kOut = kRingGap + kRingWidth;
-    return stage_.ToPixels(inStage).adjusted(-kOut, -kOut, kOut, kOut);
+    const double out = kRingGap + look_.RingWidth();
+    return stage_.ToPixels(inStage).adjusted(-out, -out, out, out);
 }
 
 void KeyboardFocus::RepaintRingOf(const Control& control) {
@@ -211,13 +211,14 @@ void KeyboardFocus::PaintRing(QPainter& painter) const {
     if (!RingShown()) {
         return;
     }
-    constexpr double kHalf = kRingWidth / 2.0;
-    QPen pen(QColor::fromRgb(kRingColour), kRingWidth);
+    const int width = look_.RingWidth();
+    const double half = width / 2.0;
+    QPen pen(QColor::fromRgb(kRingColour), width);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.save();
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(RingPixels(*focused_).adjusted(kHalf, kHalf, -kHalf, -kHalf));
+    painter.drawRect(RingPixels(*focused_).adjusted(half, half, -half, -half));
     painter.restore();
 }
 

@@ -11,6 +11,7 @@ class QPainter;
 
 namespace torvella::forms {
 
+class Appearance;
 class Control;
 class EventDispatcher;
 class FocusVisibility;
@@ -23,9 +24,9 @@ class Stage;
 class KeyboardFocus {
   public:
     // forms: the stage's forms, bottom-most first, as the stage keeps them. rings: whether
-    // the rings show, shared by every stage of the program.
+    // the rings show, and look: how wide they are, both shared by every stage of the program.
     KeyboardFocus(Stage& stage, EventDispatcher& events, FocusVisibility& rings,
-                  const std::vector<Form*>& forms);
+                  const Appearance& look, const std::vector<Form*>& forms);
 
     Control* Focused() const { return focused_; }
     // Moves the focus; the control's MouseMove runs, as if the pointer came over it.
@@ -63,6 +64,7 @@ class KeyboardFocus {
     Stage& stage_;
     EventDispatcher& events_;
     FocusVisibility& rings_;
+    const Appearance& look_;
     const std::vector<Form*>& forms_;
     Control* focused_ = nullptr;
 };

@@ -4,15 +4,20 @@
 #include "forms/Label.h"
 
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QPalette>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
-#include "forms/Colour.h"
+#include "forms/Appearance.h"
+#include "forms/Form.h"
 
 namespace torvella::forms {
+
+namespace {
+// Within the quarter line that the repaints take around the text.
+constexpr double kBackingPadPerLine = 8;
+}  // namespace
 
 Label::Label(Container& container, QRect twips, QString text, const Font& font, QRgb foreColour,
              Qt::Alignment alignment, bool autoSize)
@@ -59,6 +64,13 @@ void Label::SetForeColour(QRgb colour) {
     NotifyAccessible(QAccessible::NameChanged);
 }
 
+// A disabled label shows the player it cannot be used now, as BUILD does during a
+// construction.
+QColor Label::ShownColour() const {
+    const Appearance& look = OwnerForm().Look();
+    return Responds() ? look.Text(fore_) : look.DisabledText();
+}
+
 void Label::Paint(QPainter& painter) const {
     if (text_.isEmpty()) {
         return;
@@ -67,13 +79,12 @@ void Label::Paint(QPainter& painter) const {
     // Bounded like the repaints, so what a label once drew is always drawn over again.
     painter.setClipRect(PaintedRect(), Qt::IntersectClip);
     painter.setFont(twipsFont_);
-    // A disabled label shows the player it cannot be used now, as BUILD does during a
-    // construction.
-    painter.setPen(Responds()
-                       ? Colour::ToQColor(fore_)
-                       : QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text));
     const QFontMetricsF metrics(twipsFont_);
     const QStringList lines = ShownLines();
+    if (const std::optional<QColor> backing = OwnerForm().Look().TextBacking()) {
+        PaintBacking(painter, *backing, lines, metrics);
+    }
+    painter.setPen(ShownColour());
     for (qsizetype index = 0; index < lines.size(); ++index) {
         const QRectF row(Left(), FaceTop(index, metrics), Width(), metrics.height());
         // Qt would clip a line wider than its row to the row.
@@ -96,21 +107,36 @@ QRectF Label::PaintedRect() const {
     return measured_.painted;
 }
 
+void Label::PaintBacking(QPainter& painter, const QColor& backing, const QStringList& lines,
+                         const QFontMetricsF& metrics) const {
+    const double pad = metrics.height() / kBackingPadPerLine;
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        const QRectF line = LineRect(index, lines[index], metrics);
+        const QRectF ink = metrics.tightBoundingRect(lines[index])
+                               .translated(line.left(), line.top() + metrics.ascent());
+        painter.fillRect(ink.adjusted(-pad, -pad, pad, pad), backing);
+    }
+}
+
 QRectF Label::TextRect() const {
     const QFontMetricsF metrics(twipsFont_);
     const QStringList lines = ShownLines();
     QRectF covered = Geometry();
     for (qsizetype index = 0; index < lines.size(); ++index) {
-        const double width = metrics.horizontalAdvance(lines[index]);
-        double left = Left();
-        if (alignment_ & Qt::AlignRight) {
-            left = Geometry().right() - width;
-        } else if (alignment_ & Qt::AlignHCenter) {
-            left = Geometry().center().x() - width / 2;
-        }
-        covered = covered.united(QRectF(left, FaceTop(index, metrics), width, metrics.height()));
+        covered = covered.united(LineRect(index, lines[index], metrics));
     }
     return covered;
+}
+
+QRectF Label::LineRect(qsizetype index, const QString& line, const QFontMetricsF& metrics) const {
+    const double width = metrics.horizontalAdvance(line);
+    double left = Left();
+    if (alignment_ & Qt::AlignRight) {
+        left = Geometry().right() - width;
+    } else if (alignment_ & Qt::AlignHCenter) {
+        left = Geometry().center().x() - width / 2;
+    }
+    return {left, FaceTop(index, metrics), width, metrics.height()};
 }
 
 double Label::FaceTop(qsizetype line, const QFontMetricsF& metrics) const {

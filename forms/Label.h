@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QColor>
 #include <QRect>
 #include <QRgb>
 #include <QString>
@@ -30,6 +31,9 @@ class Label : public Control {
     const QString& Text() const { return text_; }
     void SetForeColour(QRgb colour);
     QRgb ForeColour() const { return fore_; }
+    // The colour the text is drawn in now: its own as the program's look draws it, or, while
+    // the label does not respond, the disabled one.
+    QColor ShownColour() const;
     bool AutoSize() const { return autoSize_; }
     // The box the layout gave the label, which an auto-sized one leaves for its text's size:
     // the room a text in another language has.
@@ -48,6 +52,13 @@ class Label : public Control {
     // Where the face draws the line of that index from, in the container's twips: the top
     // of its own ascent, which a face fitted into a shorter line puts above the line's top.
     double FaceTop(qsizetype line, const QFontMetricsF& metrics) const;
+    // Where a shown line lies, in the container's twips: its advance from the aligned edge,
+    // the face's height from its top.
+    QRectF LineRect(qsizetype index, const QString& line, const QFontMetricsF& metrics) const;
+    // The look's backing, around the letters alone: it hides what the form drew under them
+    // and nothing of the controls beside them.
+    void PaintBacking(QPainter& painter, const QColor& backing, const QStringList& lines,
+                      const QFontMetricsF& metrics) const;
     // The rectangle that the text needs, keeping the aligned edge of the current box.
     QRectF FittedGeometry() const;
     QStringList Lines() const;

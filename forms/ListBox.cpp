@@ -9,7 +9,9 @@
 #include <QPalette>
 #include <cmath>
 
+#include "forms/Appearance.h"
 #include "forms/Colour.h"
+#include "forms/Form.h"
 #include "forms/ListLineAccessible.h"
 #include "forms/Twips.h"
 
@@ -155,17 +157,19 @@ double ListBox::TextWidth(const QString& text) const {
     return QFontMetricsF(twipsFont_).horizontalAdvance(text);
 }
 
-void ListBox::PaintLine(QPainter& painter, int index, const QRectF& row) const {
-    const QPalette& palette = QGuiApplication::palette();
-    QColor text = Colour::ToQColor(fore_);
+QColor ListBox::LineColour(int index) const {
+    const Appearance& look = OwnerForm().Look();
     if (index == listIndex_) {
-        painter.fillRect(row, palette.color(QPalette::Highlight));
-        text = palette.color(QPalette::HighlightedText);
+        return look.SelectedText(Responds());
     }
-    if (!Responds()) {
-        text = palette.color(QPalette::Disabled, QPalette::Text);
+    return Responds() ? look.Text(fore_) : look.DisabledText();
+}
+
+void ListBox::PaintLine(QPainter& painter, int index, const QRectF& row) const {
+    if (index == listIndex_) {
+        painter.fillRect(row, OwnerForm().Look().Selection(Responds()));
     }
-    painter.setPen(text);
+    painter.setPen(LineColour(index));
     painter.drawText(row.adjusted(kTextIndentTwips, 0, 0, 0),
                      static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter),
                      lines_[static_cast<std::size_t>(index)].first);

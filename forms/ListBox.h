@@ -51,6 +51,9 @@ class ListBox : public Control {
     QAccessibleInterface* AccessibleLine(int index) const;
     // Where a line lies, in the container's twips.
     QRectF LineRect(int index) const;
+    // The colour a line's text is drawn in now: the chosen line's, the list's own as the
+    // program's look draws it, or the disabled one.
+    QColor LineColour(int index) const;
 
   private:
     double LineHeight() const;

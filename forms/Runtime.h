@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+#include "forms/Appearance.h"
 #include "forms/EventDispatcher.h"
 #include "forms/FocusVisibility.h"
 #include "forms/FormRegistry.h"
@@ -30,6 +31,8 @@ class Runtime : public EventDispatcher {
     PictureStore& Pictures() { return pictures_; }
     // Whether the stages' focus rings show: for keyboard players only.
     FocusVisibility& FocusRings() { return focusRings_; }
+    // How every stage of the program draws what a player may need to see better.
+    Appearance& Look() { return look_; }
 
     // Runs one event handler, then refreshes every loaded form (Bind). A std::exception
     // escaping the handler is a run-time error: its text is shown and the program ends
@@ -84,6 +87,7 @@ class Runtime : public EventDispatcher {
     int depth_ = 0;
     PictureStore pictures_;
     FocusVisibility focusRings_;
+    Appearance look_;
     FormRegistry forms_;
     Form* active_ = nullptr;
     bool ended_ = false;

@@ -17,6 +17,7 @@
 #include <array>
 #include <utility>
 
+#include "forms/Appearance.h"
 #include "forms/Colour.h"
 #include "forms/Control.h"
 #include "forms/Form.h"
@@ -32,14 +33,16 @@ Stage::Stage(Runtime& runtime, QSize designTwips, QRgb letterbox, QSize screenTw
       letterbox_(Colour::ToQColor(letterbox)),
       fit_(*this, design_ / Twips::kPerPixel,
            QSizeF(screenTwips.isEmpty() ? designTwips : screenTwips) / Twips::kPerPixel),
-      focus_(*this, runtime, runtime.FocusRings(), forms_),
-      overlay_(design_, font()) {
+      focus_(*this, runtime, runtime.FocusRings(), runtime.Look(), forms_),
+      overlay_(design_, font(), runtime.Look()) {
     setWindowTitle(QGuiApplication::applicationDisplayName());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     resize(fit_.FittedSize());
     StageAccessible::InstallFactory();
+    // The stage owns the connection: with the stage it goes.
+    connect(&runtime.Look(), &Appearance::Changed, this, [this] { RepaintPixels(rect()); });
 }
 
 Stage::~Stage() = default;

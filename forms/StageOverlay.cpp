@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <utility>
 
+#include "forms/Appearance.h"
 #include "forms/Twips.h"
 
 namespace torvella::forms {
@@ -16,8 +17,6 @@ constexpr double kCaptionPixels = 64;
 constexpr double kCornerPixels = 18;
 constexpr double kCornerMarginPixels = 8;
 constexpr double kCornerPaddingPixels = 4;
-// Dark enough to tell at a glance that nothing moves, light enough to see the game through.
-constexpr int kVeilAlpha = 150;
 constexpr int kCornerBackingAlpha = 170;
 
 QFont InTwips(QFont font, double pixels) {
@@ -28,8 +27,8 @@ QFont InTwips(QFont font, double pixels) {
 
 }  // namespace
 
-StageOverlay::StageOverlay(QSizeF designTwips, const QFont& font)
-    : design_(designTwips), font_(font) {}
+StageOverlay::StageOverlay(QSizeF designTwips, const QFont& font, const Appearance& look)
+    : design_(designTwips), font_(font), look_(look) {}
 
 void StageOverlay::SetVeil(const QString& caption, std::function<void()> lift) {
     caption_ = caption;
@@ -70,7 +69,7 @@ void StageOverlay::Paint(QPainter& painter) const {
 
 void StageOverlay::PaintVeil(QPainter& painter) const {
     const QRectF area(QPointF(0, 0), design_);
-    painter.fillRect(area, QColor(0, 0, 0, kVeilAlpha));
+    painter.fillRect(area, QColor(0, 0, 0, look_.VeilAlpha()));
     painter.setFont(InTwips(font_, kCaptionPixels));
     painter.setPen(Qt::white);
     painter.drawText(area, Qt::AlignCenter, caption_);

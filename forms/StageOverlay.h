@@ -12,14 +12,17 @@
 
 namespace torvella::forms {
 
+class Appearance;
+
 // What a stage may show over its forms, in words of the application's: a veil that dims the
 // whole design area with a caption over it and holds the forms still, and a few words in the
 // bottom left corner. Both are painted in twips, under the stage's own scale, so they are as
 // readable at every scale as the forms' own texts.
 class StageOverlay {
   public:
-    // designTwips: the stage's client area; font: the face the words are drawn in.
-    StageOverlay(QSizeF designTwips, const QFont& font);
+    // designTwips: the stage's client area; font: the face the words are drawn in; look: how
+    // dark the veil is.
+    StageOverlay(QSizeF designTwips, const QFont& font, const Appearance& look);
 
     // An empty caption takes the veil away. lift: what the first click or key under the
     // veil does in place of reaching the forms.
@@ -44,6 +47,7 @@ class StageOverlay {
 
     QSizeF design_;
     QFont font_;
+    const Appearance& look_;
     QString caption_;
     std::function<void()> lift_;
     QString cornerText_;

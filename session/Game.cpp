@@ -11,6 +11,7 @@
 #include "windows/Bar.h"
 #include "windows/Construction.h"
 #include "windows/GameColours.h"
+#include "windows/HighContrast.h"
 #include "windows/Overview.h"
 #include "windows/Ressource.h"
 #include "windows/Titre.h"
@@ -211,6 +212,14 @@ void Game::ShowTime() {
         gameStage_.SetVeil(QString(), {});
     }
     gameStage_.SetCornerText(Speed() == 1 ? QString() : QStringLiteral("\u00D7%1").arg(Speed()));
+}
+
+void Game::SetHighContrast(bool on) {
+    runtime_.Look().SetStyle(on ? HighContrast::Style() : forms::Appearance::Style{});
+}
+
+bool Game::HighContrastOn() const {
+    return runtime_.Look().Current() == HighContrast::Style();
 }
 
 void Game::WindowLeft() {

@@ -80,6 +80,10 @@ class Game {
     // coming back does not resume it. Off at first: the game's own time runs on.
     void SetPauseWhenInactive(bool on) { pauseWhenInactive_ = on; }
     bool PausesWhenInactive() const { return pauseWhenInactive_; }
+    // Every window of the game in its high-contrast look, at once, or in its own; its own at
+    // first.
+    void SetHighContrast(bool on);
+    bool HighContrastOn() const;
 
     forms::Stage& TitleStage() { return titleStage_; }
     forms::Stage& GameStage() { return gameStage_; }

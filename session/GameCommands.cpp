@@ -59,6 +59,7 @@ void GameCommands::AttachDesktop(GameSettings& settings, std::function<void()> o
     settings_ = &settings;
     openGameMenu_ = std::move(openGameMenu);
     game_.SetPauseWhenInactive(settings.On(GameSettings::Switch::PauseWhenInactive));
+    game_.SetHighContrast(settings.On(GameSettings::Switch::HighContrast));
 }
 
 void GameCommands::DetachDesktop() {
@@ -212,6 +213,12 @@ void GameCommands::DeclareSettings(std::vector<Command>& rows) {
                     .enabled = withSettings,
                     .checked = SettingOn(Switch::MenuBarShown),
                     .act = [this, &stage] { stage.ShowMenuBar(Flip(Switch::MenuBarShown)); }});
+    rows.push_back({.name = "highContrast",
+                    .menu = Menu::Settings,
+                    .menuText = QT_TRANSLATE_NOOP("GameMenus", "&High contrast"),
+                    .enabled = withSettings,
+                    .checked = SettingOn(Switch::HighContrast),
+                    .act = [this] { game_.SetHighContrast(Flip(Switch::HighContrast)); }});
 }
 
 void GameCommands::DeclareSound(std::vector<Command>& rows) {

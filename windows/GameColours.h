@@ -21,6 +21,13 @@ class GameColours {
     static constexpr QRgb kBlue = 0x00FF0000;       // progress fill
     static constexpr QRgb kRed = 0x000000FF;        // progress track
     static constexpr QRgb kHighlightText = forms::Colour::kHighlightText;
+
+    // High contrast: each reads at 4.5:1 or more on the dark blue, and keeps the part and
+    // the hue of the colour it stands for.
+    static constexpr QRgb kPaleBlue = 0x00FFB496;   // screen titles, for the navy
+    static constexpr QRgb kSkyBlue = 0x00FF9664;    // the game's name, for the blue
+    static constexpr QRgb kBrightRed = 0x006060FF;  // a price the stock does not cover
+    static constexpr QRgb kSilver = 0x00A0A0A0;     // what cannot be used now
 };
 
 }  // namespace torvella

@@ -19,8 +19,9 @@ namespace {
 using Switch = GameSettings::Switch;
 
 constexpr std::array<Switch, GameSettings::kSwitches> kAll = {
-    Switch::PauseWhenInactive, Switch::NotifyWhenDone, Switch::MenuBarShown,    Switch::FullScreen,
-    Switch::SoundOn,           Switch::SeaAmbience,    Switch::MuteWhenInactive};
+    Switch::PauseWhenInactive, Switch::NotifyWhenDone, Switch::MenuBarShown,
+    Switch::FullScreen,        Switch::SoundOn,        Switch::SeaAmbience,
+    Switch::MuteWhenInactive,  Switch::HighContrast};
 constexpr std::array<GameSettings::Volume, GameSettings::kVolumes> kVolumes = {
     GameSettings::Volume::Effects, GameSettings::Volume::Ambience};
 
@@ -59,6 +60,7 @@ TEST_F(GameSettingsTest, TheGamesOwnBehaviourIsTheDefault) {
     EXPECT_TRUE(GameSettings::Default(Switch::SoundOn));
     EXPECT_FALSE(GameSettings::Default(Switch::SeaAmbience));
     EXPECT_TRUE(GameSettings::Default(Switch::MuteWhenInactive));
+    EXPECT_FALSE(GameSettings::Default(Switch::HighContrast));
     EXPECT_EQ(GameSettings::kDefaultVolume, 50);
     ExpectDefaults(GameSettings(Path()));
 }

@@ -257,8 +257,26 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchCase{"show menu bar", "showMenuBar", Switch::MenuBarShown},
         SwitchCase{"sound", "sound", Switch::SoundOn},
         SwitchCase{"sea ambience", "seaAmbience", Switch::SeaAmbience},
-        SwitchCase{"mute when inactive", "muteWhenInactive", Switch::MuteWhenInactive}),
+        SwitchCase{"mute when inactive", "muteWhenInactive", Switch::MuteWhenInactive},
+        SwitchCase{"high contrast", "highContrast", Switch::HighContrast}),
     tests::CaseName());
+
+// The look changes with the item, at once, and the next run of the game starts in it.
+TEST_F(GameMenusTest, HighContrastTakesEffectAtOnceAndAtTheNextStart) {
+    EXPECT_FALSE(TheGame().HighContrastOn());
+    Action("highContrast").trigger();
+    EXPECT_TRUE(TheGame().HighContrastOn());
+    EXPECT_TRUE(Action("highContrast").isChecked());
+
+    settings = NextRun();
+    AtTheTitle();
+    EXPECT_TRUE(TheGame().HighContrastOn());
+    EXPECT_TRUE(Action("highContrast").isChecked());
+    Action("highContrast").trigger();
+    EXPECT_FALSE(TheGame().HighContrastOn());
+    EXPECT_FALSE(Action("highContrast").isChecked());
+    EXPECT_FALSE(NextRun()->On(Switch::HighContrast));
+}
 
 struct VolumeCase {
     const char* what;
