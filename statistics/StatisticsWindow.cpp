@@ -88,7 +88,7 @@ void StatisticsWindow::Refresh() {
 }
 
 void StatisticsWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+    QDialog::showEvent(event);
     if (behind_) {
         RefreshNow();
     }

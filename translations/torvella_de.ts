@@ -280,6 +280,10 @@ Die Einstellungen des Menüs Einstellungen stehen in
         <source>Ambience &amp;volume</source>
         <translation>&amp;Lautstärke des Meeresrauschens</translation>
     </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>&amp;Hoher Kontrast</translation>
+    </message>
 </context>
 <context>
     <name>GameSaver</name>

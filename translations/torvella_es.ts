@@ -280,6 +280,10 @@ Los ajustes del menú Opciones se guardan en
         <source>Ambience &amp;volume</source>
         <translation>Vol&amp;umen de ambiente</translation>
     </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>&amp;Contraste alto</translation>
+    </message>
 </context>
 <context>
     <name>GameSaver</name>

@@ -280,6 +280,10 @@ Les réglages du menu Paramètres sont gardés dans
         <source>Ambience &amp;volume</source>
         <translation>&amp;Volume de l&apos;ambiance</translation>
     </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>C&amp;ontraste élevé</translation>
+    </message>
 </context>
 <context>
     <name>GameSaver</name>

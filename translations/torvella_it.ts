@@ -280,6 +280,10 @@ Le impostazioni del menu Impostazioni sono conservate in
         <source>Ambience &amp;volume</source>
         <translation>&amp;Volume dell&apos;ambiente</translation>
     </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>Alto &amp;contrasto</translation>
+    </message>
 </context>
 <context>
     <name>GameSaver</name>

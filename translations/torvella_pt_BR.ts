@@ -280,6 +280,10 @@ As opções do menu Configurações ficam guardadas em
         <source>Ambience &amp;volume</source>
         <translation>&amp;Volume do ambiente</translation>
     </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>Alto &amp;contraste</translation>
+    </message>
 </context>
 <context>
     <name>GameSaver</name>
