@@ -72,9 +72,16 @@ bool GameClock::FireDue() {
         return false;
     }
     // From when it was due, not from now, so that a late event delays none after it.
+    const std::int64_t due = next->due_;
     next->due_ += next->intervalMs_;
+    firingDue_ = due;
     next->onTimer_();
+    firingDue_.reset();
     return true;
+}
+
+std::int64_t GameClock::HappeningAt() const {
+    return firingDue_.value_or(Now());
 }
 
 void GameClock::SetRescheduled(std::function<void()> rescheduled) {

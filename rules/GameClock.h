@@ -30,6 +30,10 @@ class GameClock {
 
     // Game milliseconds since the clock was made.
     std::int64_t Now() const;
+    // When what happens now happens, in game time: within a timer's handler, the moment the
+    // timer fell due, however late the event loop ran it; else Now(). So an income tick is
+    // told at its 30 s, whatever the machine's load.
+    std::int64_t HappeningAt() const;
 
     void Pause();
     void Resume();
@@ -69,6 +73,8 @@ class GameClock {
     std::int64_t realAnchor_;
     int rate_ = 1;
     bool paused_ = false;
+    // The due time of the timer whose handler runs, while it runs.
+    std::optional<std::int64_t> firingDue_;
 };
 
 }  // namespace torvella

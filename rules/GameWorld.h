@@ -79,7 +79,7 @@ class GameWorld {
 
   private:
     GameClock clock_;
-    GameEvents events_{[this] { return clock_.Now(); }};
+    GameEvents events_{[this] { return clock_.HappeningAt(); }};
     GameTimer minRess_;
     GameTimer minBuild_;
     GameTimer minAnemon_;

@@ -64,6 +64,20 @@ TEST_F(GameClockTest, DueTimersFireOneAtATimeInDueOrderAndTiesInEnablingOrder) {
                             "fast@600/600"}));
 }
 
+// A busy machine runs a timer's event late: what its handler tells happened when the timer
+// fell due, and the present goes on being the present.
+TEST_F(GameClockTest, AHandlerRunLateHappensWhenItsTimerFellDue) {
+    std::vector<std::int64_t> happened;
+    GameTimer tick(clock, kIncome, [&] { happened.push_back(clock.HappeningAt()); });
+    tick.SetEnabled(true);
+    realNow = kIncome + 37;
+    ASSERT_TRUE(clock.FireDue());
+    realNow = 2 * kIncome + 5;
+    ASSERT_TRUE(clock.FireDue());
+    EXPECT_EQ(happened, (std::vector<std::int64_t>{kIncome, 2 * kIncome}));
+    EXPECT_EQ(clock.HappeningAt(), 2 * kIncome + 5);
+}
+
 TEST_F(GameClockTest, EnablingStartsAFreshPeriodAndEnablingAgainChangesNothing) {
     GameTimer& timer = Make("t", kJob);
     Pass(150);
