@@ -4,10 +4,10 @@
 # Checks that the built game carries Debian's hardening and names each protection it lacks.
 # Usage: scripts/check-hardening.sh [BUILD_DIR]    (default build/default)
 #
-# Most protections show in the program itself. Two need more: the compiler records its code
-# generation options (not its defines) in the debug information, and glibc fortifies only
-# calls whose buffer sizes are unknown, which the game, all C++, may never make; so
-# _FORTIFY_SOURCE is read from the build's compile commands. Debian 12's C start files carry
+# Most protections show in the program itself. The others are read from the build's compile
+# commands: the compiler's switches are kept out of the debug information, so that the
+# package's bytes do not depend on how the compiler was called, and glibc fortifies only
+# calls whose buffer sizes are unknown, which the game, all C++, may never make. Debian 12's C start files carry
 # no control-flow property, so the linked program never gets the IBT and SHSTK note; the
 # branch targets the compiler marks (endbr64) are checked instead.
 set -euo pipefail
@@ -28,7 +28,6 @@ symbols=$(readelf --dyn-syms -W "$program")
 main_code=$(objdump -d --no-show-raw-insn --disassemble=main "$program")
 compiles=$(grep '"command"' "$commands")
 # Code generation options of every C++ unit linked into the program, one unit a line.
-producers=$(readelf -p .debug_str "$program" | sed -n 's/^ *\[ *[0-9a-f]*\] *\(GNU C++.*\)$/\1/p')
 
 is_pie() {
     grep -Eq 'Type:[[:space:]]+DYN' <<<"$header" && grep -Eq '\(FLAGS_1\).*PIE' <<<"$dynamic"
@@ -49,6 +48,9 @@ calls_stack_check() {
 all_lines_have() {
     [ -n "$2" ] && ! grep -qv -e "$1" <<<"$2"
 }
+none_has() {
+    ! grep -q -e "$1" <<<"$2"
+}
 main_is_branch_target() {
     grep -A1 '<main>:$' <<<"$main_code" | sed -n 2p | grep -q endbr64
 }
@@ -64,12 +66,17 @@ check "NX (a stack without execute permission)" has_stack_without_exec
 check "RELRO (GNU_RELRO segment)" has_relro
 check "immediate binding (BIND_NOW)" binds_now
 check "stack protector (no call of __stack_chk_fail)" calls_stack_check
-check "stack protector strong (a unit built without -fstack-protector-strong)" \
-    all_lines_have ' -fstack-protector-strong' "$producers"
-check "stack clash protection (a unit built without -fstack-clash-protection)" \
-    all_lines_have ' -fstack-clash-protection' "$producers"
-check "control-flow protection (a unit built without -fcf-protection=full)" \
-    all_lines_have ' -fcf-protection=full' "$producers"
+# No compile command may take a protection back.
+check "stack protector strong (a compile command without -fstack-protector-strong)" \
+    all_lines_have ' -fstack-protector-strong' "$compiles"
+check "stack protector strong (a compile command with -fno-stack-protector)" \
+    none_has ' -fno-stack-protector' "$compiles"
+check "stack clash protection (a compile command without -fstack-clash-protection)" \
+    all_lines_have ' -fstack-clash-protection' "$compiles"
+check "control-flow protection (a compile command without -fcf-protection)" \
+    all_lines_have ' -fcf-protection' "$compiles"
+check "control-flow protection (a compile command with -fcf-protection=none)" \
+    none_has ' -fcf-protection=none' "$compiles"
 check "control-flow protection (main is no endbr64 branch target)" main_is_branch_target
 check "_FORTIFY_SOURCE=2 (a compile command without it)" \
     all_lines_have ' -D_FORTIFY_SOURCE=2' "$compiles"
