@@ -58,12 +58,18 @@ std::vector<Heard> HeardIn(const WavCue& output) {
     return heard;
 }
 
+// OpenAL's file output chosen for this process.
+struct WaveBackend {
+    WaveBackend(const QTemporaryDir& folder, const QString& output) {
+        tests::UseOpenAlBackend(folder, "wave", tests::WaveOutput(output));
+    }
+};
+
 // The real game and its sound, heard through OpenAL Soft's file output: a payment at full
 // volume, one at half, one with the sound turned off by its command.
 class HeardGameTest : public GameFixture {
   protected:
     HeardGameTest() {
-        tests::UseOpenAlBackend(folder, "wave", tests::WaveOutput(OutputPath()));
         game.Commands().AttachDesktop(settings, {});
         game.Commands().AttachSound([this] { sounds.Refresh(); });
     }
@@ -98,6 +104,9 @@ class HeardGameTest : public GameFixture {
     }
 
     QTemporaryDir folder;
+    // Before the engine, whose thread opens the device at once and reads OpenAL's
+    // configuration as it does.
+    WaveBackend backend{folder, OutputPath()};
     GameSettings settings{folder.filePath(QStringLiteral("torvella.conf"))};
     QElapsedTimer realTime;
     QElapsedTimer sinceOpened;

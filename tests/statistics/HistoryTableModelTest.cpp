@@ -61,6 +61,11 @@ TEST_F(HistoryTableModelTest, AScreenReaderReadsEachCellWithItsHeaders) {
         ASSERT_NE(place, nullptr);
         const QList<QAccessibleInterface*> columnHeaders = place->columnHeaderCells();
         const QList<QAccessibleInterface*> rowHeaders = place->rowHeaderCells();
+        // Qt makes the header cells anew for each asker and keeps none: handed to its cache,
+        // they go with the application, as a screen reader's do.
+        for (QAccessibleInterface* header : columnHeaders + rowHeaders) {
+            QAccessible::registerAccessibleInterface(header);
+        }
         ASSERT_EQ(columnHeaders.size(), 1);
         ASSERT_EQ(rowHeaders.size(), 1);
         EXPECT_EQ(columnHeaders.front()->text(QAccessible::Name), c.columnHeader);
