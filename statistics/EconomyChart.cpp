@@ -39,7 +39,7 @@ const std::array<std::vector<double>, Ledger::kResources> kChartDashes = {
 constexpr std::size_t kAxisFigure = 7;
 constexpr std::size_t kBoxFigure = 16;
 // How much of the text's colour the grid takes, over the base.
-constexpr double kGridShare = 40.0 / 255.0;
+constexpr float kGridShare = 40.0F / 255.0F;
 
 // Circle, square, triangle, diamond, by resource.
 void DrawChartMarker(QPainter& painter, std::size_t resource, QPointF centre, double size) {
@@ -277,10 +277,10 @@ void EconomyChart::PaintValueAxis(QPainter& painter, const Plot& plot) const {
     // translucent, smoothed line across a 4K chart costs as much as all the series.
     const QColor text = palette().text().color();
     const QColor base = palette().base().color();
+    const auto mix = [](float under, float over) { return under + (over - under) * kGridShare; };
     const QColor grid =
-        QColor::fromRgbF(base.redF() + (text.redF() - base.redF()) * kGridShare,
-                         base.greenF() + (text.greenF() - base.greenF()) * kGridShare,
-                         base.blueF() + (text.blueF() - base.blueF()) * kGridShare);
+        QColor::fromRgbF(mix(base.redF(), text.redF()), mix(base.greenF(), text.greenF()),
+                         mix(base.blueF(), text.blueF()));
     for (const double tick : plot.values.Ticks(std::max<std::size_t>(most, 1))) {
         const double y = plot.Y(tick);
         painter.setPen(QPen(grid, 0));

@@ -72,10 +72,10 @@ TEST_F(GameClockTest, AHandlerRunLateHappensWhenItsTimerFellDue) {
     tick.SetEnabled(true);
     realNow = kIncome + 37;
     ASSERT_TRUE(clock.FireDue());
-    realNow = 2 * kIncome + 5;
+    realNow = std::int64_t{2} * kIncome + 5;
     ASSERT_TRUE(clock.FireDue());
-    EXPECT_EQ(happened, (std::vector<std::int64_t>{kIncome, 2 * kIncome}));
-    EXPECT_EQ(clock.HappeningAt(), 2 * kIncome + 5);
+    EXPECT_EQ(happened, (std::vector<std::int64_t>{kIncome, std::int64_t{2} * kIncome}));
+    EXPECT_EQ(clock.HappeningAt(), std::int64_t{2} * kIncome + 5);
 }
 
 TEST_F(GameClockTest, EnablingStartsAFreshPeriodAndEnablingAgainChangesNothing) {
