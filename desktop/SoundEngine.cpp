@@ -28,8 +28,12 @@ void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*
                      const char* /*format*/, ...) {}
 
 // OpenAL Soft loads ALSA's library at its first call: loaded first and kept, it is the same
-// library, already told to keep quiet.
+// library, already told to keep quiet. Done on the sound thread, so that loading ALSA costs
+// the start of the program nothing; a player who asked OpenAL Soft for its lines hears ALSA's too.
 void QuietAlsa() {
+    if (qgetenv("ALSOFT_LOGLEVEL") != "0") {
+        return;
+    }
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     using SetHandler = int (*)(Handler);
     void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
@@ -48,6 +52,7 @@ void RunSoundThread(const std::shared_ptr<SoundMailbox>& mailbox,
                     const SoundEngine::Options& options) {
     using Status = SoundMailbox::Status;
     SoundDevice device(options.say ? options.say : SayOnStandardError, options.idle);
+    QuietAlsa();
     if (!device.Open()) {
         mailbox->SetStatus(Status::Silent);
         return;
@@ -98,7 +103,6 @@ SoundEngine::~SoundEngine() {
 void SoundEngine::QuietLibraryLog() {
     if (!qEnvironmentVariableIsSet("ALSOFT_LOGLEVEL")) {
         qputenv("ALSOFT_LOGLEVEL", "0");
-        QuietAlsa();
     }
 }
 

@@ -46,8 +46,9 @@ class SoundEngine : public CuePlayer {
     ~SoundEngine() override;
 
     // OpenAL Soft's own lines on the standard error, and those of ALSA's library on a machine
-    // without a sound card, would say again what the game says in one. To call before the
-    // program starts any thread; a player who sets OpenAL Soft's level hears from both.
+    // without a sound card, would say again what the game says in one. Sets OpenAL Soft's
+    // level, so to call before the program starts any thread; the sound thread quiets ALSA
+    // as it starts. A player who sets OpenAL Soft's level hears from both.
     static void QuietLibraryLog();
 
     void Play(const std::string& cue, float gain) override;

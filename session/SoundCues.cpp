@@ -93,7 +93,7 @@ void SoundCues::Refresh() {
         return;
     }
     if (Audible() && settings_.On(GameSettings::Switch::SeaAmbience) && !world_.Paused()) {
-        player_.Loop(kAmbience, Gain(GameSettings::Volume::Ambience));
+        player_.Loop(NameOf(GameSounds::kAmbience), Gain(GameSettings::Volume::Ambience));
     } else {
         player_.StopLoop();
     }
@@ -116,7 +116,7 @@ void SoundCues::Heard(const GameEvent& event) {
 void SoundCues::Pressed(bool changed) {
     const bool paid = std::exchange(paidSincePress_, false);
     if (changed && !paid && !world_.Paused()) {
-        Cue(kPress);
+        Cue(NameOf(GameSounds::kPress));
     }
 }
 

@@ -27,8 +27,6 @@ class Runtime;
 // resume, and so is a game whose window is left while the player wants it muted then.
 class SoundCues {
   public:
-    static constexpr const char* kPress = "press";
-    static constexpr const char* kAmbience = "ambience";
     // The same cue asked again within this much real time is heard once.
     static constexpr std::int64_t kSameCueMs = 20;
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QImage>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -8,6 +9,7 @@
 
 #include "save/RecordsFile.h"
 #include "session/GameStatistics.h"
+#include "statistics/EconomyChart.h"
 #include "statistics/GameTimeText.h"
 #include "tests/windows/GameFixture.h"
 
@@ -57,7 +59,16 @@ TEST_F(GameStatisticsTest, SOpensOneWindowBesideTheGameThatFollowsItLive) {
     EXPECT_TRUE(window.isWindow());
     EXPECT_FALSE(window.isModal());
     EXPECT_EQ(TableRows(), 3);
-    EXPECT_FALSE(window.grab().isNull());
+    // The chart paints the game's own history: SEA WEED's line is there in its colour.
+    const QImage chart = window.Chart().grab().toImage();
+    const QRgb seaWeed = EconomyChart::Colour(0).rgb();
+    bool lineFound = false;
+    for (int y = 0; y < chart.height() && !lineFound; ++y) {
+        for (int x = 0; x < chart.width() && !lineFound; ++x) {
+            lineFound = chart.pixel(x, y) == seaWeed;
+        }
+    }
+    EXPECT_TRUE(lineFound);
     Advance(kIncomeTick);
     EXPECT_EQ(TableRows(), 4);
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "cues/Random.h"
 #include "cues/Track.h"
+#include "random/Random.h"
 
 namespace torvella::cues {
 

@@ -15,9 +15,9 @@
 #include "cues/Glide.h"
 #include "cues/Hum.h"
 #include "cues/Mastering.h"
-#include "cues/Random.h"
 #include "cues/Track.h"
 #include "cues/WaveFile.h"
+#include "random/Random.h"
 
 namespace torvella::cues {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "painter/Palette.h"
-#include "painter/Random.h"
 #include "painter/Ribbon.h"
+#include "random/Random.h"
 
 namespace torvella::painter {
 

@@ -7,11 +7,11 @@
 #include <QPointF>
 #include <QRectF>
 
+#include "random/Random.h"
+
 class QPainter;
 
 namespace torvella::painter {
-
-class Random;
 
 // How one bed of tentacles is coloured and which way the current leans it.
 struct TentacleTone {

@@ -8,10 +8,10 @@
 
 #include "painter/Backdrop.h"
 #include "painter/FishPainter.h"
-#include "painter/Random.h"
 #include "painter/Reef.h"
 #include "painter/Scene.h"
 #include "painter/Wreck.h"
+#include "random/Random.h"
 
 namespace torvella::painter {
 

@@ -15,7 +15,7 @@
 #include "painter/ClownfishPicture.h"
 #include "painter/FishPainter.h"
 #include "painter/Palette.h"
-#include "painter/Random.h"
+#include "random/Random.h"
 
 namespace torvella::painter {
 

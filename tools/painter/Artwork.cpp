@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include "painter/Grain.h"
-#include "painter/Random.h"
+#include "random/Random.h"
 
 namespace torvella::painter {
 

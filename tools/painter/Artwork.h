@@ -10,12 +10,11 @@
 #include <string>
 
 #include "assets/GameArt.h"
+#include "random/Random.h"
 
 class QPainter;
 
 namespace torvella::painter {
-
-class Random;
 
 // One subject of the game's art. Each picture draws its scene in the shape of the box that
 // shows it, as tall as the picture, and the render stretches that onto the picture's own

@@ -7,9 +7,9 @@
 
 #include "painter/Backdrop.h"
 #include "painter/FishPainter.h"
-#include "painter/Random.h"
 #include "painter/Reef.h"
 #include "painter/Scene.h"
+#include "random/Random.h"
 
 namespace torvella::painter {
 

@@ -11,10 +11,10 @@
 #include <numbers>
 
 #include "painter/Backdrop.h"
-#include "painter/Random.h"
 #include "painter/Reef.h"
 #include "painter/Scene.h"
 #include "painter/Surface.h"
+#include "random/Random.h"
 
 namespace torvella::painter {
 

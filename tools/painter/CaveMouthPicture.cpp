@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "painter/Backdrop.h"
-#include "painter/Random.h"
 #include "painter/Reef.h"
 #include "painter/Scene.h"
 #include "painter/Surface.h"
+#include "random/Random.h"
 
 namespace torvella::painter {
 

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "painter/Backdrop.h"
-#include "painter/Random.h"
 #include "painter/Reef.h"
 #include "painter/Ribbon.h"
 #include "painter/Scene.h"
 #include "painter/Surface.h"
+#include "random/Random.h"
 
 namespace torvella::painter {
 

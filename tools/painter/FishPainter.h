@@ -8,12 +8,11 @@
 #include <QRectF>
 
 #include "painter/FishLook.h"
+#include "random/Random.h"
 
 class QPainter;
 
 namespace torvella::painter {
-
-class Random;
 
 // Where one fish swims: its centre, length in pixels, heading in degrees and which way it faces.
 struct FishPose {

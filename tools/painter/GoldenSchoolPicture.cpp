@@ -7,8 +7,8 @@
 
 #include "painter/Backdrop.h"
 #include "painter/FishPainter.h"
-#include "painter/Random.h"
 #include "painter/Scene.h"
+#include "random/Random.h"
 
 namespace torvella::painter {
 

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <algorithm>
 
-#include "painter/Random.h"
+#include "random/Random.h"
 
 namespace torvella::painter {
 

@@ -3,11 +3,11 @@
 
 #pragma once
 
+#include "random/Random.h"
+
 class QImage;
 
 namespace torvella::painter {
-
-class Random;
 
 // A whisper of film grain over the finished picture, so gradients never band and nothing
 // looks machine-flat.

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "painter/Random.h"
+#include "random/Random.h"
 
 namespace torvella::painter {
 

@@ -6,9 +6,9 @@
 #include <array>
 #include <cstdint>
 
-namespace torvella::painter {
+#include "random/Random.h"
 
-class Random;
+namespace torvella::painter {
 
 // Smooth gradient noise: the irregular, never-repeating variation that rock, sponge and sand
 // need so that no surface is a flat fill. Gradient rather than value noise, because value noise

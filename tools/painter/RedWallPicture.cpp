@@ -9,10 +9,10 @@
 
 #include "painter/Backdrop.h"
 #include "painter/FishPainter.h"
-#include "painter/Random.h"
 #include "painter/Reef.h"
 #include "painter/Scene.h"
 #include "painter/Surface.h"
+#include "random/Random.h"
 
 namespace torvella::painter {
 

@@ -14,9 +14,9 @@
 
 #include "painter/Noise.h"
 #include "painter/Palette.h"
-#include "painter/Random.h"
 #include "painter/Ribbon.h"
 #include "painter/Surface.h"
+#include "random/Random.h"
 
 namespace torvella::painter {
 

@@ -8,12 +8,13 @@
 #include <QPointF>
 #include <QRectF>
 
+#include "random/Random.h"
+
 class QPainter;
 
 namespace torvella::painter {
 
 class Noise;
-class Random;
 
 // Where a tube sponge of a picture stands and how: x and height in fractions of the picture,
 // width in pixels, lean as Reef::TubeSponge takes it.

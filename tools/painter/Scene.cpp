@@ -13,8 +13,8 @@
 #include <numbers>
 
 #include "painter/Blur.h"
-#include "painter/Random.h"
 #include "painter/Surface.h"
+#include "random/Random.h"
 
 namespace torvella::painter {
 

@@ -10,13 +10,12 @@
 
 #include "painter/Noise.h"
 #include "painter/Palette.h"
+#include "random/Random.h"
 
 class QPainter;
 class QPainterPath;
 
 namespace torvella::painter {
-
-class Random;
 
 // The water every subject swims in: depth gradient, light from above, floating matter,
 // bubbles and the haze that pushes far things back. Shared so the whole set has one light.

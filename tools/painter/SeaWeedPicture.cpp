@@ -12,9 +12,9 @@
 #include <cmath>
 
 #include "painter/Backdrop.h"
-#include "painter/Random.h"
 #include "painter/Ribbon.h"
 #include "painter/Scene.h"
+#include "random/Random.h"
 
 namespace torvella::painter {
 

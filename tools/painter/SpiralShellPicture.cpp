@@ -12,7 +12,7 @@
 
 #include "painter/Noise.h"
 #include "painter/Palette.h"
-#include "painter/Random.h"
+#include "random/Random.h"
 
 namespace torvella::painter {
 

@@ -9,9 +9,9 @@
 #include <cmath>
 
 #include "painter/Palette.h"
-#include "painter/Random.h"
 #include "painter/Reef.h"
 #include "painter/Surface.h"
+#include "random/Random.h"
 
 namespace torvella::painter {
 

@@ -8,12 +8,13 @@
 #include <QPointF>
 #include <QPolygonF>
 
+#include "random/Random.h"
+
 class QPainter;
 
 namespace torvella::painter {
 
 class Noise;
-class Random;
 class Reef;
 
 // The parts of a sunken ship: rusted plating, portholes, railings and beams, all overgrown.

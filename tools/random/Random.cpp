@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "painter/Random.h"
+#include "random/Random.h"
 
-namespace torvella::painter {
+namespace torvella {
 
 namespace {
 
@@ -54,4 +54,4 @@ bool Random::Chance(double probability) {
     return Unit() < probability;
 }
 
-}  // namespace torvella::painter
+}  // namespace torvella

@@ -6,24 +6,26 @@
 #include <cstdint>
 #include <string_view>
 
-namespace torvella::cues {
+namespace torvella {
 
-// Our own generator so that a cue comes out byte for byte the same on every run and every
-// standard library: std::rand and the <random> distributions give no such promise.
+// Our own generator, shared by the painter and the cue synthesizer, so that a picture or a
+// cue comes out byte for byte the same on every run and every standard library: std::rand
+// and the <random> distributions give no such promise.
 class Random {
   public:
     explicit Random(std::uint64_t seed);
 
-    // Seeded by a name, so that each cue draws its own numbers, untouched by changes to another.
     static Random ForName(std::string_view name);
 
     std::uint64_t Next();
-    // Uniform in [0, 1).
     double Unit();
     double Between(double low, double high);
+    double Around(double centre, double spread);
+    int Below(int count);
+    bool Chance(double probability);
 
   private:
     std::uint64_t state_;
 };
 
-}  // namespace torvella::cues
+}  // namespace torvella
