@@ -24,7 +24,9 @@ GameWorld::GameWorld(std::function<std::int64_t()> realNow, MessageBox& messageB
 
 void GameWorld::LoadBar() {
     minRess_.SetEnabled(true);
-    recorder_.StartsNow();
+    // Where the tick started counting, read off the tick itself: the clock may have moved on
+    // by now, at a faster game more than by a millisecond.
+    recorder_.StartsAt(minRess_.Due() - minRess_.Interval());
     ledger_.Form_Load();
 }
 
@@ -59,11 +61,17 @@ SavedGame GameWorld::Take() const {
     Snapshot::Take(ledger_, game);
     Snapshot::Take(construction_, game);
     Snapshot::Take(resource_, game);
-    game.MsToIncome = std::clamp(minRess_.Remaining(), 0, SavedGame::kIncomeIntervalMs);
+    // The time to the tick and the history's time read at one moment, so that a game taken up
+    // again has its tick where its history expects it.
+    const std::int64_t now = clock_.Now();
+    game.MsToIncome = minRess_.Enabled()
+                          ? static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                                minRess_.Due() - now, 0, SavedGame::kIncomeIntervalMs))
+                          : 0;
     game.Showing = showing_;
     game.Paused = clock_.Paused();
     game.Speed = clock_.Rate();
-    game.History = recorder_.Taken();
+    game.History = recorder_.Taken(now);
     return game;
 }
 
@@ -75,7 +83,7 @@ void GameWorld::Restore(const SavedGame& game) {
     Snapshot::Restore(game, construction_);
     Snapshot::Restore(game, resource_);
     showing_ = game.Showing;
-    recorder_.Continue(game.History);
+    recorder_.Continue(game.History, minRess_.Due() - game.MsToIncome);
     clock_.SetRate(game.Speed);
     if (game.Paused) {
         clock_.Pause();

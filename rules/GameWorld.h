@@ -85,7 +85,7 @@ class GameWorld {
     GameTimer minAnemon_;
     Ledger ledger_;
     // The first to listen, before anyone outside the world can.
-    HistoryRecorder recorder_{events_, ledger_, [this] { return clock_.Now(); }};
+    HistoryRecorder recorder_{events_, ledger_};
     Module1 module1_{ledger_, events_};
     ConstructionCenter construction_{module1_, minBuild_, events_};
     ResourceCenter resource_;

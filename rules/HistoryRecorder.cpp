@@ -25,26 +25,24 @@ std::optional<std::int32_t> KindNamed(const std::string& name) {
 
 }  // namespace
 
-HistoryRecorder::HistoryRecorder(GameEvents& events, const Ledger& ledger,
-                                 std::function<std::int64_t()> now)
+HistoryRecorder::HistoryRecorder(GameEvents& events, const Ledger& ledger)
     : ledger_(ledger),
-      now_(std::move(now)),
       listening_(events.Subscribe([this](const GameEvent& event) { Hear(event); })) {}
 
-EconomyHistory HistoryRecorder::Taken() const {
+EconomyHistory HistoryRecorder::Taken(std::int64_t clockAt) const {
     EconomyHistory taken = history_;
-    taken.SetElapsed(now_() + offset_);
+    taken.SetElapsed(clockAt + offset_);
     return taken;
 }
 
-void HistoryRecorder::Continue(EconomyHistory history) {
+void HistoryRecorder::Continue(EconomyHistory history, std::int64_t clockAt) {
     history_ = std::move(history);
-    StartsNow();
-    offset_ = history_.Elapsed() - *startsAt_;
+    StartsAt(clockAt);
+    offset_ = history_.Elapsed() - clockAt;
 }
 
-void HistoryRecorder::StartsNow() {
-    startsAt_ = now_();
+void HistoryRecorder::StartsAt(std::int64_t clockAt) {
+    startsAt_ = clockAt;
 }
 
 void HistoryRecorder::Hear(const GameEvent& event) {

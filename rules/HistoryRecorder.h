@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "rules/EconomyHistory.h"
@@ -20,18 +19,19 @@ namespace torvella {
 // the program sat on the title before. It only listens: no rule depends on it.
 class HistoryRecorder {
   public:
-    // now: the game clock's time, which stamps the events.
-    HistoryRecorder(GameEvents& events, const Ledger& ledger, std::function<std::int64_t()> now);
+    HistoryRecorder(GameEvents& events, const Ledger& ledger);
 
     const EconomyHistory& History() const { return history_; }
-    // The history with its time set to the game's time now.
-    EconomyHistory Taken() const;
-    // The history of a game taken up again: its times go on from its Elapsed() at the game's
-    // time now.
-    void Continue(EconomyHistory history);
-    // The game's start falls now, where the income tick starts counting, rather than when
-    // the start is told a moment later: the ticks then fall on whole 30 s of the history.
-    void StartsNow();
+    // The history with its time set to the game clock's time clockAt, the moment the rest of
+    // the game is taken at.
+    EconomyHistory Taken(std::int64_t clockAt) const;
+    // The history of a game taken up again: its times go on from its Elapsed() at the game
+    // clock's time clockAt.
+    void Continue(EconomyHistory history, std::int64_t clockAt);
+    // The game's start falls at the game clock's time clockAt, where the income tick starts
+    // counting, rather than when the start is told a moment later: the ticks then fall on
+    // whole 30 s of the history, however fast the clock moves meanwhile.
+    void StartsAt(std::int64_t clockAt);
 
   private:
     void Hear(const GameEvent& event);
@@ -39,7 +39,6 @@ class HistoryRecorder {
     void RecordFigures(std::int64_t at);
 
     const Ledger& ledger_;
-    std::function<std::int64_t()> now_;
     EconomyHistory history_;
     // The history's time less the game clock's.
     std::int64_t offset_ = 0;
