@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "rules/NumberText.h"
 #include "rules/RuntimeError.h"
@@ -168,16 +169,37 @@ void TakeUpAnyHistory(RulesGame& game, unsigned seed) {
                                          << text.toStdString();
 }
 
+// The walks in shares, a test each, so that they spread over the machine's cores as the
+// other tests do rather than run last and alone; each share reaches every kind of state.
+struct WalkShare {
+    std::string what;
+    int first = 0;
+};
+
+constexpr int kWalks = 2000;
+constexpr int kWalksAShare = 250;
+
+std::vector<WalkShare> WalkShares() {
+    std::vector<WalkShare> shares;
+    for (int first = 0; first < kWalks; first += kWalksAShare) {
+        shares.push_back(
+            {"walks " + std::to_string(first) + " to " + std::to_string(first + kWalksAShare - 1),
+             first});
+    }
+    return shares;
+}
+
+class SavedGameWalkTest : public ::testing::TestWithParam<WalkShare> {};
+
 // Whatever the game can hold, it reads back: walks from figures of every size and a history
 // of any length through income ticks, orders, constructions and screens, until the rules
 // stop at a figure past the largest double, which ends the game with the state it had then.
-TEST(SavedGameWalkTest, EveryStateTheRulesReachReadsBackAsWritten) {
-    constexpr int kWalks = 2000;
+TEST_P(SavedGameWalkTest, EveryStateTheRulesReachReadsBackAsWritten) {
     constexpr int kSteps = 6;
     bool stopped = false;
     bool built = false;
     bool ordered = false;
-    for (int walk = 0; walk < kWalks; ++walk) {
+    for (int walk = GetParam().first; walk < GetParam().first + kWalksAShare; ++walk) {
         std::mt19937 random(20260417U + static_cast<unsigned>(walk));
         RulesGame game;
         TakeUpAnyHistory(game, 7U * static_cast<unsigned>(walk));
@@ -203,6 +225,9 @@ TEST(SavedGameWalkTest, EveryStateTheRulesReachReadsBackAsWritten) {
     }
     EXPECT_TRUE(stopped && built && ordered) << "the walks reach every kind of state";
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, SavedGameWalkTest, ::testing::ValuesIn(WalkShares()),
+                         tests::CaseName());
 
 struct Phase {
     std::string what;
