@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks that every C++ file is formatted and that clang-tidy finds nothing in any of the
-# project's translation units (scripts/tidy_units.py, which remembers the clean ones).
-# clang-tidy reads the compile commands of a configured and built tree (generated headers
-# must exist): build/default unless another is given.
+# Checks that every C++ file is formatted, that clang-tidy finds nothing in any batch of
+# sources the build compiles and that each source compiles alone (scripts/tidy_units.py,
+# which remembers the clean batches). It reads the compile commands of a configured and
+# built tree (generated headers and precompiled headers must exist): build/default unless
+# another is given.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-build/default}

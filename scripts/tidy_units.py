@@ -1,16 +1,25 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The TORVELLA II authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Runs clang-tidy over every C++ unit of the repository that a built tree compiles, and
-remembers each clean verdict, so that a later run lints only the units whose verdict can
-have changed.
+"""Runs clang-tidy over every batch of C++ sources that a built tree compiles, checks that
+each source of the repository still compiles alone, and remembers each clean verdict, so that
+a later run checks only the batches whose verdict can have changed.
 
 Usage: tidy_units.py BUILD_DIR
 
-A verdict depends on the unit's preprocessed text (its own lines and every header it
-reads), its compile command, .clang-tidy and clang-tidy itself; a digest of the four names
-it in BUILD_DIR/tidy-verdicts/. Only clean verdicts are kept: a unit with findings is
-linted again on every run until it is clean.
+clang-tidy reads a batch as the compiler does (CMake's unity builds), the headers of Qt and
+GoogleTest once for the batch rather than once a source: most of a source's time was
+spent in them. Findings are kept for the repository's files only, so the lines of the
+batch itself (CMake's includes of the sources) are none.
+
+A source that leans on an include of an earlier source of its batch compiles in the batch
+and nowhere else: the compiler's syntax check of each source alone, with the build's own
+command and precompiled header, is what a build without batches compiles.
+
+A verdict depends on the batch's preprocessed text (its sources and every header they
+read), its compile command and precompiled header's list, .clang-tidy and clang-tidy
+itself; a digest of these names it in BUILD_DIR/tidy-verdicts/. Only clean verdicts are
+kept: a batch with findings is checked again on every run until it is clean.
 
 The compiler's own preprocessor writes the text (the command is at hand and clang-tidy
 cannot preprocess); what clang would read differently is clang's built-in headers, which
@@ -46,8 +55,8 @@ def find_tidy():
 
 
 def without_precompiled_header(arguments):
-    """The build's precompiled headers are GCC's, which clang cannot load; without them each
-    unit must also include what it uses, which is worth checking."""
+    """The build's precompiled headers are GCC's, which clang cannot load; clang-tidy reads
+    the headers where the sources include them."""
     kept = []
     skip_next = False
     for index, argument in enumerate(arguments):
@@ -61,6 +70,14 @@ def without_precompiled_header(arguments):
         else:
             kept.append(argument)
     return kept
+
+
+def precompiled_header_list(arguments):
+    """The text of the header list the command precompiles, or nothing."""
+    for index, argument in enumerate(arguments[:-1]):
+        if argument == "-include" and arguments[index + 1].endswith("cmake_pch.hxx"):
+            return Path(arguments[index + 1]).read_bytes()
+    return b""
 
 
 def arguments_of(entry):
@@ -91,39 +108,44 @@ def ours(source, root):
         return None
 
 
-def units(build_dir, root, tracked):
-    """Every tracked source the tree compiles, with its own compile command."""
+def batches(build_dir, root, tracked):
+    """Every compile command of the tree that compiles a tracked source no earlier one did,
+    with the tracked sources it compiles."""
     entries = json.loads((build_dir / "compile_commands.json").read_text())
-    found = {}
+    found = []
+    covered = set()
     for entry in entries:
-        arguments = without_precompiled_header(arguments_of(entry))
-        for source in sources_of(entry):
-            relative = ours(source, root)
-            if relative in tracked and relative not in found:
-                own = [str(source) if argument == entry["file"] else argument
-                       for argument in arguments]
-                found[relative] = {"directory": entry["directory"], "file": str(source),
-                                        "arguments": own}
+        sources = [source for source in sources_of(entry) if ours(source, root) in tracked]
+        if not sources or all(ours(source, root) in covered for source in sources):
+            continue
+        covered.update(ours(source, root) for source in sources)
+        found.append({"directory": entry["directory"], "file": entry["file"],
+                      "arguments": arguments_of(entry), "sources": sources})
     return found
 
 
-def preprocessed(command):
-    """The unit's text as its compiler reads it."""
-    arguments = command["arguments"]
+def name_of(batch, root):
+    sources = [ours(source, root) for source in batch["sources"]]
+    return sources[0] if len(sources) == 1 else f"{sources[0]} and {len(sources) - 1} more"
+
+
+def preprocessed(batch):
+    """The batch's text as its compiler reads it, without the precompiled header."""
+    arguments = without_precompiled_header(batch["arguments"])
     output = arguments.index("-o")
     arguments = arguments[:output] + ["-E", "-o", "-"] + arguments[output + 2:]
     arguments = [argument for argument in arguments if argument != "-c"]
-    result = subprocess.run(arguments, cwd=command["directory"], capture_output=True,
+    result = subprocess.run(arguments, cwd=batch["directory"], capture_output=True,
                             check=True)
     return result.stdout
 
 
-# Where the compiler would write its object and its list of headers changes no verdict: a
-# source compiled alone or in a batch keeps its verdict.
+# Where the compiler would write its object and its list of headers changes no verdict, and
+# a syntax check must write neither.
 OUTPUT_OPTIONS = {"-o", "-MF", "-MT", "-MQ"}
 
 
-def verdict_arguments(arguments):
+def without_outputs(arguments):
     kept = []
     skip_next = False
     for argument in arguments:
@@ -136,25 +158,46 @@ def verdict_arguments(arguments):
     return kept
 
 
-def digest(command, context):
+def digest(batch, context):
     hasher = hashlib.sha256(context)
-    hasher.update("\0".join(verdict_arguments(command["arguments"])).encode())
-    hasher.update(preprocessed(command))
+    hasher.update("\0".join(without_outputs(batch["arguments"])).encode())
+    hasher.update(precompiled_header_list(batch["arguments"]))
+    hasher.update(preprocessed(batch))
     return hasher.hexdigest()
 
 
-def lint(unit, command, tidy, commands_dir, verdicts, context):
-    key = digest(command, context)
-    verdict = verdicts / key
-    if verdict.exists():
-        return unit, key, True, None
-    result = subprocess.run([tidy, "-p", str(commands_dir), "--quiet",
-                             "--warnings-as-errors=*", command["file"]],
+def tidy_findings(batch, tidy, line_filter):
+    with tempfile.TemporaryDirectory() as commands_dir:
+        command = {"directory": batch["directory"], "file": batch["file"],
+                   "arguments": without_precompiled_header(batch["arguments"])}
+        Path(commands_dir, "compile_commands.json").write_text(json.dumps([command]))
+        result = subprocess.run([tidy, "-p", commands_dir, "--quiet", "--warnings-as-errors=*",
+                                 f"--line-filter={line_filter}", batch["file"]],
+                                capture_output=True, text=True)
+    return None if result.returncode == 0 else result.stdout + result.stderr
+
+
+def compiles_alone(batch, source):
+    """The compiler's errors for the source compiled alone, or None."""
+    arguments = [str(source) if argument == batch["file"] else argument
+                 for argument in without_outputs(batch["arguments"]) if argument != "-c"]
+    result = subprocess.run(arguments + ["-fsyntax-only"], cwd=batch["directory"],
                             capture_output=True, text=True)
-    if result.returncode != 0:
-        return unit, key, False, result.stdout + result.stderr
-    verdict.touch()
-    return unit, key, False, None
+    return None if result.returncode == 0 else result.stderr
+
+
+def check(batch, tidy, line_filter, verdicts, context):
+    key = digest(batch, context)
+    if (verdicts / key).exists():
+        return batch, key, True, None
+    findings = [tidy_findings(batch, tidy, line_filter)]
+    # The first source of a batch compiles after nothing but the precompiled header.
+    findings += [compiles_alone(batch, source) for source in batch["sources"][1:]]
+    findings = [finding for finding in findings if finding is not None]
+    if findings:
+        return batch, key, False, "\n".join(findings)
+    (verdicts / key).touch()
+    return batch, key, False, None
 
 
 def main():
@@ -163,39 +206,39 @@ def main():
     build_dir = Path(sys.argv[1]).resolve()
     root = Path(subprocess.run(["git", "rev-parse", "--show-toplevel"], capture_output=True,
                                text=True, check=True).stdout.strip())
-    tracked = set(subprocess.run(["git", "ls-files", "*.cpp"], cwd=root, capture_output=True,
-                                 text=True, check=True).stdout.split())
+    tracked = subprocess.run(["git", "ls-files", "*.cpp", "*.h"], cwd=root, capture_output=True,
+                             text=True, check=True).stdout.split()
+    line_filter = json.dumps([{"name": str(root / path)} for path in tracked])
     tidy = find_tidy()
     version = subprocess.run([tidy, "--version"], capture_output=True, check=True).stdout
     context = version + (root / ".clang-tidy").read_bytes()
 
-    commands = units(build_dir, root, tracked)
+    found = batches(build_dir, root, {path for path in tracked if path.endswith(".cpp")})
     verdicts = build_dir / "tidy-verdicts"
     verdicts.mkdir(exist_ok=True)
     failed = []
     used = set()
     known = 0
-    with tempfile.TemporaryDirectory() as commands_dir:
-        Path(commands_dir, "compile_commands.json").write_text(
-            json.dumps(list(commands.values())))
-        with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
-            jobs = [pool.submit(lint, unit, command, tidy, commands_dir, verdicts, context)
-                    for unit, command in sorted(commands.items())]
-            for job in concurrent.futures.as_completed(jobs):
-                unit, key, was_known, findings = job.result()
-                used.add(key)
-                known += was_known
-                if findings is not None:
-                    failed.append((unit, findings))
+    with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
+        # The largest batches first, so that none is left to run alone at the end.
+        jobs = [pool.submit(check, batch, tidy, line_filter, verdicts, context)
+                for batch in sorted(found, key=lambda batch: -len(batch["sources"]))]
+        for job in concurrent.futures.as_completed(jobs):
+            batch, key, was_known, findings = job.result()
+            used.add(key)
+            known += was_known
+            if findings is not None:
+                failed.append((name_of(batch, root), findings))
     # Verdicts of texts that no longer exist would only grow the folder.
     for verdict in verdicts.iterdir():
         if verdict.name not in used:
             verdict.unlink()
 
-    for unit, findings in sorted(failed):
-        print(f"{unit}:\n{findings}", file=sys.stderr)
-    print(f"clang-tidy: {len(commands) - len(failed)} of {len(commands)} units clean "
-          f"({known} known clean from an earlier run)")
+    for name, findings in sorted(failed):
+        print(f"{name}:\n{findings}", file=sys.stderr)
+    sources = sum(len(batch["sources"]) for batch in found)
+    print(f"clang-tidy and each source alone: {len(found) - len(failed)} of {len(found)} batches "
+          f"of {sources} sources clean ({known} known clean from an earlier run)")
     return 1 if failed else 0
 
 
