@@ -117,6 +117,18 @@ note_label_times() {
     ctest_log=""
 }
 
+# ctest starts the tests it has timed the longest first, and those it has not in the order they
+# are listed, where the longest of the sanitizer's came last and ran alone on a fresh tree.
+# The default run's times, by the same names, rank them as well.
+ranked_like_default() {
+    local times=build/default/Testing/Temporary/CTestCostData.txt
+    local own="build/$1/Testing/Temporary/CTestCostData.txt"
+    if [ -f "$times" ] && [ ! -f "$own" ]; then
+        mkdir -p "$(dirname "$own")"
+        cp "$times" "$own"
+    fi
+}
+
 run_ctest() {
     ctest --preset "$1" --parallel "$test_jobs" | tee "$2"
 }
@@ -156,8 +168,8 @@ step "default: build" cmake --build --preset default
 background_step lint scripts/lint.sh build/default
 # The default configuration's generator, build type and batches, so that every object the
 # two share comes from the cache (ccache sees the same commands run from the same depth):
-# what this build proves is that nothing but the tests leans on them. (The lint reads every
-# source alone.)
+# what this build proves is that nothing but the tests leans on them. (The lint compiles
+# every source alone.)
 step "plain: configure" cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16
 step "plain: build" env CMAKE_BUILD_PARALLEL_LEVEL="$(nproc)" cmake --build build/plain
@@ -165,6 +177,7 @@ test_step default
 step hardening scripts/check-hardening.sh build/default
 step "sanitize: configure" cmake --preset sanitize
 step "sanitize: build" cmake --build --preset sanitize
+ranked_like_default sanitize
 test_step sanitize
 step "fuzz: configure" cmake --preset fuzz
 step "fuzz: build" cmake --build --preset fuzz
