@@ -127,10 +127,30 @@ double outOfRange(std::string_view number) {
     return negative ? -value : value;
 }
 
+// A text as the game writes its figures ("-12", "0.5") is its own number, read without the
+// scanner's copy: most of what the rules read on every tick.
+bool isPlainNumber(std::string_view text) {
+    if (!text.empty() && text.front() == '-') {
+        text.remove_prefix(1);
+    }
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view("0") : text.substr(point + 1);
+    return !whole.empty() && !fraction.empty() &&
+           std::all_of(whole.begin(), whole.end(), isDigit) &&
+           std::all_of(fraction.begin(), fraction.end(), isDigit);
+}
+
 }  // namespace
 
 double NumberText::Read(std::string_view text) {
-    const std::string number = NumberScanner(text).Scan();
+    std::string scanned;
+    std::string_view number = text;
+    if (!isPlainNumber(text)) {
+        scanned = NumberScanner(text).Scan();
+        number = scanned;
+    }
     if (number.empty()) {
         return 0.0;
     }
