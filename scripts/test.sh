@@ -169,7 +169,7 @@ background_step lint scripts/lint.sh build/default
 # The default configuration's generator, build type and batches, so that every object the
 # two share comes from the cache (ccache sees the same commands run from the same depth):
 # what this build proves is that nothing but the tests leans on them. (The lint compiles
-# every source alone.)
+# every source of the game alone.)
 step "plain: configure" cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16
 step "plain: build" env CMAKE_BUILD_PARALLEL_LEVEL="$(nproc)" cmake --build build/plain

@@ -14,7 +14,8 @@ batch itself (CMake's includes of the sources) are none.
 
 A source that leans on an include of an earlier source of its batch compiles in the batch
 and nowhere else: the compiler's syntax check of each source alone, with the build's own
-command and precompiled header, is what a build without batches compiles.
+command and precompiled header, is what a build without batches compiles. The tests are
+left out of it: only the presets build them, and always in batches.
 
 A verdict depends on the batch's preprocessed text (its sources and every header they
 read), its compile command and precompiled header's list, .clang-tidy and clang-tidy
@@ -186,13 +187,15 @@ def compiles_alone(batch, source):
     return None if result.returncode == 0 else result.stderr
 
 
-def check(batch, tidy, line_filter, verdicts, context):
+def check(batch, root, tidy, line_filter, verdicts, context):
     key = digest(batch, context)
     if (verdicts / key).exists():
         return batch, key, True, None
     findings = [tidy_findings(batch, tidy, line_filter)]
-    # The first source of a batch compiles after nothing but the precompiled header.
-    findings += [compiles_alone(batch, source) for source in batch["sources"][1:]]
+    # The first source of a batch compiles after nothing but the precompiled header. The
+    # tests are built by the presets alone, always in batches.
+    findings += [compiles_alone(batch, source) for source in batch["sources"][1:]
+                 if not ours(source, root).startswith("tests/")]
     findings = [finding for finding in findings if finding is not None]
     if findings:
         return batch, key, False, "\n".join(findings)
@@ -221,7 +224,7 @@ def main():
     known = 0
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
         # The largest batches first, so that none is left to run alone at the end.
-        jobs = [pool.submit(check, batch, tidy, line_filter, verdicts, context)
+        jobs = [pool.submit(check, batch, root, tidy, line_filter, verdicts, context)
                 for batch in sorted(found, key=lambda batch: -len(batch["sources"]))]
         for job in concurrent.futures.as_completed(jobs):
             batch, key, was_known, findings = job.result()
