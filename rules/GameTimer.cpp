@@ -40,7 +40,11 @@ void GameTimer::EnableWithin(int firstPeriodMs) {
 }
 
 int GameTimer::Remaining() const {
-    return enabled_ ? static_cast<int>(due_ - clock_.Now()) : -1;
+    return RemainingAt(clock_.Now());
+}
+
+int GameTimer::RemainingAt(std::int64_t clockAt) const {
+    return enabled_ ? static_cast<int>(due_ - clockAt) : -1;
 }
 
 }  // namespace torvella

@@ -27,6 +27,8 @@ class GameTimer {
     void EnableWithin(int firstPeriodMs);
     // Game milliseconds until the next event, or -1 while disabled.
     int Remaining() const;
+    // The same, at the game clock's time clockAt.
+    int RemainingAt(std::int64_t clockAt) const;
     // The game time of the next event, however far the clock has moved since it was set.
     std::int64_t Due() const { return due_; }
 

@@ -64,10 +64,7 @@ SavedGame GameWorld::Take() const {
     // The time to the tick and the history's time read at one moment, so that a game taken up
     // again has its tick where its history expects it.
     const std::int64_t now = clock_.Now();
-    game.MsToIncome = minRess_.Enabled()
-                          ? static_cast<std::int32_t>(std::clamp<std::int64_t>(
-                                minRess_.Due() - now, 0, SavedGame::kIncomeIntervalMs))
-                          : 0;
+    game.MsToIncome = std::clamp(minRess_.RemainingAt(now), 0, SavedGame::kIncomeIntervalMs);
     game.Showing = showing_;
     game.Paused = clock_.Paused();
     game.Speed = clock_.Rate();

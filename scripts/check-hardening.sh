@@ -7,9 +7,9 @@
 # Most protections show in the program itself. The others are read from the build's compile
 # commands: the compiler's switches are kept out of the debug information, so that the
 # package's bytes do not depend on how the compiler was called, and glibc fortifies only
-# calls whose buffer sizes are unknown, which the game, all C++, may never make. Debian 12's C start files carry
-# no control-flow property, so the linked program never gets the IBT and SHSTK note; the
-# branch targets the compiler marks (endbr64) are checked instead.
+# calls whose buffer sizes are unknown, which the game, all C++, may never make. Debian 12's
+# C start files carry no control-flow property, so the linked program never gets the IBT and
+# SHSTK note; the branch targets the compiler marks (endbr64) are checked instead.
 set -euo pipefail
 
 build=${1:-build/default}
@@ -27,7 +27,6 @@ segments=$(readelf -lW "$program")
 symbols=$(readelf --dyn-syms -W "$program")
 main_code=$(objdump -d --no-show-raw-insn --disassemble=main "$program")
 compiles=$(grep '"command"' "$commands")
-# Code generation options of every C++ unit linked into the program, one unit a line.
 
 is_pie() {
     grep -Eq 'Type:[[:space:]]+DYN' <<<"$header" && grep -Eq '\(FLAGS_1\).*PIE' <<<"$dynamic"

@@ -55,6 +55,12 @@ def find_tidy():
     sys.exit("tidy_units.py: clang-tidy-22 is not installed (scripts/install-deps.sh test)")
 
 
+def names_precompiled_header(arguments, index):
+    """Whether the argument at index includes the build's precompiled header's list."""
+    return arguments[index] == "-include" and index + 1 < len(arguments) and \
+        arguments[index + 1].endswith("cmake_pch.hxx")
+
+
 def without_precompiled_header(arguments):
     """The build's precompiled headers are GCC's, which clang cannot load; clang-tidy reads
     the headers where the sources include them."""
@@ -65,8 +71,7 @@ def without_precompiled_header(arguments):
             skip_next = False
         elif argument == "-Winvalid-pch":
             pass
-        elif argument == "-include" and index + 1 < len(arguments) and \
-                arguments[index + 1].endswith("cmake_pch.hxx"):
+        elif names_precompiled_header(arguments, index):
             skip_next = True
         else:
             kept.append(argument)
@@ -75,8 +80,8 @@ def without_precompiled_header(arguments):
 
 def precompiled_header_list(arguments):
     """The text of the header list the command precompiles, or nothing."""
-    for index, argument in enumerate(arguments[:-1]):
-        if argument == "-include" and arguments[index + 1].endswith("cmake_pch.hxx"):
+    for index in range(len(arguments)):
+        if names_precompiled_header(arguments, index):
             return Path(arguments[index + 1]).read_bytes()
     return b""
 
@@ -117,9 +122,10 @@ def batches(build_dir, root, tracked):
     covered = set()
     for entry in entries:
         sources = [source for source in sources_of(entry) if ours(source, root) in tracked]
-        if not sources or all(ours(source, root) in covered for source in sources):
+        names = {ours(source, root) for source in sources}
+        if names <= covered:
             continue
-        covered.update(ours(source, root) for source in sources)
+        covered |= names
         found.append({"directory": entry["directory"], "file": entry["file"],
                       "arguments": arguments_of(entry), "sources": sources})
     return found

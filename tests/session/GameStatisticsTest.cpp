@@ -9,8 +9,8 @@
 
 #include "save/RecordsFile.h"
 #include "session/GameStatistics.h"
-#include "statistics/EconomyChart.h"
 #include "statistics/GameTimeText.h"
+#include "tests/statistics/ChartPixels.h"
 #include "tests/windows/GameFixture.h"
 
 namespace torvella {
@@ -59,16 +59,10 @@ TEST_F(GameStatisticsTest, SOpensOneWindowBesideTheGameThatFollowsItLive) {
     EXPECT_TRUE(window.isWindow());
     EXPECT_FALSE(window.isModal());
     EXPECT_EQ(TableRows(), 3);
-    // The chart paints the game's own history: SEA WEED's line is there in its colour.
+    // The chart paints the game's own history in SEA WEED's colour; one without a point would
+    // say so in words and paint no colour.
     const QImage chart = window.Chart().grab().toImage();
-    const QRgb seaWeed = EconomyChart::Colour(0).rgb();
-    bool lineFound = false;
-    for (int y = 0; y < chart.height() && !lineFound; ++y) {
-        for (int x = 0; x < chart.width() && !lineFound; ++x) {
-            lineFound = chart.pixel(x, y) == seaWeed;
-        }
-    }
-    EXPECT_TRUE(lineFound);
+    EXPECT_GT(tests::PixelsOf(chart, 0, 0, chart.height() - 1), 0U);
     Advance(kIncomeTick);
     EXPECT_EQ(TableRows(), 4);
 

@@ -12,6 +12,7 @@
 
 #include "statistics/EconomyChart.h"
 #include "tests/CaseName.h"
+#include "tests/statistics/ChartPixels.h"
 #include "tests/statistics/Histories.h"
 
 namespace torvella {
@@ -19,6 +20,8 @@ namespace {
 
 using tests::Figures;
 using tests::kLargest;
+using tests::Near;
+using tests::PixelsOf;
 
 const QSize kChartSize(800, 600);
 
@@ -28,12 +31,6 @@ QImage Painted(EconomyChart& chart, double ratio = 1) {
     image.setDevicePixelRatio(ratio);
     chart.render(&image);
     return image;
-}
-
-bool Near(QRgb pixel, const QColor& colour) {
-    return std::abs(qRed(pixel) - colour.red()) + std::abs(qGreen(pixel) - colour.green()) +
-               std::abs(qBlue(pixel) - colour.blue()) <
-           40;
 }
 
 // The row of a resource's line in the columns around `x`: the lowest pixels of its colour
@@ -50,16 +47,6 @@ std::optional<double> LineRow(const QImage& image, std::size_t resource, int x, 
         }
     }
     return lowest;
-}
-
-std::size_t PixelsOf(const QImage& image, std::size_t resource, int top, int bottom) {
-    std::size_t found = 0;
-    for (int row = std::max(top, 0); row <= std::min(bottom, image.height() - 1); ++row) {
-        for (int column = 0; column < image.width(); ++column) {
-            found += Near(image.pixel(column, row), EconomyChart::Colour(resource)) ? 1 : 0;
-        }
-    }
-    return found;
 }
 
 struct PlacingCase {
